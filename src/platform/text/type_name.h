@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace hb {
+
+/// A type's name as it is written in the code, without our namespaces.
+std::string NameOfType(const std::type_info& type);
+
+}  // namespace hb
