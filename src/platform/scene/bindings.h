@@ -14,7 +14,7 @@
 /// Inside `Describe`: lets content call these methods, which take no argument or one that can be read from JSON.
 #define HB_ACTIONS(bind, ...) HB_DETAIL_SCAN(HB_DETAIL_EACH_ACTION(bind, __VA_ARGS__))
 
-#define HB_DETAIL_EACH_ACTION(bind, method, ...)                                \
+#define HB_DETAIL_EACH_ACTION(bind, method, ...)                                 \
     (bind).Action(#method, this, &std::remove_pointer_t<decltype(this)>::method) \
         __VA_OPT__(, HB_DETAIL_NEXT_ACTION HB_DETAIL_PARENS(bind, __VA_ARGS__))
 #define HB_DETAIL_NEXT_ACTION() HB_DETAIL_EACH_ACTION

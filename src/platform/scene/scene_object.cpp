@@ -103,7 +103,8 @@ bool SceneObject::IsWithin(const SceneObject* ancestor) const {
 }
 
 Ref<SceneObject> SceneObject::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) throw std::out_of_range(fmt::format("\"{}\" has no child {}", Path(), index));
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range(fmt::format("\"{}\" has no child {}", Path(), index));
     return children[index].get();
 }
 

@@ -25,12 +25,12 @@ struct UpdateSteps {
 template <class T>
 constexpr UpdateSteps UpdateStepsOf() {
     using Inherited = void (Component::*)();
-    return {
-        .fixed = !requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>; },
-        .update = !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; },
-        .late = !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; },
-    };
+    return {.fixed = !requires {requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>;
 }
+, .update = !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; },
+    .late = !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; },
+};  // namespace detail
+}  // namespace hb
 
 }  // namespace detail
 

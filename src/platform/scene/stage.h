@@ -26,7 +26,8 @@ public:
     void RunLateUpdates() { RunSteps(lateUpdates, "OnLateUpdate", &Component::OnLateUpdate); }
 
     /// An `interval` below 0 makes the invoke one-shot.
-    void AddInvoke(Component& owner, std::string_view name, float seconds, float interval, std::function<void()> action);
+    void AddInvoke(Component& owner, std::string_view name, float seconds, float interval,
+                   std::function<void()> action);
     /// An empty name cancels them all.
     void CancelInvokes(Component& owner, std::string_view name);
     bool HasInvoke(const Component& owner, std::string_view name) const;
