@@ -1,0 +1,112 @@
+#include "platform/audio/audio_source.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/synthesiser.h"
+#include "platform/io/records.h"
+
+namespace hb {
+namespace {
+
+constexpr float kToneLevel = 0.2f;
+
+class AudioSourceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        InstallAudio();
+        source->clip = tone;
+    }
+    void TearDown() override {
+        FrameLoop::Shutdown();
+        Audio::SetDevice(nullptr);
+    }
+
+    /// Runs frames, and returns the peak of the last one as a multiple of the tone's own.
+    static float Play(float seconds) {
+        std::vector<std::int16_t> samples(2 * kSampleRate / 50);
+        for (long frame = 0; frame < std::lround(seconds * 50); ++frame) {
+            Clock::Advance(20);
+            if (Audio::Device()) Audio::Device()->Mix(samples);
+            FrameLoop::Step();
+        }
+        return static_cast<float>(std::ranges::max(samples)) / INT16_MAX / kToneLevel;
+    }
+    void OpenDevice() const {
+        Audio::SetDevice(AudioDevice::Open(AudioDevice::Output::Memory));
+        ASSERT_TRUE(Audio::Device());
+        while (!Audio::Device()->Prepare(tone)) std::this_thread::yield();
+    }
+    void ExpectToKeepTime() const {
+        Time::SetScale(0.5f);
+        source->SetTime(0.5f);
+        source->Play();
+        Play(0.5f);
+        EXPECT_NEAR(source->Time(), 1, 0.03f);
+        FrameLoop::SetPaused(true);
+        Play(1);
+        FrameLoop::SetPaused(false);
+        source->pitch = 2;
+        source->loop = true;
+        Play(0.8f);
+        EXPECT_NEAR(source->Time(), 0.6f, 0.06f);
+
+        source->SetEnabled(false);
+        EXPECT_FALSE(source->IsPlaying());
+        EXPECT_NEAR(source->Time(), 0.6f, 0.06f);
+        source->SetEnabled(true);
+        source->loop = false;
+        source->Play();
+        Play(0.9f);
+        EXPECT_TRUE(source->IsPlaying());
+        Play(0.2f);
+        EXPECT_FALSE(source->IsPlaying());
+    }
+
+    AudioClipPtr tone = std::make_shared<AudioClip>(ReadStrict<SoundRecipe>(
+        Json::Parse(R"({"level": 0.2, "length": 2, "voices": [{"pitch": 500, "length": 2, "sustain": 1}]})")));
+    Ref<AudioSource> source = SceneObject::Create("Speaker")->AddComponent<AudioSource>();
+};
+
+TEST_F(AudioSourceTest, KeepsTimeWithoutADevice) { ExpectToKeepTime(); }
+
+TEST_F(AudioSourceTest, KeepsTimeWithADevice) {
+    OpenDevice();
+    ExpectToKeepTime();
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndFollowEveryVolume) {
+    OpenDevice();
+    source->PlayOneShot(tone);
+    EXPECT_NEAR(Play(0.1f), 1, 0.05f);
+    source->PlayOneShot(tone);
+    EXPECT_NEAR(Play(0.1f), 2, 0.05f);
+    Audio::SetListenerVolume(0.5f);
+    EXPECT_NEAR(Play(0.1f), 1, 0.05f);
+    source->mixerParameter = "VolumeFX";
+    Audio::SetMixerParameter("VolumeFX", -6);
+    EXPECT_NEAR(Play(0.1f), 0.5f, 0.05f);
+
+    SceneObject::Create("Camera")->AddComponent<AudioListener>()->object->SetPosition({0, 200, 0});
+    source->range = 100;
+    EXPECT_NEAR(Play(0.1f), 0.5f, 0.05f);
+    source->object->SetPosition({100, 0, 0});
+    EXPECT_NEAR(Play(0.1f), 0, 0.01f);
+}
+
+TEST_F(AudioSourceTest, ChannelsComeBackAfterMoreSoundsThanTheDeviceHolds) {
+    OpenDevice();
+    for (int i = 0; i < 200; ++i) source->PlayOneShot(tone, 0.01f);
+    Play(0.1f);
+    source->object->SetActive(false);
+    EXPECT_NEAR(Play(0.1f), 0, 0.01f);
+    source->object->SetActive(true);
+    source->Play();
+    EXPECT_NEAR(Play(0.1f), 1, 0.05f);
+}
+
+}  // namespace
+}  // namespace hb
