@@ -64,8 +64,9 @@ bool Parties::Leave(const Player& player) {
 
     // The lead passes to the next person. Scripted players do not stay together by themselves.
     std::erase(party, player.refId);
-    const auto scripted = std::ranges::stable_partition(party, [&](int32_t id) { return !roster.Find(id)->IsScripted(); });
-    if (party.size() > 1 && scripted.size() < party.size()) {
+    const auto leader = std::ranges::find_if(party, [&](int32_t id) { return !roster.Find(id)->IsScripted(); });
+    if (party.size() > 1 && leader != party.end()) {
+        std::iter_swap(party.begin(), leader);
         parties.push_back(party);
         Publish(*roster.Find(party.front()));
     }

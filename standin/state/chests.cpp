@@ -1,5 +1,7 @@
 #include "standin/state/chests.h"
 
+#include <functional>
+
 #include "standin/state/refusal.h"
 
 namespace hb::standin {

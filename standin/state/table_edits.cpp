@@ -64,10 +64,8 @@ void ApplySkins(const SkinEdit& edit, Catalogue& catalogue) {
     }
     for (const uint16_t id : dropped) {
         std::erase_if(catalogue.skins, [&](const SkinRow& skin) { return skin.id == id; });
-        // The card stays, out of circulation, because accounts may hold it.
-        for (CardRow& card : catalogue.cards) {
-            if ((card.type & CardRow::kSkin) != 0 && card.link_id == id) card.active = false;
-        }
+        std::erase_if(catalogue.cards,
+                      [&](const CardRow& card) { return (card.type & CardRow::kSkin) != 0 && card.link_id == id; });
     }
     Publish(catalogue, "skins", catalogue.skins);
     Publish(catalogue, "cards", catalogue.cards);
