@@ -72,7 +72,8 @@ int main(int argc, char** argv) try {
     addPort("--debug-port", options.ports.debug, "Port of the debug log");
     addPort("--admin-port", options.ports.admin, "Port of the administrator API");
     addPort("--coordinator-port", options.ports.coordinator, "Port of the coordinator");
-    app.add_flag_callback("--admin-read-only", [&] { options.admin.canSave = false; }, "Refuse the administrator's saves");
+    app.add_flag_callback(
+        "--admin-read-only", [&] { options.admin.canSave = false; }, "Refuse the administrator's saves");
     app.add_option("--seed", options.seed, "Makes chests and matchmaking repeat");
     CLI11_PARSE(app, argc, argv);
 

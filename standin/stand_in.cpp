@@ -37,7 +37,8 @@ StandIn::StandIn(const StandInOptions& options)
 }
 
 void StandIn::Pump() {
-    for (const AwardNotice& notice : gameApi.TakeAwardNotices()) coordinator.RelayAward(notice.accountId, notice.orderId);
+    for (const AwardNotice& notice : gameApi.TakeAwardNotices())
+        coordinator.RelayAward(notice.accountId, notice.orderId);
     coordinator.Pump();
     if (matchHost) matchHost->Pump();
 }

@@ -68,7 +68,8 @@ void Matchmaker::Pump() {
     }
     if (!host) return;
     for (auto& [refId, player] : roster.Players()) {
-        if (!player.IsScripted()) roster.SetInGame(player, host->PresenceOf(player.userId) == MatchHost::Presence::Playing);
+        if (!player.IsScripted())
+            roster.SetInGame(player, host->PresenceOf(player.userId) == MatchHost::Presence::Playing);
     }
 }
 
@@ -82,8 +83,9 @@ void Matchmaker::Enqueue(const Player& player, uint32_t arenaType, int32_t arena
     const auto fits = [&](const ArenaRow& arena) {
         return (arenaId != 0 ? arena.id == arenaId : (arena.type & arenaType) != 0) && team.size() <= arena.players;
     };
-    auto lobby = std::ranges::find_if(
-        lobbies, [&](const Lobby& waiting) { return fits(waiting.arena) && waiting.teams.size() < waiting.arena.teams; });
+    auto lobby = std::ranges::find_if(lobbies, [&](const Lobby& waiting) {
+        return fits(waiting.arena) && waiting.teams.size() < waiting.arena.teams;
+    });
     if (lobby == lobbies.end()) {
         std::vector<ArenaRow> arenas;
         std::ranges::copy_if(store.Data()->arenas, std::back_inserter(arenas), fits);
@@ -91,12 +93,14 @@ void Matchmaker::Enqueue(const Player& player, uint32_t arenaType, int32_t arena
         lobby = lobbies.insert(lobby, {arenas[random() % arenas.size()], Clock::Milliseconds() + settings.queueMs, {}});
     }
     lobby->teams.push_back(team);
-    for (const int32_t refId : team) roster.Find(refId)->Send(Frame(Message::MATCH_IN_QUEUE).Write<uint16_t>(kQueueSearch));
+    for (const int32_t refId : team)
+        roster.Find(refId)->Send(Frame(Message::MATCH_IN_QUEUE).Write<uint16_t>(kQueueSearch));
 }
 
 bool Matchmaker::Rejoin(const Player& player) {
     const auto last = lastMatches.find(player.userId);
-    if (last == lastMatches.end() || !host || host->PresenceOf(player.userId) == MatchHost::Presence::None) return false;
+    if (last == lastMatches.end() || !host || host->PresenceOf(player.userId) == MatchHost::Presence::None)
+        return false;
     player.Send(Frame(Message::MATCH_IN_QUEUE).Write<uint16_t>(kQueueRejoin));
     SendToMatch(player, last->second);
     return true;
@@ -167,7 +171,8 @@ void Matchmaker::SendToMatch(const Player& player, const OpenMatch& match) const
         notice.Write<uint8_t>(seat.team).WriteString(seat.name).Write<uint8_t>(seat.tankId).Write<uint32_t>(seat.skin);
     }
     player.Send(notice);
-    if (settings.addressFollows) player.Send(Frame(Message::MATCH_FOUND).WriteString(kLoopback).Write<int32_t>(match.port));
+    if (settings.addressFollows)
+        player.Send(Frame(Message::MATCH_FOUND).WriteString(kLoopback).Write<int32_t>(match.port));
 }
 
 }  // namespace hb::standin

@@ -57,8 +57,7 @@ struct ScoreLine {
     uint8_t loot = 0;
     uint32_t bit = 0;
 };
-HB_RECORD(ScoreLine, me, tank_id, skin, username, team, deaths, takedowns, damage, healing, xp, gold, gems, loot,
-                       bit)
+HB_RECORD(ScoreLine, me, tank_id, skin, username, team, deaths, takedowns, damage, healing, xp, gold, gems, loot, bit)
 
 struct Battle {
     std::string id;
@@ -122,6 +121,6 @@ struct Account {
     ShopDay today;
 };
 HB_RECORD(Account, id, refId, username, bit, xp, gold, gems, played, cardsVersion, lastSerial, cards, tanks, chests,
-                       awards, battles, today)
+          awards, battles, today)
 
 }  // namespace hb::standin

@@ -34,7 +34,8 @@ OpenedChest OpenChest(Account& account, uint8_t type, const Catalogue& catalogue
 
     std::vector<uint8_t> usable;
     for (const TankRow& tank : catalogue.tanks) {
-        if (account.CanPlay(tank.id, catalogue)) usable.insert(usable.end(), tank.abilities.begin(), tank.abilities.end());
+        if (account.CanPlay(tank.id, catalogue))
+            usable.insert(usable.end(), tank.abilities.begin(), tank.abilities.end());
     }
 
     OpenedChest chest;

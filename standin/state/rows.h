@@ -59,8 +59,7 @@ struct PaletteRow {
     float emissiveBoost = 0;
     std::string emissiveColor;
 };
-HB_RECORD(PaletteRow, _id, id, active, colorTint, colorRGBA, normalScale, specular, gloss, emissiveBoost,
-                       emissiveColor)
+HB_RECORD(PaletteRow, _id, id, active, colorTint, colorRGBA, normalScale, specular, gloss, emissiveBoost, emissiveColor)
 
 struct CardRow {
     static constexpr uint32_t kCommon = 1;

@@ -93,7 +93,7 @@ struct Rules {
     /// Names for the scripted players that fill a match's empty seats.
     std::vector<std::string> seatFillers;
 };
-HB_RECORD(Rules, notes, alwaysFree, abilityOffers, skinOffers, abilityGold, rarities, chestSlots, bountyChest,
-                       adChest, chests, rewards, starters, scriptedPlayers, seatFillers)
+HB_RECORD(Rules, notes, alwaysFree, abilityOffers, skinOffers, abilityGold, rarities, chestSlots, bountyChest, adChest,
+          chests, rewards, starters, scriptedPlayers, seatFillers)
 
 }  // namespace hb::standin

@@ -96,7 +96,8 @@ std::optional<Account> Store::Find(const std::string& accountId) {
 std::vector<Account> Store::Accounts() {
     const std::lock_guard lock(mutex);
     std::vector<Account> accounts;
-    for (const auto& row : database.Run("SELECT record FROM accounts ORDER BY ref")) accounts.push_back(Restore(row[0]));
+    for (const auto& row : database.Run("SELECT record FROM accounts ORDER BY ref"))
+        accounts.push_back(Restore(row[0]));
     return accounts;
 }
 

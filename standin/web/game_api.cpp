@@ -29,7 +29,7 @@ struct GameReply {
     std::string notes;
 };
 HB_RECORD(GameReply, active, build, av, gm, tk, ab, sab, sn, pl, lb, an, pf, cd, lp, lt, lc, sp, secToReset,
-                       serverTimestamp, freeToPlay, cardInShop, skinInShop, notes)
+          serverTimestamp, freeToPlay, cardInShop, skinInShop, notes)
 
 struct MyCardsReply {
     std::vector<CardStack> cards;
@@ -77,9 +77,7 @@ std::string GameApi::Handle(const WebRequest& request) {
     }
     if (const LoungeAction action = FindLoungeAction(path)) {
         std::string reply;
-        store.Update(account.id, [&](Account& changing) {
-            reply = action({request, changing, *catalogue, random});
-        });
+        store.Update(account.id, [&](Account& changing) { reply = action({request, changing, *catalogue, random}); });
         return reply;
     }
     for (const auto& [name, table] : catalogue->tables) {

@@ -72,22 +72,25 @@ void HttpService::Bind() {
     created->set_keep_alive_max_count(1);
     created->set_tcp_nodelay(true);
     created->set_payload_max_length(kMaxRequestBytes);
-    created->Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
+    created->Get(".*",
+                 [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
     // The form is read here because the library refuses those over 8 KB, which a long error report can be.
-    created->Post(".*", [this](httplib::Request request, httplib::Response& response,
-                               const httplib::ContentReader& read) {
-        if (request.is_multipart_form_data()) return Answer(response, Refusal::kBadRequest, "{}");
-        std::string form;
-        const bool whole = read([&](const char* data, size_t size) {
-            form.append(data, size);
-            return true;
-        });
-        if (!whole) return;
-        httplib::detail::parse_query_text(form, request.params);
-        Serve(request, response);
-    });
+    created->Post(".*",
+                  [this](httplib::Request request, httplib::Response& response, const httplib::ContentReader& read) {
+                      if (request.is_multipart_form_data()) return Answer(response, Refusal::kBadRequest, "{}");
+                      std::string form;
+                      const bool whole = read([&](const char* data, size_t size) {
+                          form.append(data, size);
+                          return true;
+                      });
+                      if (!whole) return;
+                      httplib::detail::parse_query_text(form, request.params);
+                      Serve(request, response);
+                  });
 
-    const int bound = port == 0 ? created->bind_to_any_port(kLoopback) : created->bind_to_port(kLoopback, port) ? port : -1;
+    const int bound = port == 0                                ? created->bind_to_any_port(kLoopback)
+                      : created->bind_to_port(kLoopback, port) ? port
+                                                               : -1;
     if (bound < 0) {
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}. Is another stand-in running?", kLoopback, port));
     }

@@ -46,7 +46,8 @@ public:
     /// Returns the JSON body, or throws a Refusal. Several requests may be handled at once.
     using Handler = std::function<std::string(const WebRequest&)>;
 
-    /// Takes the port, but answers only from Start() on. Port 0 picks a free one. With `record`, requests are kept for Requests().
+    /// Takes the port, but answers only from Start() on. Port 0 picks a free one. With `record`, requests are kept for
+    /// Requests().
     HttpService(uint16_t port, bool record, Handler handler);
     ~HttpService();
 

@@ -154,7 +154,8 @@ TEST_F(StandInCoordinator, AuthenticatesByTokenAndComesBackOnItsPort) {
 
 TEST_F(StandInCoordinator, DropsOnlyTheLinkThatSendsNonsense) {
     const auto bystander = Join("bystander");
-    for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>{0, 0, 0xBF, 38}, {4, 0, 0xDF, 38}, {5, 0, 0xBF, 3, 1}}) {
+    for (const std::vector<uint8_t>& bytes :
+         {std::vector<uint8_t>{0, 0, 0xBF, 38}, {4, 0, 0xDF, 38}, {5, 0, 0xBF, 3, 1}}) {
         const auto client = Join("phone");
         client->socket.Send(bytes);
         client->AwaitClose();

@@ -10,14 +10,14 @@
 namespace hb::standin {
 
 HttpReply Post(uint16_t port, const std::string& path, const Form& form, const std::string& authorization) {
-    const httplib::Result result = httplib::Client(kLoopback, port).Post(path, {{"Authorization", authorization}}, form);
+    const httplib::Result result =
+        httplib::Client(kLoopback, port).Post(path, {{"Authorization", authorization}}, form);
     if (!result) return {};
     return {result->status, result->body.empty() ? Json() : Json::Parse(result->body),
             result->has_header("content-length")};
 }
 
 StandInFixture::StandInFixture() {
-    Clock::UseVirtual();
     // To the start of a shop day, so that no test runs into the next one by accident.
     Clock::Advance(ServerTime::Now().SecondsToShopReset() * 1000.0);
     options.stateDir = std::filesystem::temp_directory_path() / ("hullbreak-standin-" + RandomHex(8));

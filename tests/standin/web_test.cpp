@@ -41,8 +41,9 @@ TEST_F(StandInWeb, AccountsAndCredentialsOutliveLogoutAndRestart) {
 
 TEST_F(StandInWeb, WrongCredentialsGet401) {
     const Caller player = SignIn("phone");
-    for (const std::string& authorization : {std::string(), std::string("Basic ***"), "Basic " + ToBase64("phone:guess"),
-                                             CallerOf(0, "another phone", player.user).authorization}) {
+    for (const std::string& authorization :
+         {std::string(), std::string("Basic ***"), "Basic " + ToBase64("phone:guess"),
+          CallerOf(0, "another phone", player.user).authorization}) {
         EXPECT_EQ(Post(player.port, "/tanks", {}, authorization).status, 401) << authorization;
     }
     EXPECT_EQ(Post(player.port, "/tanks", {}, player.authorization).status, 200);
@@ -163,7 +164,8 @@ TEST_F(StandInWeb, MisbehavesOnRequestWithoutCarryingAnythingOut) {
     HttpService& web = standIn->Web();
     const auto buy = [&] { return Post(player.port, "/shop", {{"id", "1"}}, player.authorization); };
 
-    for (const WebFault& fault : {WebFault::Refuse(500), WebFault::Replace(""), WebFault::CutShort(), WebFault::NoLength()}) {
+    for (const WebFault& fault :
+         {WebFault::Refuse(500), WebFault::Replace(""), WebFault::CutShort(), WebFault::NoLength()}) {
         web.Misbehave("/shop", fault, 1);
     }
     EXPECT_EQ(buy().status, 500);
@@ -222,8 +224,12 @@ TEST_F(StandInAdmin, ChecksTheSettingThePasswordAndTheAccessBit) {
 TEST_F(StandInAdmin, SavesRaiseVersionsAndSurviveARestart) {
     const Caller admin = Administrator(true);
     const Json before = SignIn("phone")("/a/games");
-    Form palette{{"colorRGBA", "FF0000,00FF00,0000FF,FFFFFF"}, {"normalScale", "01"}, {"specular", "02"},
-                 {"gloss", "09"}, {"emissiveBoost", "12"}, {"emissiveColor", "ABCDEF"}};
+    Form palette{{"colorRGBA", "FF0000,00FF00,0000FF,FFFFFF"},
+                 {"normalScale", "01"},
+                 {"specular", "02"},
+                 {"gloss", "09"},
+                 {"emissiveBoost", "12"},
+                 {"emissiveColor", "ABCDEF"}};
     EXPECT_FALSE(Refused(admin("/app/palette/palette2", palette)));
     palette.find("colorRGBA")->second = "FF0000";
     EXPECT_TRUE(Refused(admin("/app/palette/palette2", palette)));

@@ -71,7 +71,8 @@ struct TcpSocket::Impl {
         CloseOnExec(socket.native_handle());
         socket.non_blocking(true, ignored);
         socket.set_option(Tcp::no_delay(options.noDelay), ignored);
-        if (options.sendBufferSize > 0) socket.set_option(Tcp::socket::send_buffer_size(options.sendBufferSize), ignored);
+        if (options.sendBufferSize > 0)
+            socket.set_option(Tcp::socket::send_buffer_size(options.sendBufferSize), ignored);
         if (options.recvBufferSize > 0) {
             socket.set_option(Tcp::socket::receive_buffer_size(options.recvBufferSize), ignored);
         }
