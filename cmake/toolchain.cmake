@@ -14,7 +14,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fdebug-compilation-dir=.)
 # libstdc++ 12 uses a function that it has deprecated itself, inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
-add_compile_definitions(GLM_FORCE_CTOR_INIT)
+add_compile_options(-DGLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold)
 
 if(HULLBREAK_SANITIZE)
@@ -22,29 +22,39 @@ if(HULLBREAK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# With these settings a second checkout reuses the first one's objects, precompiled header included.
+# With these settings a second checkout reuses the first one's objects.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-# The precompiled header holds library headers only, so that editing our own code never rebuilds it.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
-  <algorithm> <array> <charconv> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
-  <numeric> <optional> <ranges> <set> <span> <sstream> <string> <unordered_map> <unordered_set> <variant> <vector>
-  <boost/describe.hpp> <boost/mp11/algorithm.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# CMake's own precompiled headers record the build folder, which makes every object differ between checkouts. This one
+# is compiled from standard input in the root folder, and so records no path of ours.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+separate_arguments(build_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+get_directory_property(options COMPILE_OPTIONS)
+set(PRECOMPILED_HEADER ${CMAKE_BINARY_DIR}/precompiled.pch)
+add_custom_command(OUTPUT ${PRECOMPILED_HEADER}
+  COMMAND ${CMAKE_CXX_COMPILER} ${build_flags} ${options} -std=c++20 -Xclang -fno-pch-timestamp
+          -fpch-instantiate-templates -MD -MF ${PRECOMPILED_HEADER}.d -o ${PRECOMPILED_HEADER} -x c++-header -
+          < ${CMAKE_CURRENT_LIST_DIR}/precompiled.h
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/precompiled.h ${CMAKE_CXX_COMPILER}
+  DEPFILE ${PRECOMPILED_HEADER}.d
+  WORKING_DIRECTORY /
+  COMMENT "Precompiling the library headers")
+add_custom_target(precompiled DEPENDS ${PRECOMPILED_HEADER})
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 
 # hullbreak_sources(<target> <folder>...) compiles every source file below the folders into the target.
 function(hullbreak_sources target)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
-  target_precompile_headers(${target} REUSE_FROM precompiled)
+  target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${PRECOMPILED_HEADER}
+                              COMPILE_OPTIONS "-include-pch;precompiled.pch")
+  add_dependencies(${target} precompiled)
 endfunction()
 
 # hullbreak_program(<name> <library>...) makes a program of main.cpp in the current folder.
