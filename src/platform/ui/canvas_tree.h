@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+// The two walks over the canvases. They share one order, so what is drawn on top is what a finger touches.
+namespace hb {
+
+class Camera;
+class DrawList;
+
+void PaintOverlayCanvases(DrawList& list);
+void PaintWorldCanvases(Camera& camera, DrawList& list);
+/// The topmost element that takes a touch at a screen position.
+Ref<SceneObject> HitTestCanvases(Vec2 position);
+
+}  // namespace hb

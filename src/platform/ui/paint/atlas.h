@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/bitmap.h"
+#include "platform/ui/paint/painter.h"
+
+namespace hb {
+
+/// The one texture that glyphs, shapes and sprites are rasterised into on first use, so that a page is one batch.
+/// When it is full it starts afresh, and what is still needed comes back.
+class Atlas {
+public:
+    /// What was drawn (a font, a sprite; null for shapes) and the numbers that tell its variants apart.
+    struct Key {
+        const void* source = nullptr;
+        std::array<int, 3> variant{};
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Picture {
+        Bitmap bitmap;
+        /// Passed on to the entry; glyphs keep their bearing in it.
+        Vec2 offset{};
+    };
+    struct Entry {
+        TextureRegion region;
+        /// In pixels.
+        Vec2 size{};
+        Vec2 offset{};
+    };
+
+    static Atlas& Shared();
+    /// The next of a few sizes, half an octave apart, so that something that grows is rasterised only now and then.
+    static float RoundUpSize(float size);
+
+    /// The entry for `key`, drawn by `rasterise` when there is none. It is valid until the next call.
+    template <typename Rasterise>
+    const Entry& Get(const Key& key, Rasterise&& rasterise) {
+        const auto found = entries.find(key);
+        return found != entries.end() ? found->second : Add(key, rasterise());
+    }
+    /// A region of plain white.
+    TextureRegion White();
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Shelf {
+        int top, height, used;
+    };
+
+    const Entry& Add(const Key& key, Picture picture);
+    Shelf& ShelfFor(int width, int height);
+    void Clear();
+
+    TexturePtr texture;
+    std::vector<Shelf> shelves;
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    /// The pixels of pictures too large to share the texture.
+    std::size_t loosePixels = 0;
+};
+
+}  // namespace hb

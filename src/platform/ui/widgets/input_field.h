@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/widgets/widget.h"
+
+namespace hb {
+
+class Text;
+struct Keystroke;
+
+/// Text that the player can edit. A tap starts the editing; Enter, the back key or a tap elsewhere ends it.
+class InputField : public Widget {
+public:
+    /// The field that is being edited, if any. It takes the back key, so the game should leave that alone meanwhile.
+    static Ref<InputField> Focused() { return focused; }
+
+    const std::string& GetText() const { return text; }
+    /// Raises `onChange` when the text differs. Only typing is held to `characterLimit`.
+    void SetText(std::string value);
+
+    void Focus();
+    void EndEdit();
+    /// For the event system: one keystroke while it has the focus.
+    void Type(const Keystroke& keystroke);
+
+    void OnClick(Vec2 position) override;
+    void PaintOver(Painter& painter, const Area& area) override;
+    void Describe(Bindings& bind) override;
+    void OnEnable() override { Show(); }
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+    /// Shows the text. It slides to keep the caret in view, so its parent should have a `Mask`.
+    Ref<Text> label;
+    /// Active while the text is empty.
+    Ref<SceneObject> placeholder;
+    /// Shows dots in place of the characters.
+    bool masked = false;
+    /// Wraps, and Enter starts a new line.
+    bool multiline = false;
+    /// 0: none.
+    int characterLimit = 0;
+
+    Event<const std::string&> onChange;
+    /// The editing ended, in whatever way.
+    Event<const std::string&> onEndEdit;
+    /// The editing ended with Enter.
+    Event<const std::string&> onSubmit;
+
+private:
+    void Show();
+    void Insert(std::string_view typed);
+    void Replace(std::size_t from, std::size_t to, std::string_view with);
+    void MoveCaret(std::size_t to);
+    void FocusNext();
+    /// A caret before the character at `index`, in the label's space.
+    Area CaretArea(std::size_t index) const;
+
+    static inline Ref<InputField> focused;
+
+    std::string text;
+    /// In characters.
+    std::size_t caret = 0;
+    double caretMovedAt = 0;
+    /// How far the label has been moved from its place.
+    Vec2 slide{};
+};
+
+}  // namespace hb
