@@ -1,0 +1,98 @@
+#include "platform/io/local_files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/io/log.h"
+
+namespace hb {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "hullbreak";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/hullbreak";
+    return "hullbreak-data";
+}
+
+fs::path& CurrentDataFolder() {
+    static fs::path folder = DefaultDataFolder();
+    return folder;
+}
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::error_code WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return fdatasync(file) == 0 ? std::error_code() : LastError();
+}
+
+std::error_code WriteAndRename(const fs::path& aside, const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+    if (error) return error;
+    const int file = open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return LastError();
+    error = WriteAll(file, bytes);
+    if (close(file) != 0 && !error) error = LastError();
+    if (!error) fs::rename(aside, path, error);
+    return error;
+}
+
+}  // namespace
+
+const fs::path& DataFolder::Path() { return CurrentDataFolder(); }
+void DataFolder::SetPath(fs::path folder) { CurrentDataFolder() = std::move(folder); }
+
+std::optional<std::string> LocalFiles::Read(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::string bytes;
+    std::array<char, 16384> block;
+    ssize_t count = 0;
+    while ((count = read(file, block.data(), block.size())) > 0) bytes.append(block.data(), static_cast<size_t>(count));
+    close(file);
+    if (count < 0) return std::nullopt;
+    return bytes;
+}
+
+bool LocalFiles::Write(const fs::path& path, std::string_view bytes) {
+    // The process id keeps two clients that share a folder out of each other's half-written file.
+    const fs::path aside = fmt::format("{}.{}.tmp", path.string(), getpid());
+    const std::error_code error = WriteAndRename(aside, path, bytes);
+    if (!error) return true;
+    DeleteIfExists(aside);
+    Log::Warning("Cannot write {}: {}", path.string(), error.message());
+    return false;
+}
+
+bool LocalFiles::Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+void LocalFiles::DeleteIfExists(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+fs::path LocalFiles::SetAside(const fs::path& path) {
+    fs::path target = path.string() + ".damaged";
+    for (int number = 2; Exists(target); ++number) target = fmt::format("{}.damaged{}", path.string(), number);
+    std::error_code ignored;
+    fs::rename(path, target, ignored);
+    return target;
+}
+
+}  // namespace hb

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hb {
+
+/// The small key-value store of preferences and cache versions: "preferences.json" in the data folder.
+/// Every change is saved at once. A damaged file is set aside, and the store starts empty.
+class LocalStore {
+public:
+    static bool HasKey(const std::string& key);
+
+    /// The getters give the fallback for a missing key and for a value of another type.
+    static int32_t GetInt(const std::string& key, int32_t fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+
+    static void SetInt(const std::string& key, int32_t value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+};
+
+}  // namespace hb
