@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/data/data_game.h"
+#include "core/data/data_user.h"
+
+// The records in this folder are those of the web API, and their field names are its JSON keys. A non-empty `msg` is
+// the server's error text. An absent text or list reads as empty, unless the field is optional.
+namespace hb {
+
+/// The signed-in user and the game record, for the whole run.
+class Data {
+public:
+    static inline DataGame game;
+    static inline DataUser user;
+
+    /// False until a sign-in has been accepted.
+    static bool HasUser() { return !user._id.empty(); }
+};
+
+}  // namespace hb
