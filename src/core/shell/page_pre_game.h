@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace hb {
+
+// TODO(feature): only what its first callers need; the empty bodies are still to be written.
+/// The matchmaking page.
+class PagePreGame : public Component {
+public:
+    static inline Ref<PagePreGame> Instance;
+
+    void SetText(const std::string& /*message*/, int /*duration*/, bool /*onRouteLounge*/) {}
+    void SetActive(bool /*boolean*/) {}
+};
+
+}  // namespace hb

@@ -1,0 +1,118 @@
+#include "core/tables/table_loader.h"
+
+#include "core/data/data.h"
+#include "core/logging/debug.h"
+#include "core/login/login.h"
+#include "core/web/web_request.h"
+#include "platform/io/local_files.h"
+#include "platform/io/local_store.h"
+
+namespace hb {
+
+std::filesystem::path TableLoader::PathName() const { return DataFolder::Path() / (typeName + ".dat"); }
+
+void TableLoader::OnStart() { Load(VersionIn(Data::game)); }
+
+void TableLoader::Load(int32_t cache) {
+    if (LocalStore::HasKey(typeName)) {
+        cached = LocalStore::GetInt(typeName, kUncached);
+    } else {
+        DeleteIfExists();
+    }
+    if (cache >= 0 && cache == cached && TryCache()) {
+        OnLoaded();
+    } else {
+        Fetch(cache);
+    }
+}
+
+bool TableLoader::TryCache() {
+    if (!LocalFiles::Exists(PathName())) {
+        Debug::LogWarning("File not found " + PathName().string());
+        return false;
+    }
+    try {
+        ReadCache(LocalFiles::Read(PathName()).value());
+        return true;
+    } catch (const std::exception&) {
+        Debug::LogWarning("Data Corrupted " + PathName().string());
+        return false;
+    }
+}
+
+void TableLoader::Fetch(int32_t cache) {
+    lastFetchFailed = false;
+    Download(cache);
+}
+
+Task<> TableLoader::Download(int32_t cache) {
+    const WebReply reply = co_await Post(WebRequest::ToGameApi("/" + typeName, HttpForm().Add("cache", cache)));
+    if (!IsAlive()) co_return;
+    if (reply.IsComplete()) {
+        Accept(reply.text, cache);
+    } else if (reply.IsTransportError()) {
+        Fail(reply.error + " - GetJson @ " + typeName);
+    } else {
+        Fail("Error: GetJSON - TypeName: " + typeName + " - too many attempts");
+    }
+}
+
+void TableLoader::Accept(const std::string& body, int32_t cache) {
+    // "[]" is how the server says that it has nothing to add.
+    if (body != "[]") {
+        try {
+            ReadReply(body);
+        } catch (const std::exception& error) {
+            Fail(error.what() + (" - GetJson @ " + typeName));
+            return;
+        }
+        SaveTable(cache);
+    }
+    OnLoaded();
+}
+
+void TableLoader::Fail(const std::string& message) {
+    Debug::LogError(message);
+    lastFetchFailed = true;
+    // The note keeps signing in again, and each accepted games reply retries the table.
+    Login::ShowOfflineNote();
+}
+
+void TableLoader::OnLoaded() {
+    ready = true;
+    lastFetchFailed = false;
+    OnReady();
+    FinishLight.Set(Ref<JSONComponent>(this));
+}
+
+void TableLoader::Refresh(int32_t cache) {
+    Fetch(cache);
+    // Start-up may still be waiting for a table that has never arrived.
+    if (!ready) return;
+    FinishLight.ReUse();
+    FinishLight.Set(Ref<JSONComponent>(this));
+}
+
+void TableLoader::RetryIfFailed() {
+    if (lastFetchFailed) Fetch(VersionIn(Data::game));
+}
+
+void TableLoader::SaveTable(int32_t cache) {
+    if (cache < 0) return;
+    if (!LocalFiles::Write(PathName(), WriteCache())) {
+        Debug::LogError("GetJson - Serialize (saving) failed: " + typeName);
+        return;
+    }
+    LocalStore::SetInt(typeName, cache);
+    cached = cache;
+}
+
+void TableLoader::ClearCache() {
+    if (!LocalStore::HasKey(typeName)) return;
+    LocalStore::DeleteKey(typeName);
+    Debug::LogWarning("Cleared cache " + typeName);
+}
+
+void TableLoader::DeleteIfExists() { LocalFiles::DeleteIfExists(PathName()); }
+
+}  // namespace hb

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace hb {
+
+// TODO(feature): only what its first callers need; the empty bodies are still to be written.
+/// The carousel of the player's tanks.
+class MyTankSelector : public Component {
+public:
+    static inline Ref<MyTankSelector> Instance;
+
+    void Refresh() {}
+};
+
+}  // namespace hb

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace hb {
+
+/// Makes the components of this folder known to content.
+void RegisterPresentationComponents();
+
+}  // namespace hb
