@@ -40,14 +40,16 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text) {
     const std::vector<std::string_view> sides = Split(text, 'x');
     if (sides.size() != 2) return std::nullopt;
     const WindowSize size{ParseNumber<int>(sides[0]).value_or(0), ParseNumber<int>(sides[1]).value_or(0)};
-    const bool usable = std::min(size.width, size.height) >= kSmallestSide && std::max(size.width, size.height) <= kLargestSide;
+    const bool usable =
+        std::min(size.width, size.height) >= kSmallestSide && std::max(size.width, size.height) <= kLargestSide;
     return usable ? std::optional(size) : std::nullopt;
 }
 
 std::optional<int> ReadOptions(std::vector<std::string> arguments, std::ostream& out, std::ostream& errors) {
     CLI::App app("Hullbreak, a team tank-arena game.", "hullbreak");
     app.set_version_flag("--version", "Hullbreak " + Device::ApplicationVersion());
-    app.set_config("--settings", "", "File of `name = \"value\"` lines; every option can stand in it")->type_name("FILE");
+    app.set_config("--settings", "", "File of `name = \"value\"` lines; every option can stand in it")
+        ->type_name("FILE");
     app.allow_config_extras(CLI::config_extras_mode::error);
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return "hullbreak: " + std::string(error.what()) + "\nUsage: hullbreak [OPTIONS]  (--help lists them)\n";

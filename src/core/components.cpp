@@ -11,7 +11,8 @@ namespace hb {
 
 void RegisterCoreComponents() {
     ComponentRegistry::Add<Async, Login, SMBController>();
-    ComponentRegistry::Add<AbilityIO, ArenaIO, CardIO, LevelCardIO, LevelPlayerIO, LevelTankIO, LootIO, MyCardIO, MyLootIO, MyTankIO, PaletteIO, PrefabIO, ShopIO, SkinIO, SubAbilityIO, TankIO>();
+    ComponentRegistry::Add<AbilityIO, ArenaIO, CardIO, LevelCardIO, LevelPlayerIO, LevelTankIO, LootIO, MyCardIO,
+                           MyLootIO, MyTankIO, PaletteIO, PrefabIO, ShopIO, SkinIO, SubAbilityIO, TankIO>();
     ComponentRegistry::Add<PromptWindowElements>();
 }
 

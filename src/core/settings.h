@@ -33,7 +33,8 @@ using Text = Setting<std::string>;
 using Texts = Setting<std::vector<std::string>>;
 using Port = Setting<int>;
 
-inline Text dataDir{"data-dir", "DIR", "", "Folder for the cache and the preferences (default: in the XDG data folder)"};
+inline Text dataDir{"data-dir", "DIR", "",
+                    "Folder for the cache and the preferences (default: in the XDG data folder)"};
 inline Text size{"size", "WxH", "540x960", "Window size in pixels"};
 inline Text scene{"scene", "NAME", "Main", "Scene to start with"};
 inline Texts webHosts{"web-host", "URL", {"http://127.0.0.1"}, "Sign-in host, with scheme and no port; up to three"};
@@ -41,7 +42,8 @@ inline Port webPort{"web-port", "PORT", 2214, "Sign-in port on every host"};
 inline Text debugUrl{"debug-url", "URL", "http://127.0.0.1:2225", "Receives warnings and errors; empty logs them here"};
 inline Text adminHost{"admin-host", "URL", "http://127.0.0.1", "Administrator API host, with scheme and no port"};
 inline Port adminPort{"admin-port", "PORT", 2222, "Administrator API port"};
-inline Text storeUrl{"store-url", "URL", "http://127.0.0.1:2214/store?id=hullbreak", "The game's page in the app store"};
+inline Text storeUrl{"store-url", "URL", "http://127.0.0.1:2214/store?id=hullbreak",
+                     "The game's page in the app store"};
 inline Text servicesAccount{"services-account", "NAME", "", "Sign in to the game services as this player"};
 
 }  // namespace hb::settings

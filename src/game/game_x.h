@@ -10,7 +10,7 @@ class GameX {
 public:
     /// The client's build number, which the servers check.
     static constexpr int32_t build = 31786;
-    
+
     static std::vector<uint8_t> AbilityHackForTankId(const DataTank& dataTank) { return dataTank.abilities; }
 };
 

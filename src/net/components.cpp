@@ -5,8 +5,6 @@
 
 namespace hb {
 
-void RegisterNetComponents() {
-    ComponentRegistry::Add<NetworkDaemon>();
-}
+void RegisterNetComponents() { ComponentRegistry::Add<NetworkDaemon>(); }
 
 }  // namespace hb

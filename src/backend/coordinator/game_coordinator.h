@@ -11,8 +11,8 @@
 #include "backend/coordinator/tcp_channel.h"
 #include "backend/protocol/frame_stream.h"
 #include "backend/social/social_session.h"
-#include "core/signals/stop_light.h"
 #include "core/signals/invoking_action.h"
+#include "core/signals/stop_light.h"
 
 namespace hb {
 

@@ -92,7 +92,8 @@ void GameCoordinator::GameExperienceFeedback() {
 void GameCoordinator::LoungeExperienceFeedback(const std::vector<float>& fps) {
     if (fps.empty()) return;
     const auto [lowest, highest] = std::ranges::minmax(fps);
-    Send(Client::LOUNGE_EXPERIENCE(FrameRateByte(lowest), FrameRateByte(highest), FrameRateByte(Mean(fps)), lastPingTime));
+    Send(Client::LOUNGE_EXPERIENCE(FrameRateByte(lowest), FrameRateByte(highest), FrameRateByte(Mean(fps)),
+                                   lastPingTime));
 }
 
 void GameCoordinator::SubmitUIAction(const std::string& key, float value) {

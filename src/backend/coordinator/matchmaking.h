@@ -9,7 +9,8 @@ namespace hb {
 
 class GameCoordinator;
 
-/// Asks the coordinator for a match, follows its queue and preparation notices, and hands the arena to the match loader.
+/// Asks the coordinator for a match, follows its queue and preparation notices, and hands the arena to the match
+/// loader.
 class Matchmaking {
 public:
     explicit Matchmaking(GameCoordinator& coordinator) : coordinator(coordinator) {}

@@ -34,7 +34,8 @@ NetPacket Packet(ClientMessages id) { return {GameCoordinatorProtocols::CLIENT, 
 FrameBytes AUTH(const SocialProfiles& profiles) {
     NetPacket packet = Packet(ClientMessages::AUTH);
     packet.Write(int32_t{GameX::build}).Write(static_cast<uint8_t>(profiles.size()));
-    for (const auto& [provider, profile] : profiles) packet.Write(static_cast<uint16_t>(provider)).Write(profile.UserID);
+    for (const auto& [provider, profile] : profiles)
+        packet.Write(static_cast<uint16_t>(provider)).Write(profile.UserID);
     return packet.Write(Appearance::mySkin.tank_id).Write(Appearance::mySkinPacked).Write(Data::user.pwg).Array();
 }
 
@@ -44,7 +45,9 @@ FrameBytes DBG_MSG(std::string_view text) { return Frame(ClientMessages::DBMSG, 
 FrameBytes FIND_MATCH(int32_t arenaId) { return Frame(ClientMessages::MATCH_FIND, arenaId); }
 FrameBytes FIND_MATCH_ETERNAL() { return Frame(ClientMessages::MATCH_FIND_ETERNAL); }
 FrameBytes ABANDON_MATCH() { return Frame(ClientMessages::MATCH_ABANDON); }
-FrameBytes GAME_JOIN_LEAVE(bool inGame) { return Frame(inGame ? ClientMessages::GAME_JOINED : ClientMessages::GAME_LEFT); }
+FrameBytes GAME_JOIN_LEAVE(bool inGame) {
+    return Frame(inGame ? ClientMessages::GAME_JOINED : ClientMessages::GAME_LEFT);
+}
 
 FrameBytes TANK_UPDATE(uint8_t tankId, uint32_t packedSkin) {
     return Frame(ClientMessages::LOUNGE_TANK_UPDATE, tankId, packedSkin);

@@ -20,7 +20,9 @@ struct FriendListPlayerData {
     int32_t creationTime = 0;
 
     /// Seconds online now.
-    int64_t TimeOnline() const { return int64_t{actualTime} + Clock::TicksBetween(creationTime, Clock::TickCount()) / 1000; }
+    int64_t TimeOnline() const {
+        return int64_t{actualTime} + Clock::TicksBetween(creationTime, Clock::TickCount()) / 1000;
+    }
     void SetTimeOnline(int32_t seconds) {
         actualTime = seconds;
         creationTime = Clock::TickCount();

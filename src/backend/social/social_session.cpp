@@ -89,8 +89,8 @@ void SocialSession::ShowPartyRole() const {
 }
 
 Task<InvitationOutcome> SocialSession::Invite(int32_t refID) {
-    auto answer =
-        co_await coordinator.SocketReply(Client::PARTY_INVITATION(refID), {PARTY_INVITATION_SENT, PARTY_INVITATION_FAILED});
+    auto answer = co_await coordinator.SocketReply(Client::PARTY_INVITATION(refID),
+                                                   {PARTY_INVITATION_SENT, PARTY_INVITATION_FAILED});
     if (!answer) co_return {InvitationOutcome::Kind::TimedOut};
     if (answer->MSG == PARTY_INVITATION_SENT) co_return {InvitationOutcome::Kind::Sent};
     answer->netpacket.ReadInt32();
@@ -103,7 +103,8 @@ void SocialSession::AnswerInvitation(PartyProtocol response, int32_t inviterRefI
 }
 
 Task<std::vector<FUser>> SocialSession::RequestSuggestions() {
-    auto answer = co_await coordinator.SocketReply(Client::PARTY_REQUEST_SUGGESTED_LIST(), {PARTY_REQUEST_SUGGESTED_LIST});
+    auto answer =
+        co_await coordinator.SocketReply(Client::PARTY_REQUEST_SUGGESTED_LIST(), {PARTY_REQUEST_SUGGESTED_LIST});
     if (!answer) co_return {};
     std::vector<FUser> users(answer->netpacket.ReadByte());
     for (FUser& user : users) {

@@ -24,7 +24,8 @@ enum class BitAbility : uint32_t {
     IsAlpha = 0x38000000,
     IsDeveloper = 0x78000000,
 };
-HB_FLAGS(BitAbility, UsingTargetLocation, NeedTargetInRange, OnTargets, TargetAnyInteractable, BreakStealth, Fullstop, LimitedToAllies, LimitedToEnemies, LimitedToTanks, BetaA, BetaB, Alpha, Developer, IsAlpha, IsDeveloper)
+HB_FLAGS(BitAbility, UsingTargetLocation, NeedTargetInRange, OnTargets, TargetAnyInteractable, BreakStealth, Fullstop,
+         LimitedToAllies, LimitedToEnemies, LimitedToTanks, BetaA, BetaB, Alpha, Developer, IsAlpha, IsDeveloper)
 
 /// What an ability does. The lounge lists no ability that has a bit of HideInShop.
 enum class TypeAbility : int32_t {
@@ -50,7 +51,9 @@ enum class TypeAbility : int32_t {
     Developer = 0x78000000,
     HideInShop = Shot | Homing | Speed,
 };
-HB_FLAGS(TypeAbility, Shot, DamageShield, DamageOvertime, Healing, HealingOvertime, SpeedReduction, Consumable, Homing, Speed, IgnoreProgressionDuration, IgnoreProgressionPulse, Dummy4, Dummy5, Dummy6, Dummy7, Dummy8, BetaA, BetaB, Alpha, Developer, HideInShop)
+HB_FLAGS(TypeAbility, Shot, DamageShield, DamageOvertime, Healing, HealingOvertime, SpeedReduction, Consumable, Homing,
+         Speed, IgnoreProgressionDuration, IgnoreProgressionPulse, Dummy4, Dummy5, Dummy6, Dummy7, Dummy8, BetaA, BetaB,
+         Alpha, Developer, HideInShop)
 
 /// What an ability's tier has unlocked. Unlock15 is not a single bit; the server's data relies on its value.
 enum class BitAbilityUnlock : uint16_t {
@@ -73,6 +76,7 @@ enum class BitAbilityUnlock : uint16_t {
     Developer = 1 << 15,
     IsDeveloper = Developer,
 };
-HB_FLAGS(BitAbilityUnlock, None, Level1, Level2, Level3, Unlock4, Unlock5, Unlock6, Unlock7, Unlock8, Unlock9, Unlock10, Unlock11, Unlock12, Unlock13, Unlock14, Unlock15, Developer, IsDeveloper)
+HB_FLAGS(BitAbilityUnlock, None, Level1, Level2, Level3, Unlock4, Unlock5, Unlock6, Unlock7, Unlock8, Unlock9, Unlock10,
+         Unlock11, Unlock12, Unlock13, Unlock14, Unlock15, Developer, IsDeveloper)
 
 }  // namespace hb

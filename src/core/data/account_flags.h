@@ -28,7 +28,9 @@ enum class BitAccount : uint32_t {
     IsAlpha = 0x38000000,
     IsDeveloper = 0x78000000,
 };
-HB_FLAGS(BitAccount, Active, UserInfoUsername, UserInfoB, UserInfoC, UserInfoD, OnBoardingSkip, OpenArena3, OpenArena4, OpenShopSemi, OpenShop, Open3OrMorePlayers, Open3Teams, Open4Teams, BetaA, BetaB, Alpha, Developer, IsAlpha, IsDeveloper)
+HB_FLAGS(BitAccount, Active, UserInfoUsername, UserInfoB, UserInfoC, UserInfoD, OnBoardingSkip, OpenArena3, OpenArena4,
+         OpenShopSemi, OpenShop, Open3OrMorePlayers, Open3Teams, Open4Teams, BetaA, BetaB, Alpha, Developer, IsAlpha,
+         IsDeveloper)
 
 /// The player's region. The default is all of Europe.
 enum class BitContinent : int32_t {
@@ -63,6 +65,9 @@ enum class BitContinent : int32_t {
     Australia1 = 1 << 28,
     Default = 0x0FC00000,
 };
-HB_FLAGS(BitContinent, Asia1, Asia2, Asia3, Asia4, Asia5, Asia6, Africa1, Africa2, Africa3, Africa4, NorthAmerica1, NorthAmerica2, NorthAmerica3, NorthAmerica4, NorthAmerica5, NorthAmerica6, SouthAmerica1, SouthAmerica2, SouthAmerica3, SouthAmerica4, SouthAmerica5, SouthAmerica6, Europe1, Europe2, Europe3, Europe4, Europe5, Europe6, Australia1, Default)
+HB_FLAGS(BitContinent, Asia1, Asia2, Asia3, Asia4, Asia5, Asia6, Africa1, Africa2, Africa3, Africa4, NorthAmerica1,
+         NorthAmerica2, NorthAmerica3, NorthAmerica4, NorthAmerica5, NorthAmerica6, SouthAmerica1, SouthAmerica2,
+         SouthAmerica3, SouthAmerica4, SouthAmerica5, SouthAmerica6, Europe1, Europe2, Europe3, Europe4, Europe5,
+         Europe6, Australia1, Default)
 
 }  // namespace hb

@@ -39,7 +39,8 @@ enum class BitTankUnlock : uint16_t {
     Developer = 1 << 15,
     IsDeveloper = Developer,
 };
-HB_FLAGS(BitTankUnlock, None, Unlock0, Unlock1, Unlock2, Unlock3, Unlock4, Unlock5, FirstReturnToBaseWithFullHealth, Unlock7, Unlock8, Unlock9, Unlock10, Unlock11, Unlock12, Unlock13, Unlock14, Developer, IsDeveloper)
+HB_FLAGS(BitTankUnlock, None, Unlock0, Unlock1, Unlock2, Unlock3, Unlock4, Unlock5, FirstReturnToBaseWithFullHealth,
+         Unlock7, Unlock8, Unlock9, Unlock10, Unlock11, Unlock12, Unlock13, Unlock14, Developer, IsDeveloper)
 
 /// A card's rarity and kind.
 enum class TypeCard : uint32_t {
@@ -75,7 +76,9 @@ enum class TypeCard : uint32_t {
     Alpha = 0x38000000,
     Developer = 0x78000000,
 };
-HB_FLAGS(TypeCard, Common, Uncommon, Rare, Epic, Legendary, Magical, Default, Gold, Crystal, Gem, Ability, Secondary, Consumable, Dummy1, Skin, Palette, Emissive, GFX, SFX, Smiley, Dummy2, Dummy3, Dummy4, Dummy5, Dummy6, Dummy7, Dummy8, BetaA, BetaB, Alpha, Developer)
+HB_FLAGS(TypeCard, Common, Uncommon, Rare, Epic, Legendary, Magical, Default, Gold, Crystal, Gem, Ability, Secondary,
+         Consumable, Dummy1, Skin, Palette, Emissive, GFX, SFX, Smiley, Dummy2, Dummy3, Dummy4, Dummy5, Dummy6, Dummy7,
+         Dummy8, BetaA, BetaB, Alpha, Developer)
 
 /// The options of a tank portrait, followed by the presets that pages ask for.
 enum class BitRenderBox : uint16_t {
@@ -97,6 +100,8 @@ enum class BitRenderBox : uint16_t {
     GarageSkin = GenericIcon | Recycling | SaveToDisk,
     ToolCardSkin = GarageSkin | MidResolution,
 };
-HB_FLAGS(BitRenderBox, None, DestroyModel, PoseLeftAnimation, PoseRightAnimation, MidResolution, HiResolution, Recycling, HideCamera, TrackSelector, SaveToDisk, ShopTankAnimated, GenericIcon, ShopCardSkin, LootBoxCardSkin, MyTankSelector, GarageSkin, ToolCardSkin)
+HB_FLAGS(BitRenderBox, None, DestroyModel, PoseLeftAnimation, PoseRightAnimation, MidResolution, HiResolution,
+         Recycling, HideCamera, TrackSelector, SaveToDisk, ShopTankAnimated, GenericIcon, ShopCardSkin, LootBoxCardSkin,
+         MyTankSelector, GarageSkin, ToolCardSkin)
 
 }  // namespace hb

@@ -41,7 +41,9 @@ struct DataAbility {
     std::vector<float> values = {};
     float critical = 0;
 };
-HB_RECORD(DataAbility, id, name, value, damage, healing, casttime, duration, cooldown, angle, radius, range, distance, units, pulse, charges, subAbility, speed, secondary, secondary_id, bitAbilityUnlock, bit, type, image, desc, tiers, types, values, critical)
+HB_RECORD(DataAbility, id, name, value, damage, healing, casttime, duration, cooldown, angle, radius, range, distance,
+          units, pulse, charges, subAbility, speed, secondary, secondary_id, bitAbilityUnlock, bit, type, image, desc,
+          tiers, types, values, critical)
 
 /// A row of "subAbilities".
 struct DataSubAbility {
@@ -66,6 +68,7 @@ struct DataSubAbility {
     float critical = 0;
     std::string msg = {};
 };
-HB_RECORD(DataSubAbility, id, name, value, damage, healing, duration, angle, radius, range, distance, units, pulse, charges, speed, bit, type, image, desc, critical, msg)
+HB_RECORD(DataSubAbility, id, name, value, damage, healing, duration, angle, radius, range, distance, units, pulse,
+          charges, speed, bit, type, image, desc, critical, msg)
 
 }  // namespace hb

@@ -30,7 +30,8 @@ struct DataTank {
     std::vector<float> values = {};
     std::string msg = {};
 };
-HB_RECORD(DataTank, id, bit, gold, name, health, armor, structural, desc, skin_id, abilities, meshes, bitTankUnlock, levels, types, values, msg)
+HB_RECORD(DataTank, id, bit, gold, name, health, armor, structural, desc, skin_id, abilities, meshes, bitTankUnlock,
+          levels, types, values, msg)
 
 /// A row of "skins".
 struct DataSkin {
@@ -59,7 +60,8 @@ struct DataPalette {
     std::string emissiveColor = {};
     std::string msg = {};
 };
-HB_RECORD(DataPalette, _id, id, active, colorTint, colorRGBA, normalScale, specular, gloss, emissiveBoost, emissiveColor, msg)
+HB_RECORD(DataPalette, _id, id, active, colorTint, colorRGBA, normalScale, specular, gloss, emissiveBoost,
+          emissiveColor, msg)
 
 /// A row of "cards".
 struct DataCard {
@@ -96,7 +98,8 @@ struct DataShop {
     std::string g_productID = {};
     std::string msg = {};
 };
-HB_RECORD(DataShop, id, bit, amount, discount, gold, gems, energy, cash, name, type, desc, image, prefab, g_productID, msg)
+HB_RECORD(DataShop, id, bit, amount, discount, gold, gems, energy, cash, name, type, desc, image, prefab, g_productID,
+          msg)
 
 /// A row of "loots": one kind of chest.
 struct DataLoot {

@@ -45,6 +45,7 @@ struct DataGame {
     std::string notes = {};
     std::string msg = {};
 };
-HB_RECORD(DataGame, active, build, iv, av, gm, tk, ab, sab, sn, pl, lb, an, pf, cd, lp, lt, lc, sp, secToReset, serverTimestamp, freeToPlay, cardInShop, skinInShop, notes, msg)
+HB_RECORD(DataGame, active, build, iv, av, gm, tk, ab, sab, sn, pl, lb, an, pf, cd, lp, lt, lc, sp, secToReset,
+          serverTimestamp, freeToPlay, cardInShop, skinInShop, notes, msg)
 
 }  // namespace hb

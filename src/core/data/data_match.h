@@ -47,7 +47,8 @@ struct DataScoreStats {
     uint8_t loot = 0;
     BitAccount bit = {};
 };
-HB_RECORD(DataScoreStats, me, tank_id, skin, username, team, deaths, takedowns, damage, healing, xp, gold, gems, energy, loot, bit)
+HB_RECORD(DataScoreStats, me, tank_id, skin, username, team, deaths, takedowns, damage, healing, xp, gold, gems, energy,
+          loot, bit)
 
 /// The reply of "/score".
 struct DataScore {

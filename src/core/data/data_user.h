@@ -36,6 +36,7 @@ struct DataUser {
     uint32_t access = 0;
     std::string msg = {};
 };
-HB_RECORD(DataUser, _id, username, xp, gold, gems, energy, played, mtk, mcd, bit, pwg, check, build, gcIP, gcPort, aIP, aPort, bitContinent, access, msg)
+HB_RECORD(DataUser, _id, username, xp, gold, gems, energy, played, mtk, mcd, bit, pwg, check, build, gcIP, gcPort, aIP,
+          aPort, bitContinent, access, msg)
 
 }  // namespace hb

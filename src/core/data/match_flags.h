@@ -50,7 +50,9 @@ enum class TypeInteractable : uint32_t {
     Targetable = AutoTargetable | Wall,
     Structure = Base | Tower | Wall | Gate | Rader,
 };
-HB_FLAGS(TypeInteractable, TankPlayer, TankAI, TankDetach, NotInUse2, NotInUse3, NotInUse4, Prop, NPC, Base, Tower, Wall, Spawn, Gate, Rader, BetaA, BetaB, Alpha, Developer, Tank, IsMoveable, AutoTargetable, Targetable, Structure)
+HB_FLAGS(TypeInteractable, TankPlayer, TankAI, TankDetach, NotInUse2, NotInUse3, NotInUse4, Prop, NPC, Base, Tower,
+         Wall, Spawn, Gate, Rader, BetaA, BetaB, Alpha, Developer, Tank, IsMoveable, AutoTargetable, Targetable,
+         Structure)
 
 /// An arena's mode and teams.
 enum class TypeArena : uint32_t {
@@ -108,7 +110,10 @@ enum class BitGame : uint32_t {
     IsRunning = Running,
     IsOvertime = Overtime | Overtime2,
 };
-HB_FLAGS(BitGame, None, Online, Initialized, Loading, Preparing, Spinning, Joining, Waiting, Countdown, Running, Closed, Overtime, GameOver, Ended, ScoreRecorded, AliveTeamA, AliveTeamB, AliveTeamC, AliveTeamD, Overtime2, Unused1, Unused2, Unused3, BetaA, BetaB, Alpha, Developer, IsAlpha, IsDeveloper, AliveTeamAB, AliveTeamABC, AliveTeamABCD, IsReady, IsPreparing, IsControllable, IsRunning, IsOvertime)
+HB_FLAGS(BitGame, None, Online, Initialized, Loading, Preparing, Spinning, Joining, Waiting, Countdown, Running, Closed,
+         Overtime, GameOver, Ended, ScoreRecorded, AliveTeamA, AliveTeamB, AliveTeamC, AliveTeamD, Overtime2, Unused1,
+         Unused2, Unused3, BetaA, BetaB, Alpha, Developer, IsAlpha, IsDeveloper, AliveTeamAB, AliveTeamABC,
+         AliveTeamABCD, IsReady, IsPreparing, IsControllable, IsRunning, IsOvertime)
 
 /// A bot's personality traits.
 enum class BitAI : uint32_t {
@@ -146,6 +151,9 @@ enum class BitAI : uint32_t {
     IsAlpha = 0x38000000,
     IsDeveloper = 0x78000000,
 };
-HB_FLAGS(BitAI, Gambler, Catious, Fearlessness, Clumsy, Accuracy, Compulsive, Bully, Alertness, Penalized, Lazy, Attacker, Defender, Suporter, Quitter, Extroversion, Calculated, Chatter, Attention, Soloism, Dexterity, notInUse3, notInUse4, notInUse5, notInUse6, notInUse7, notInUse8, notInUse9, BetaA, BetaB, Alpha, Developer, IsAlpha, IsDeveloper)
+HB_FLAGS(BitAI, Gambler, Catious, Fearlessness, Clumsy, Accuracy, Compulsive, Bully, Alertness, Penalized, Lazy,
+         Attacker, Defender, Suporter, Quitter, Extroversion, Calculated, Chatter, Attention, Soloism, Dexterity,
+         notInUse3, notInUse4, notInUse5, notInUse6, notInUse7, notInUse8, notInUse9, BetaA, BetaB, Alpha, Developer,
+         IsAlpha, IsDeveloper)
 
 }  // namespace hb

@@ -21,7 +21,8 @@ namespace {
 float ApplicationVersion() { return ParseNumber<float>(Device::ApplicationVersion()).value(); }
 
 void HideReconnectingPage() {
-    if (CanvasManager::pageReconnecting) CanvasManager::pageReconnecting->SetActive(false, PageReconnecting::kLingerSeconds);
+    if (CanvasManager::pageReconnecting)
+        CanvasManager::pageReconnecting->SetActive(false, PageReconnecting::kLingerSeconds);
 }
 
 void ShowUpdatePage(const std::string& requiredVersion) {
@@ -31,7 +32,8 @@ void ShowUpdatePage(const std::string& requiredVersion) {
 template <class... Loaders>
 void RefreshChanged(const DataGame& game) {
     const auto refresh = [&](Ref<TableLoader> loader) {
-        if (loader && loader->VersionIn(game) != loader->VersionIn(Data::game)) loader->Refresh(loader->VersionIn(game));
+        if (loader && loader->VersionIn(game) != loader->VersionIn(Data::game))
+            loader->Refresh(loader->VersionIn(game));
     };
     (refresh(Loaders::instance), ...);
 }

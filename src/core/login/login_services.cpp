@@ -24,7 +24,8 @@ constexpr int kAuthenticateTimeoutMs = 30'000;
 int64_t loginTimeMs = 0;
 
 void OnLateRefresh(bool result) {
-    Debug::LogWarning(fmt::format("[Android Login refresh Fallback] Refresh token timed out! Result? [{}]", ToText(result)));
+    Debug::LogWarning(
+        fmt::format("[Android Login refresh Fallback] Refresh token timed out! Result? [{}]", ToText(result)));
 }
 
 void OnLateAuthentication(bool result) {

@@ -75,7 +75,8 @@ void Login::ReLogin() {
 }
 
 void Login::Logout() {
-    if (!authorization.empty()) HttpClient::Send({.url = auditorUrl + "/logout", .headers = FormHeaders(authorization)});
+    if (!authorization.empty())
+        HttpClient::Send({.url = auditorUrl + "/logout", .headers = FormHeaders(authorization)});
 }
 
 void Login::ScheduleShopReset(const DataGame& game) {

@@ -12,9 +12,12 @@ public:
 
     static inline bool fpsRecorded = false;
     static inline std::vector<float> fpsCounters;
-    
+
     /// Ends the sampling and gives the samples.
-    static std::vector<float> GetSetFPSRecords() { fpsRecorded = true; return fpsCounters; }
+    static std::vector<float> GetSetFPSRecords() {
+        fpsRecorded = true;
+        return fpsCounters;
+    }
 };
 
 }  // namespace hb

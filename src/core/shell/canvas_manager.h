@@ -19,7 +19,7 @@ public:
     static inline Ref<PageSystemStatus> pageSystemStatus;
     static inline Ref<PageReconnecting> pageReconnecting;
     static inline Ref<PromptWindowElements> loginLoadingBarElements;
-    
+
     static void LoungeActive(bool /*boolean*/) {}
     static void Error(const std::string& /*error*/) {}
 };

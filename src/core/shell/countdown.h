@@ -11,7 +11,7 @@ public:
     static inline Ref<Countdown> Instance;
 
     static inline float secondsUntil = 0;
-    
+
     void Clear() {}
 };
 

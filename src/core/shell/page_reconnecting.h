@@ -10,7 +10,7 @@ class PageReconnecting : public Component {
 public:
     /// How long the page stays after the session is back.
     static constexpr float kLingerSeconds = 1.33F;
-    
+
     void SetActive(bool /*active*/, float /*duration*/) {}
 };
 

@@ -9,7 +9,7 @@ namespace hb {
 class PromptWindowElements : public Component {
 public:
     std::vector<Ref<SceneObject>> elements;
-    
+
     void Describe(Bindings& bind) override { HB_FIELDS(bind, elements); }
 };
 

@@ -9,7 +9,7 @@ namespace hb {
 class GameFlow {
 public:
     static inline bool eternal = false;
-    
+
     static std::shared_ptr<GameFlow> Init() { return std::make_shared<GameFlow>(); }
 };
 

@@ -19,7 +19,7 @@ public:
     static inline DataArena arena;
     static inline std::vector<GamePlayer> gamePlayers;
     static inline std::shared_ptr<GameFlow> gameFlow;
-    
+
     std::vector<uint16_t> pingCounters;
     std::vector<float> fpsCounters;
     int32_t gameJoinTime = 0;

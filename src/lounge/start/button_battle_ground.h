@@ -14,9 +14,9 @@ public:
     static constexpr uint8_t kSearching = 4;
     static constexpr uint8_t kWaitingForLeader = 5;
     static constexpr uint8_t kRestoringConnection = 8;
-    
+
     static inline bool allowReconnect = false;
-    
+
     void SetButtonState(uint8_t /*state*/) {}
 };
 

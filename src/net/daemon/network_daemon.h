@@ -17,10 +17,13 @@ public:
     /// A match, online or tutorial, is open.
     static inline bool gameRunning = false;
     static inline StopLight<> daemonInit;
-    
+
     std::vector<Ref<NetConnection>> myLClients;
-    
-    void OnStart() override { Instance = this; daemonInit.Set(); }
+
+    void OnStart() override {
+        Instance = this;
+        daemonInit.Set();
+    }
     void OnLateUpdate() override { InvokingAction::Update(); }
     void ForceStopClient() {}
 };

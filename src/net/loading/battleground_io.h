@@ -11,7 +11,7 @@ class BattlegroundIO : public SMBComponent<BattlegroundIO> {
 public:
     /// Set with true once the game server's address is known.
     StopLight<bool> hostLoader;
-    
+
     Task<> Load(DataArena /*arena*/) { co_return; }
 };
 

@@ -54,7 +54,10 @@ size_t AppendBody(char* bytes, size_t, size_t count, void* target) {
 class ActiveTransfer {
 public:
     ActiveTransfer(CURLM* multi, const HttpRequest& request)
-        : multi(multi), easy(curl_easy_init()), url(request.url), deadlineMs(Clock::Milliseconds() + request.timeoutMs) {
+        : multi(multi),
+          easy(curl_easy_init()),
+          url(request.url),
+          deadlineMs(Clock::Milliseconds() + request.timeoutMs) {
         if (!easy) throw std::runtime_error("Cannot create an HTTP transfer");
         for (const auto& [name, value] : request.headers) {
             headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
@@ -153,7 +156,8 @@ public:
         Perform();
         int remaining = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
-            const auto done = std::ranges::find_if(transfers, [&](auto& one) { return one.Owns(message->easy_handle); });
+            const auto done =
+                std::ranges::find_if(transfers, [&](auto& one) { return one.Owns(message->easy_handle); });
             if (message->msg == CURLMSG_DONE && done != transfers.end()) done->Finish(message->data.result);
         }
         for (ActiveTransfer& transfer : transfers) {

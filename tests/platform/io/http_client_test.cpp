@@ -43,9 +43,9 @@ struct Http : testing::Test {
 
 TEST_F(Http, PostsAFormAndReadsHeadersWithoutRegardToCase) {
     const HttpForm form = HttpForm().Add("name", "a&b=é +").Add("id", uint8_t{7}).Add("cache", -1);
-    const HttpTransfer transfer = Exchange({Url(), form.Encoded(), {{"Authorization", "Basic x"}}},
-                                           "\r\n\r\nname=a%26b%3D%C3%A9%20%2B&id=7&cache=-1",
-                                           "HTTP/1.1 200 OK\r\nCONTENT-Length: 2\r\n\r\n{}");
+    const HttpTransfer transfer =
+        Exchange({Url(), form.Encoded(), {{"Authorization", "Basic x"}}},
+                 "\r\n\r\nname=a%26b%3D%C3%A9%20%2B&id=7&cache=-1", "HTTP/1.1 200 OK\r\nCONTENT-Length: 2\r\n\r\n{}");
     EXPECT_THAT(received, AllOf(StartsWith("POST /path "), HasSubstr("\r\nAuthorization: Basic x\r\n")));
     EXPECT_EQ(transfer.error, "");
     EXPECT_EQ(transfer.body, "{}");
