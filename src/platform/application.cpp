@@ -1,0 +1,88 @@
+#include "platform/application.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_device.h"
+#include "platform/input/input.h"
+#include "platform/install.h"
+#include "platform/io/log.h"
+#include "platform/render/gl/frame_renderer.h"
+#include "platform/render/gl/window.h"
+#include "platform/render/quality.h"
+#include "platform/scene/frame_loop.h"
+
+namespace hb {
+namespace {
+
+/// While minimised, frames only keep the timers and connections going.
+constexpr int kMinimisedFrameRate = 20;
+
+}  // namespace
+
+struct Application::State {
+    explicit State(const ApplicationOptions& options)
+        : window(options.title, options.width, options.height, options.offscreen) {}
+
+    gl::Window window;
+    gl::FrameRenderer renderer;
+    bool drawing = true;
+};
+
+Application::Application(const ApplicationOptions& options) : state(std::make_unique<State>(options)) {
+    InputFeed::Reset();
+    InstallPlatform();
+    if (!options.offscreen) Audio::OpenSpeakers();
+}
+
+Application::~Application() {
+    FrameLoop::Shutdown();
+    Audio::SetDevice(nullptr);
+}
+
+void Application::Run() {
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point due = Steady::now();
+    while (!FrameLoop::IsQuitting()) {
+        Step();
+        const int rate = state->window.IsMinimised() ? kMinimisedFrameRate : Quality::TargetFrameRate();
+        if (rate == 0) continue;
+        // A late frame starts the schedule afresh, rather than hurrying the frames after it.
+        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / rate, Steady::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Application::Step() {
+    gl::Window& window = state->window;
+    const bool wasMinimised = window.IsMinimised();
+    window.PollEvents();
+    if (window.CloseRequested()) FrameLoop::Quit();
+    if (window.IsMinimised() != wasMinimised) FrameLoop::SetPaused(window.IsMinimised());
+
+    InputFeed::BeginFrame();
+    FrameLoop::Step();
+
+    const bool toScreen = state->drawing && !window.IsMinimised();
+    RunGuarded("drawing", [&] { state->renderer.DrawFrame(toScreen); });
+    if (toScreen) window.Present();
+}
+
+void Application::SetDrawing(bool on) { state->drawing = on; }
+
+Bitmap Application::Screenshot() {
+    state->renderer.DrawFrame(true);
+    return state->renderer.ReadScreen();
+}
+
+void Application::SaveScreenshot(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary);
+    if (!(stream << Screenshot().EncodePng() << std::flush)) throw std::runtime_error("Cannot write " + file.string());
+}
+
+void Application::SetTextInput(bool on) { gl::Window::SetTextInput(on); }
+
+}  // namespace hb

@@ -1,0 +1,29 @@
+#include "platform/render/model/mesh.h"
+
+#include "platform/render/gl/vertex_layout.h"
+
+namespace hb {
+
+Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
+    : vertices(std::move(vertices)), indices(std::move(indices)) {
+    for (const MeshVertex& vertex : this->vertices) bounds.Encapsulate(vertex.position);
+}
+
+void Mesh::Bind() const {
+    if (vertexArray) {
+        glBindVertexArray(vertexArray.Id());
+        return;
+    }
+    static constexpr gl::Attribute kLayout[] = {{3, GL_FLOAT, offsetof(MeshVertex, position)},
+                                                {3, GL_FLOAT, offsetof(MeshVertex, normal)},
+                                                {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)},
+                                                {2, GL_FLOAT, offsetof(MeshVertex, uv)},
+                                                {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, slot)}};
+    vertexArray = DeviceObject(DeviceObject::Kind::VertexArray);
+    glBindVertexArray(vertexArray.Id());
+    gl::Upload(vertexBuffer, GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
+    gl::Upload(indexBuffer, GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+    gl::PointAttributes(0, kLayout, sizeof(MeshVertex));
+}
+
+}  // namespace hb

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/bitmap.h"
+#include "platform/render/bounds.h"
+#include "platform/render/device_object.h"
+
+namespace hb {
+
+class Json;
+struct ReadContext;
+
+/// Which of its material's colours a vertex is painted with.
+enum class PaintSlot : uint8_t { None, Slot0, Slot1, Slot2, Slot3, Team, Emissive };
+
+struct MeshVertex {
+    Vec3 position{};
+    Vec3 normal{};
+    Pixel color;
+    Vec2 uv{};
+    PaintSlot slot = PaintSlot::None;
+    /// 255 shines by itself.
+    uint8_t glow = 0;
+    uint8_t bevel = 0;
+    uint8_t padding = 0;
+};
+
+/// Triangles that never change, clockwise from outside. Renderers that share a mesh are drawn together.
+class Mesh {
+public:
+    Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+
+    const std::vector<MeshVertex>& Vertices() const { return vertices; }
+    const std::vector<uint32_t>& Indices() const { return indices; }
+    const Bounds& LocalBounds() const { return bounds; }
+
+    /// For the renderer: uploads the mesh when needed and binds its vertex array.
+    void Bind() const;
+
+private:
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    Bounds bounds;
+    mutable DeviceObject vertexArray;
+    mutable DeviceObject vertexBuffer;
+    mutable DeviceObject indexBuffer;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// Builds a list of shapes (docs/rendering.md). Equal lists give the same mesh.
+void FromJson(const Json& json, MeshPtr& mesh, ReadContext& context);
+
+}  // namespace hb
