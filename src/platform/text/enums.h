@@ -14,15 +14,15 @@
 #define HB_ENUM(Type, ...) BOOST_DESCRIBE_ENUM(Type, __VA_ARGS__)
 
 /// As `HB_ENUM`, for a flag set: adds the bit operators, and its text lists the flags that are set.
-#define HB_FLAGS(Type, ...)                                                                    \
-    BOOST_DESCRIBE_ENUM(Type, __VA_ARGS__)                                                     \
-    constexpr bool IsFlagSet(Type) { return true; }                                            \
-    constexpr Type operator|(Type a, Type b) { return Type(::hb::Bits(a) | ::hb::Bits(b)); }   \
-    constexpr Type operator&(Type a, Type b) { return Type(::hb::Bits(a) & ::hb::Bits(b)); }   \
-    constexpr Type operator^(Type a, Type b) { return Type(::hb::Bits(a) ^ ::hb::Bits(b)); }   \
-    constexpr Type operator~(Type a) { return Type(decltype(::hb::Bits(a))(~::hb::Bits(a))); } \
-    constexpr Type& operator|=(Type& a, Type b) { return a = a | b; }                          \
-    constexpr Type& operator&=(Type& a, Type b) { return a = a & b; }                          \
+#define HB_FLAGS(Type, ...)                                                                                     \
+    BOOST_DESCRIBE_ENUM(Type, __VA_ARGS__)                                                                      \
+    [[maybe_unused]] constexpr bool IsFlagSet(Type) { return true; }                                            \
+    [[maybe_unused]] constexpr Type operator|(Type a, Type b) { return Type(::hb::Bits(a) | ::hb::Bits(b)); }   \
+    [[maybe_unused]] constexpr Type operator&(Type a, Type b) { return Type(::hb::Bits(a) & ::hb::Bits(b)); }   \
+    [[maybe_unused]] constexpr Type operator^(Type a, Type b) { return Type(::hb::Bits(a) ^ ::hb::Bits(b)); }   \
+    [[maybe_unused]] constexpr Type operator~(Type a) { return Type(decltype(::hb::Bits(a))(~::hb::Bits(a))); } \
+    [[maybe_unused]] constexpr Type& operator|=(Type& a, Type b) { return a = a | b; }                          \
+    [[maybe_unused]] constexpr Type& operator&=(Type& a, Type b) { return a = a & b; }                          \
     static_assert(std::is_enum_v<Type>);
 
 namespace hb {
