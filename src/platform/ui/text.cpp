@@ -1,0 +1,68 @@
+#include "platform/ui/text.h"
+
+#include "platform/scene/bindings.h"
+#include "platform/text/utf8.h"
+#include "platform/ui/text/text_painting.h"
+
+namespace hb {
+
+void Text::Describe(Bindings& bind) {
+    Graphic::Describe(bind);
+    HB_FIELDS(bind, markup, size, shrink, overflow, wrap, align, lineHeight, tracking, outline, shadow, outlineColor);
+    if (const Json* value = bind.Take("text")) text = value->IsNumber() ? value->Dump() : value->AsString();
+    if (const Json* name = bind.Take("font")) {
+        font = Font::Named(name->AsString());
+        if (!font) throw JsonError("the theme has no font \"" + name->AsString() + "\"", "font");
+    }
+}
+
+void Text::Refresh() {
+    const TextFormat format{font ? font : &Font::Body(), std::max(1.0f, size), lineHeight, tracking, wrap};
+    if (source && source->text == text && source->markup == markup && source->format == format &&
+        source->shrink == shrink && source->overflow == overflow) {
+        return;
+    }
+    source = {text, markup, format, shrink, overflow};
+    characters = ReadStyledText(text, markup);
+    naturalWidth.reset();
+    measured.reset();
+    fittedRoom.reset();
+}
+
+std::string Text::PlainText() {
+    Refresh();
+    std::string plain;
+    for (const StyledCharacter& styled : characters) AppendCharacter(plain, styled.character);
+    return plain;
+}
+
+float Text::ContentWidth() {
+    Refresh();
+    if (!naturalWidth) naturalWidth = LayOutText(characters, source->format, kUnbounded).Size().x;
+    return *naturalWidth;
+}
+
+float Text::ContentHeight(float width) {
+    Refresh();
+    if (!measured || measured->width != width) measured = {width, LayOutText(characters, source->format, width).Size().y};
+    return measured->height;
+}
+
+const TextLayout& Text::Lines() { return LinesIn(Rect::Of(object)->LocalArea().Size()); }
+
+const TextLayout& Text::LinesIn(Vec2 room) {
+    Refresh();
+    if (fittedRoom != room) {
+        const TextFormat& format = source->format;
+        fitted = overflow ? LayOutText(characters, format, room.x)
+                          : FitText(characters, format, room, std::max(1.0f, format.size * shrink));
+        fittedRoom = room;
+    }
+    return fitted;
+}
+
+void Text::Paint(Painter& painter, const Area& area) {
+    if (!text.empty()) PaintText(painter, LinesIn(area.Size()), area, align, {color, outlineColor, outline, shadow});
+}
+
+}  // namespace hb

@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include "platform/io/content.h"
+#include "platform/render/rendering.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widgets/input_field.h"
+#include "platform/ui/widgets/scroll_view.h"
+#include "platform/ui/widgets/slider.h"
+#include "platform/ui/widgets/toggle.h"
+#include "tests/support/journey_driver.h"
+
+namespace hb {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+template <class T>
+Ref<T> On(std::string_view path) {
+    return Scenes::Find(path)->GetComponent<T>();
+}
+
+/// A scene with a list of thirty tappable rows, and a record of what the buttons did.
+struct WidgetJourney : JourneyDriver {
+    explicit WidgetJourney(const std::string& scene = "Widgets", const JourneyOptions& options = {})
+        : JourneyDriver(options) {
+        Scenes::LoadNow(scene);
+        list = On<ScrollView>("List");
+        for (int rank = 1; rank <= 30; ++rank) {
+            const Ref<SceneObject> row = Template::Load("UI/ListRow").Instantiate(list->content->object);
+            row->name = fmt::format("Row{}", rank);
+            row->Find("Text")->GetComponent<Text>()->text = fmt::format("Commander {}", rank);
+            row->Find("Detail")->GetComponent<Text>()->text = ToGrouped(9000 - 217 * rank);
+            row->AddComponent<Button>()->onClick.Add([this, name = row->name] { events.push_back(name); });
+        }
+        On<Button>("Battle")->onPress.Add([this] { events.emplace_back("press"); });
+        On<Button>("Battle")->onRelease.Add([this] { events.emplace_back("release"); });
+        On<Button>("Battle")->onClick.Add([this] { events.emplace_back("click"); });
+        Step();
+    }
+
+    std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
+
+    Ref<ScrollView> list;
+    std::vector<std::string> events;
+};
+
+TEST(Journey, Buttons) {
+    WidgetJourney journey;
+    journey.Screenshot("widgets-page");
+    EXPECT_LE(Rendering::Stats().drawCalls, 2);
+
+    journey.TapText("BATTLE");
+    EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release", "click"));
+    EXPECT_EQ(EventSystem::SelectedObject(), Scenes::Find("Battle"));
+
+    journey.Drag(journey.PositionOf("Battle"), journey.PositionOf("Hint"));
+    EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release")) << "lifting elsewhere is no click";
+
+    On<CanvasGroup>("Page")->interactable = false;
+    journey.TapAt(journey.PositionOf("Battle"));
+    EXPECT_THAT(journey.TakeEvents(), IsEmpty());
+    EXPECT_TRUE(EventSystem::IsPointerOverInterface());
+    On<CanvasGroup>("Page")->interactable = true;
+
+    journey.Tap("Settings");
+    journey.TapAt(journey.PositionOf("Battle"));
+    EXPECT_THAT(journey.TakeEvents(), IsEmpty()) << "a window keeps touches from the page";
+    EXPECT_FALSE(journey.SeesText("Master Volume")) << "and a tap outside closes it";
+
+    On<Button>("Battle")->onPress.Add([] { Scenes::Find("Battle")->Destroy(); });
+    journey.TapText("BATTLE");
+    EXPECT_THAT(journey.TakeEvents(), ElementsAre("press"));
+}
+
+TEST(Journey, Scrolling) {
+    WidgetJourney journey;
+    EXPECT_FLOAT_EQ(journey.list->VerticalNormalizedPosition(), 1);
+    EXPECT_FALSE(journey.SeesText("Commander 9"));
+    journey.TapAt(journey.PositionOf("Hint"));
+    EXPECT_THAT(journey.TakeEvents(), IsEmpty()) << "rows outside the mask take no touches";
+
+    journey.Drag(journey.PositionOf("List", {0.5f, 0.2f}), journey.PositionOf("List", {0.5f, 0.7f}));
+    const float atRelease = journey.list->VerticalNormalizedPosition();
+    journey.Wait(0.2f);
+    EXPECT_LT(journey.list->VerticalNormalizedPosition(), atRelease - 0.03f) << "it glides on";
+    journey.TapAt(journey.PositionOf("List"));
+    EXPECT_FALSE(journey.list->IsMoving());
+    EXPECT_THAT(journey.TakeEvents(), IsEmpty()) << "neither dragging nor catching the list clicks a row";
+
+    journey.ScrollTo("Row30");
+    journey.TapText("Commander 30");
+    EXPECT_THAT(journey.TakeEvents(), ElementsAre("Row30"));
+
+    journey.list->SetVerticalNormalizedPosition(1);
+    journey.Drag(journey.PositionOf("List", {0.5f, 0.8f}), journey.PositionOf("List", {0.5f, 0.2f}));
+    EXPECT_GT(journey.list->VerticalNormalizedPosition(), 1.01f);
+    journey.Wait(1);
+    EXPECT_FLOAT_EQ(journey.list->VerticalNormalizedPosition(), 1) << "it springs back from past its end";
+}
+
+TEST(Journey, Form) {
+    WidgetJourney journey;
+    journey.Tap("Settings");
+
+    journey.Drag(journey.PositionOf("Volume/Travel/Handle"), journey.PositionOf("Volume/Travel", {0.75f, 3}));
+    EXPECT_NEAR(On<Slider>("Volume")->Value(), 0.75f, 0.01f);
+    journey.TapText("Show damage numbers");
+    EXPECT_TRUE(On<Toggle>("Toggle")->IsOn());
+
+    journey.TapText("Your name");
+    journey.Type("Zoé <b>Steel and more");
+    journey.PressKey(Key::Backspace);
+    journey.PressKey(Key::Home);
+    for (const Key key : {Key::Right, Key::Right, Key::Delete}) journey.PressKey(key);
+    journey.Type("ë");
+    EXPECT_EQ(On<InputField>("Name")->GetText(), "Zoë <b>Stee");
+    EXPECT_TRUE(journey.SeesText("Zoë <b>Stee")) << "typed tags are not markup";
+
+    journey.PressKey(Key::Tab);
+    journey.Type("secret");
+    EXPECT_EQ(On<InputField>("Password")->GetText(), "secret");
+    EXPECT_FALSE(journey.SeesText("secret"));
+
+    journey.Tap("Message");
+    journey.Type("Great game!");
+    journey.PressKey(Key::Enter);
+    journey.Type("Please add a map with more bridges, and a tank that can jump right over the walls and gates of a base.");
+    EXPECT_LT(On<Text>("Message/Window/Text")->Lines().Size().x, Rect::Of(Scenes::Find("Message"))->Size().x);
+    journey.Screenshot("widgets-window");
+    journey.Tap("Options/Panel/Close");
+    EXPECT_FALSE(InputField::Focused());
+}
+
+TEST(Journey, KeyboardBar) {
+    WidgetJourney journey;
+    auto keyboard = Keyboard::Open();
+    journey.Type("This line is far too long for the bar, so it has to slide along");
+    EXPECT_EQ(keyboard->Status(), KeyboardStatus::Visible);
+    journey.Screenshot("widgets-keyboard");
+    journey.Tap("KeyboardBar/Bar/Done");
+    EXPECT_TRUE(keyboard->IsDone());
+    EXPECT_THAT(keyboard->GetText(), testing::EndsWith("slide along"));
+
+    keyboard = Keyboard::Open("draft");
+    journey.PressKey(Key::Back);
+    EXPECT_EQ(keyboard->Status(), KeyboardStatus::Canceled);
+    EXPECT_FALSE(journey.SeesText("draft"));
+}
+
+TEST(Journey, WorldSpacePage) {
+    WidgetJourney journey("WorldPage");
+    journey.ScrollTo("Row12");
+    journey.TapText("Commander 12");
+    journey.TapText("BATTLE");
+    EXPECT_THAT(journey.TakeEvents(), ElementsAre("Row12", "press", "release", "click"));
+
+    journey.Wait(0.5f);
+    const Bitmap picture = journey.Screenshot("widgets-world");
+    const Vec2 face = journey.PositionOf("Battle", {0.92f, 0.4f});
+    const Pixel drawn = picture.At(static_cast<int>(face.x), picture.height - static_cast<int>(face.y));
+    EXPECT_GT(drawn.r, drawn.b + 100) << "the orange button is drawn where it is touched";
+}
+
+TEST(Journey, IconsOnATablet) {
+    WidgetJourney journey("Widgets", {.width = 720, .height = 960});
+    EXPECT_THAT(journey.TruncatedTexts(), IsEmpty());
+    journey.TapText("Icons");
+    const Ref<SceneObject> grid = journey.WaitForObject("Icons/Panel/Content");
+    for (const std::string& path : Content::List(".svg")) {
+        if (!path.starts_with("Textures/Icons/")) continue;
+        EXPECT_TRUE(SceneObject::Create(path, grid)->AddComponent<Image>()->LoadSprite(path));
+    }
+    journey.Step();
+    journey.Screenshot("widgets-icons");
+    EXPECT_LE(Rendering::Stats().drawCalls, 2);
+}
+
+TEST(JourneyDriver, FailsOnCoveredTargetsAndLoggedErrors) {
+    WidgetJourney journey("Widgets", {.patienceSeconds = 0.2f});
+    journey.Tap("Settings");
+    EXPECT_THROW(journey.TapText("BATTLE"), JourneyFailure);
+
+    journey.ExpectError("known");
+    Log::Error("a known fault");
+    Log::Error("a surprise");
+    EXPECT_NONFATAL_FAILURE(journey.Step(), "a surprise");
+}
+
+}  // namespace
+}  // namespace hb
