@@ -6,6 +6,8 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/rendering.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/interface.h"
 
 namespace hb {
 
@@ -16,6 +18,8 @@ void InstallPlatform() {
     InstallNavigation();
     InstallAudio();
     InstallRendering();
+    InstallInterface();
+    InstallTweens();
 }
 
 }  // namespace hb

@@ -66,7 +66,8 @@ void JourneyDriver::ReportErrors() {
 void JourneyDriver::Fail(const std::string& problem) {
     const std::string name = fmt::format("failed-{}", testing::UnitTest::GetInstance()->current_test_info()->name());
     Screenshot(name);
-    throw JourneyFailure(fmt::format("{}. The screen ({}.png) shows: {}", problem, name, fmt::join(VisibleTexts(), " | ")));
+    throw JourneyFailure(
+        fmt::format("{}. The screen ({}.png) shows: {}", problem, name, fmt::join(VisibleTexts(), " | ")));
 }
 
 void JourneyDriver::Step(int frames) {
@@ -197,7 +198,8 @@ void JourneyDriver::ScrollTo(const std::string& path) {
     const Vec2 axes(view->horizontal ? 1 : 0, view->vertical ? 1 : 0);
     for (int drag = 0; drag < kMostDrags; ++drag) {
         const Area window = Rect::Of(view->object)->LocalArea();
-        const Vec2 at = view->object->InverseTransformPoint(target->TransformPoint(Vec3(Rect::Of(target)->LocalArea().Center(), 0)));
+        const Vec2 at = view->object->InverseTransformPoint(
+            target->TransformPoint(Vec3(Rect::Of(target)->LocalArea().Center(), 0)));
         const Vec2 offset = (at - window.Center()) / window.Size() * axes;
         if (std::max(std::abs(offset.x), std::abs(offset.y)) < kStroke) break;
         const Vec2 before = view->content->AnchoredPosition();
@@ -223,7 +225,8 @@ void JourneyDriver::PressKey(Key key) {
 }
 
 Bitmap JourneyDriver::Screenshot(const std::string& name) {
-    const std::filesystem::path file = std::filesystem::path(BuildInfo::kSourceFolder) / "build/screenshots" / (name + ".png");
+    const std::filesystem::path file =
+        std::filesystem::path(BuildInfo::kSourceFolder) / "build/screenshots" / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
     Bitmap picture = application.Screenshot();
     EXPECT_TRUE(std::ofstream(file, std::ios::binary) << picture.EncodePng()) << "Cannot write " << file;

@@ -75,7 +75,8 @@ std::optional<Vec2> ReachablePosition(SceneObject& element) {
 std::vector<Ref<Text>> ShownLabels() {
     std::vector<Ref<Text>> labels = Scenes::FindComponents<Text>();
     std::erase_if(labels, [](const Ref<Text>& label) {
-        return !label->IsEnabled() || label->text.empty() || label->color.a < kFaintestAlpha || !IsShown(*label->object);
+        return !label->IsEnabled() || label->text.empty() || label->color.a < kFaintestAlpha ||
+               !IsShown(*label->object);
     });
     return labels;
 }

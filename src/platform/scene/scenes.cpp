@@ -42,6 +42,11 @@ void Scenes::LoadNow(const std::string& name, LoadMode mode) {
     loaded.Raise(name, mode);
 }
 
+void Scenes::Check(std::string_view name) {
+    const TreeBuilder builder(ExpandScene(ResourceOf(name)).AsArray(), nullptr);
+    builder.Discard();
+}
+
 void Scenes::Unload(std::string_view name) {
     if (IsLoaded(name)) Stage::Get().QueueUnload(name);
 }

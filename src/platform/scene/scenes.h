@@ -28,6 +28,8 @@ public:
     static Task<> Load(std::string name, LoadMode mode = LoadMode::Single);
     /// Loads inside the call. For start-up and tests, never from a component's step.
     static void LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);
+    /// Reads the scene without running any of its components. Throws `ContentError` on a mistake.
+    static void Check(std::string_view name);
     /// Destroys the scene's objects at the end of the frame.
     static void Unload(std::string_view name);
     static bool IsLoaded(std::string_view name);

@@ -26,7 +26,7 @@ TreeBuilder::TreeBuilder(std::span<const Json> trees, SceneObject* parent) {
         for (const Json& tree : trees) MakeObject(tree, parent, true);
         for (const Unbound& unbound : components) Bind(unbound);
     } catch (...) {
-        for (const Root& root : roots) root.object->Destroy();
+        Discard();
         throw;
     }
 }
@@ -82,6 +82,10 @@ void TreeBuilder::Bind(const Unbound& unbound) {
 
 void TreeBuilder::MoveToScene(const std::string& scene) const {
     for (const Root& root : roots) root.object->scene = scene;
+}
+
+void TreeBuilder::Discard() const {
+    for (const Root& root : roots) root.object->Destroy();
 }
 
 void TreeBuilder::Activate() const {

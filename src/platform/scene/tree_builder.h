@@ -20,6 +20,7 @@ public:
     void MoveToScene(const std::string& scene) const;
     /// Switches on the roots that are active in content.
     void Activate() const;
+    void Discard() const;
 
 private:
     struct Root {

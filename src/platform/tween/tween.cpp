@@ -142,7 +142,8 @@ Tween Tween::Tint(Ref<Graphic> target, Color to, float seconds) {
 }
 
 Tween Tween::AnchoredPosition(Ref<Rect> target, Vec2 to, float seconds) {
-    return TweenRunner::To(target, Property::Position, to, seconds, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition);
+    return TweenRunner::To(target, Property::Position, to, seconds, &Rect::AnchoredPosition,
+                           &Rect::SetAnchoredPosition);
 }
 
 bool Tween::IsRunning(TweenId id) {

@@ -19,9 +19,7 @@ std::vector<Ref<Canvas>> enabledCanvases;
 
 const std::vector<Ref<Canvas>>& Canvas::All() { return enabledCanvases; }
 
-void Canvas::Describe(Bindings& bind) {
-    HB_FIELDS(bind, mode, order, depthTest, touchable, camera);
-}
+void Canvas::Describe(Bindings& bind) { HB_FIELDS(bind, mode, order, depthTest, touchable, camera); }
 
 void Canvas::OnEnable() {
     enabledCanvases.emplace_back(this);

@@ -88,7 +88,8 @@ private:
         if (element.mask) clip.emplace(painter, element.mask->Window());
         for (const auto& child : object.ChildrenInPlace()) {
             if (!child->IsActive()) continue;
-            Paint(*child, pose * ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale()), tone);
+            Paint(*child, pose * ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale()),
+                  tone);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/interface.h"
 
+#include "platform/render/animation/animation_clip.h"
+#include "platform/render/material.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/canvas.h"
@@ -14,6 +16,27 @@
 #include "platform/ui/widgets/toggle.h"
 
 namespace hb {
+namespace {
+
+void RegisterAnimationChannels() {
+    AnimationChannel::Register(
+        "alpha", {[](SceneObject& object) { return Vec4(object.GetComponent<CanvasGroup>()->alpha); },
+                  [](SceneObject& object, Vec4 value) { object.GetComponent<CanvasGroup>()->alpha = value.x; }});
+    AnimationChannel::Register(
+        "fill", {[](SceneObject& object) { return Vec4(object.GetComponent<Image>()->fillAmount); },
+                 [](SceneObject& object, Vec4 value) { object.GetComponent<Image>()->fillAmount = value.x; }});
+    AnimationChannel::Register("tint",
+                               {[](SceneObject& object) { return ToVector(object.GetComponent<Graphic>()->color); },
+                                [](SceneObject& object, Vec4 value) {
+                                    object.GetComponent<Graphic>()->color = {value.r, value.g, value.b, value.a};
+                                }});
+    AnimationChannel::Register("pos",
+                               {[](SceneObject& object) { return Vec4(Rect::Of(&object)->AnchoredPosition(), 0, 0); },
+                                [](SceneObject& object, Vec4 value) { Rect::Of(&object)->SetAnchoredPosition(value); },
+                                [](Vec4 rest, Vec4 key) { return rest + key; }});
+}
+
+}  // namespace
 
 void InstallInterface() {
     static bool installed = false;
@@ -21,6 +44,7 @@ void InstallInterface() {
 
     ComponentRegistry::Add<Canvas, CanvasGroup, Mask, Rect, Row, Column, Grid, Image, RawImage, Text, Button, Toggle,
                            Slider, InputField, ScrollView>();
+    RegisterAnimationChannels();
     FrameLoop::Subscribe(FramePhase::Interface, EventSystem::Update);
     FrameLoop::Subscribe(FramePhase::Effects, [] {
         for (const Ref<Canvas>& canvas : Canvas::All()) canvas->UpdateLayout();

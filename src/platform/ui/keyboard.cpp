@@ -22,7 +22,8 @@ std::shared_ptr<Keyboard> Keyboard::Open(std::string text, int characterLimit) {
     field->onEndEdit.Add([keyboard](const std::string&) {
         if (Input::KeyPressed(Key::Back)) keyboard->Cancel();
     });
-    bar->FindDescendant("Done")->GetComponent<Button>()->onClick.Add([keyboard] { keyboard->Close(KeyboardStatus::Done); });
+    bar->FindDescendant("Done")->GetComponent<Button>()->onClick.Add(
+        [keyboard] { keyboard->Close(KeyboardStatus::Done); });
     bar->FindDescendant("Outside")->GetComponent<Button>()->onClick.Add([keyboard] { keyboard->Cancel(); });
     field->SetText(std::move(text));
     field->Focus();

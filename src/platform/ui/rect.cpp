@@ -102,7 +102,8 @@ float Rect::PreferredWidth() const {
     if (sizeDelta.x > 0 && !Fits(Axis::X)) return std::max(minSize.x, sizeDelta.x);
     float width = minSize.x;
     for (const auto& component : object->ComponentsInPlace()) {
-        if (auto* content = dynamic_cast<ContentSize*>(component.get())) width = std::max(width, content->ContentWidth());
+        if (auto* content = dynamic_cast<ContentSize*>(component.get()))
+            width = std::max(width, content->ContentWidth());
     }
     return width;
 }

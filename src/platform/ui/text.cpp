@@ -44,7 +44,8 @@ float Text::ContentWidth() {
 
 float Text::ContentHeight(float width) {
     Refresh();
-    if (!measured || measured->width != width) measured = {width, LayOutText(characters, source->format, width).Size().y};
+    if (!measured || measured->width != width)
+        measured = {width, LayOutText(characters, source->format, width).Size().y};
     return measured->height;
 }
 

@@ -132,7 +132,8 @@ TEST(Journey, Form) {
     journey.Tap("Message");
     journey.Type("Great game!");
     journey.PressKey(Key::Enter);
-    journey.Type("Please add a map with more bridges, and a tank that can jump right over the walls and gates of a base.");
+    journey.Type(
+        "Please add a map with more bridges, and a tank that can jump right over the walls and gates of a base.");
     EXPECT_LT(On<Text>("Message/Window/Text")->Lines().Size().x, Rect::Of(Scenes::Find("Message"))->Size().x);
     journey.Screenshot("widgets-window");
     journey.Tap("Options/Panel/Close");

@@ -16,7 +16,8 @@ Bitmap WithBorder(const Bitmap& bitmap) {
     Bitmap padded(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < padded.height; ++y) {
         for (int x = 0; x < padded.width; ++x) {
-            padded.At(x, y) = bitmap.At(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
+            padded.At(x, y) =
+                bitmap.At(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
         }
     }
     return padded;

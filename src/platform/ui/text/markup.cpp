@@ -30,7 +30,8 @@ struct OpenTags {
             bold = std::max(0, bold - 1);
         } else if (tag == "/color") {
             if (!colors.empty()) colors.pop_back();
-        } else if (const auto color = tag.starts_with(kColorTag) ? ReadColor(tag.substr(kColorTag.size())) : std::nullopt) {
+        } else if (const auto color =
+                       tag.starts_with(kColorTag) ? ReadColor(tag.substr(kColorTag.size())) : std::nullopt) {
             colors.push_back(*color);
         } else {
             return false;

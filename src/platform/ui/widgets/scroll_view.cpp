@@ -57,7 +57,9 @@ Vec2 ScrollView::NormalizedPosition() const {
     if (!content) return {};
     const Area range = Range();
     const Vec2 travelled = range.max - content->AnchoredPosition();
-    const auto along = [&](int axis) { return range.Size()[axis] > kRestDistance ? travelled[axis] / range.Size()[axis] : 0; };
+    const auto along = [&](int axis) {
+        return range.Size()[axis] > kRestDistance ? travelled[axis] / range.Size()[axis] : 0;
+    };
     return {along(0), along(1)};
 }
 
@@ -120,7 +122,8 @@ void ScrollView::OnLateUpdate() {
         const float beyond = position[axis] - inside[axis];
         velocity[axis] *= std::exp(-(beyond != 0 ? kEdgeFriction : kFriction) * seconds);
         if (std::abs(velocity[axis]) < kRestSpeed) velocity[axis] = 0;
-        position[axis] = inside[axis] + (std::abs(beyond) > kRestDistance ? beyond * std::exp(-kSpringRate * seconds) : 0);
+        position[axis] =
+            inside[axis] + (std::abs(beyond) > kRestDistance ? beyond * std::exp(-kSpringRate * seconds) : 0);
     }
     content->SetAnchoredPosition(position);
 }
