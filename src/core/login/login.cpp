@@ -45,6 +45,8 @@ void Login::Describe(Bindings& bind) { HB_FIELDS(bind, IO, networkManager); }
 
 void Login::OnCreate() {
     Instance = this;
+    // With it stay the table loaders and the network daemon, which sit below the same root.
+    object->Root()->KeepAcrossLoads();
     PageMySettings::Set();
 }
 

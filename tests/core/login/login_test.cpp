@@ -1,0 +1,237 @@
+#include "core/data/data.h"
+#include "core/login/login_services.h"
+#include "core/login/login_visuals.h"
+#include "core/tables/tables.h"
+#include "game/game_x.h"
+#include "platform/io/local_store.h"
+#include "platform/services/analytics.h"
+#include "platform/services/game_services.h"
+#include "tests/core/signed_in_fixture.h"
+
+namespace hb {
+namespace {
+
+using standin::WebFault;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+struct SignIn : SignedInFixture {
+    /// The next reply to the path is the present game record with these changes.
+    void ReplyWithGame(const std::string& path, const Json::Members& changes) {
+        Json game = ToJson(Data::game);
+        for (const auto& [key, value] : changes) game.Set(key, value);
+        standIn.Web().Misbehave(path, WebFault::Replace(game.Dump()), 1);
+    }
+    static void PauseFor(int seconds) {
+        FrameLoop::SetPaused(true);
+        Settle();
+        Clock::Advance(seconds * 1000.0);
+        FrameLoop::SetPaused(false);
+        Settle();
+    }
+};
+
+TEST_F(SignIn, AFirstStartLoadsEveryTableFillsTheBarAndKeepsTheCredentialOutOfTheLogs) {
+    StartAndLoad();
+
+    const standin::WebRequest request = Requests("/a/login").at(0);
+    EXPECT_EQ(request.authorization, "");
+    EXPECT_EQ(request.fields, (decltype(request.fields){{"build", "31786"},
+                                                        {"relogin", "0"},
+                                                        {"social_bit", "1"},
+                                                        {"username", "unknown"},
+                                                        {"version", "1.0"},
+                                                        {"device_id", LocalStore::GetString("UniqueDeviceID")}}));
+    EXPECT_THAT(request.Text("device_id"), testing::StartsWith("KVO-"));
+    EXPECT_EQ(Requests("/a/games").at(0).Text("relogin"), "False");
+    EXPECT_EQ(Requests("/myTanks").at(0).Text("cache"), "-1");
+    EXPECT_THAT(Requests(), SizeIs(2 + 16));
+    EXPECT_EQ(RowById(TankIO::data, 1).id, 1);
+    EXPECT_THAT(LevelCardIO::tierSteps, SizeIs(LevelCardIO::data.size()));
+    EXPECT_EQ(LoginVisuals::CurrentLoadingProgress, 1);
+    EXPECT_THAT(posted, IsEmpty());
+    for (const std::string& secret : {Data::user.pwg, Login::authorization.substr(6)}) {
+        EXPECT_THAT(log.lines, testing::Each(Not(HasSubstr(secret))));
+    }
+
+    client.reset();
+    EXPECT_THAT(Requests("/logout"), SizeIs(1));
+}
+
+TEST_F(SignIn, TablesComeFromTheCacheUnlessTheFileIsDamagedOrMissing) {
+    StartAndLoad();
+    const Json skins = ToJson(SkinIO::data);
+    std::filesystem::resize_file(folder.path / "tanks.dat", 40);
+    std::filesystem::remove(folder.path / "cards.dat");
+    SkinIO::data.clear();
+    standIn.Web().ClearRequests();
+
+    for (const auto& loader : Login::Instance->IO->GetComponents<TableLoader>()) loader->Load(loader->VersionIn(Data::game));
+    Settle();
+
+    std::vector<std::string> paths;
+    for (const auto& request : Requests()) paths.push_back(request.path);
+    EXPECT_THAT(paths, testing::UnorderedElementsAre("/tanks", "/cards", "/myTanks", "/myCards", "/myLoots"));
+    EXPECT_EQ(ToJson(SkinIO::data), skins);
+    EXPECT_TRUE(WasPosted("Data Corrupted " + (folder.path / "tanks.dat").string()));
+    EXPECT_TRUE(WasPosted("File not found " + (folder.path / "cards.dat").string()));
+    EXPECT_GT(std::filesystem::file_size(folder.path / "tanks.dat"), 40U);
+}
+
+TEST_F(SignIn, UnreachableHostsAreTriedInOrderAndNeverAgain) {
+    settings::webHosts.value = {"http://127.0.0.2", "http://127.0.0.3", "http://127.0.0.1"};
+    const int64_t start = Clock::Milliseconds();
+    StartAndLoad();
+    EXPECT_GE(Clock::Milliseconds() - start, 2 * 606);
+    EXPECT_TRUE(WasPosted("Failed to connect to 127.0.0.3"));
+
+    standIn.Web().Stop();
+    Login::ReLogin();
+    EXPECT_TRUE(RunUntil([&] { return WasPosted("No Host: " + standIn.Web().Url()); }));
+}
+
+TEST_F(SignIn, NoTableLoadsUntilTheServersTakeThisClientAndThenARetryIsTheFirstPass) {
+    standIn.SetStatus({.active = false});
+    Start();
+    Settle();
+    for (const standin::ServiceStatus& status :
+         {standin::ServiceStatus{.build = 0}, {.build = GameX::build + 1}, {.version = 1.1F}}) {
+        standIn.SetStatus(status);
+        Login::ReLogin();
+        Settle();
+    }
+    EXPECT_THAT(Requests("/a/games"), SizeIs(4));
+    EXPECT_THAT(Requests("/tanks"), IsEmpty());
+
+    standIn.SetStatus({.build = GameX::build, .version = 1});
+    Login::ReLogin();
+    EXPECT_TRUE(RunUntil(AllLoaded));
+}
+
+TEST_F(SignIn, TablesThatEndWithoutDataHoldTheStartUntilALaterGamesReplyFetchesThem) {
+    standIn.Web().Misbehave("/tanks", WebFault::Refuse(500), 1);
+    standIn.Web().Misbehave("/cards", WebFault::Replace(R"([{"id": 70000}])"), 1);
+    standIn.Web().Misbehave("/skins", WebFault::CutShort(), 17);
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return WasPosted("Error: GetJSON - TypeName: skins - too many attempts"); }, 20'000));
+    EXPECT_TRUE(WasPosted("500 Internal Server Error - GetJson @ tanks"));
+    EXPECT_FALSE(AllLoaded());
+
+    standIn.Web().ClearRequests();
+    Login::ReLogin();
+    ASSERT_TRUE(RunUntil(AllLoaded));
+    EXPECT_THAT(Requests(), SizeIs(2 + 3));
+    EXPECT_THAT(CardIO::data, Not(IsEmpty()));
+}
+
+TEST_F(SignIn, AnyLaterPassFetchesOnlyTheChangedTablesAndAnEmptyListKeepsTheOldOne) {
+    StartAndLoad();
+    standIn.Web().ClearRequests();
+    const int32_t newVersion = Data::game.tk + 1;
+    ReplyWithGame("/a/games", {{"tk", newVersion}, {"sn", Data::game.sn + 1}, {"lp", Data::game.lp + 1}});
+    standIn.Web().Misbehave("/skins", WebFault::Replace("[]"));
+
+    Login::Instance->GetGame(false);
+    Settle();
+
+    EXPECT_THAT(Requests(), SizeIs(1 + 2));
+    EXPECT_EQ(Data::game.tk, newVersion);
+    EXPECT_EQ(LocalStore::GetInt("tanks"), newVersion);
+    EXPECT_THAT(SkinIO::data, Not(IsEmpty()));
+}
+
+TEST_F(SignIn, ARefusedOrBrokenReplyLeavesTheRunningSessionsRecordAlone) {
+    StartAndLoad();
+    const Json user = ToJson(Data::user);
+    for (const char* body : {R"({"msg": "Banned"})", "", R"({"pwg": "s3cret)"}) {
+        standIn.Web().Misbehave("/a/login", WebFault::Replace(body), 1);
+        Login::ReLogin();
+        Settle();
+        EXPECT_FALSE(Login::loggedIn);
+        EXPECT_EQ(ToJson(Data::user), user);
+    }
+    EXPECT_THAT(Requests("/a/games"), SizeIs(1));
+    EXPECT_TRUE(WasPosted("Banned"));
+    EXPECT_FALSE(WasPosted("s3cret"));
+    EXPECT_THAT(log.lines, testing::Each(Not(HasSubstr("s3cret"))));
+}
+
+TEST_F(SignIn, AShortPauseRepeatsOnlyTheGamesRequestAndALongOneSignsInAgain) {
+    StartAndLoad();
+    Login::loggedIn = false;
+    PauseFor(990);
+    EXPECT_THAT(Requests("/logout"), SizeIs(1));
+    EXPECT_THAT(Requests("/a/login"), SizeIs(1));
+    EXPECT_EQ(Requests("/a/games").at(1).Text("relogin"), "True");
+    EXPECT_TRUE(Login::loggedIn && Login::validSession);
+
+    PauseFor(1000);
+    EXPECT_EQ(Requests("/a/login").at(1).Text("relogin"), "1");
+
+    Login::ignoreOnApplicationPause = 1;
+    PauseFor(1);
+    EXPECT_THAT(Requests("/logout"), SizeIs(2));
+    EXPECT_TRUE(Analytics::HasSession());
+    EXPECT_EQ(Login::ignoreOnApplicationPause, 0);
+}
+
+TEST_F(SignIn, TheDailyResetAsksAgainUntilTheNewDayHasBegun) {
+    StartAndLoad();
+    const int32_t today = Data::game.gm;
+    MyCardIO::data.cardInShop = {3};
+    ReplyWithGame("/a/games", {{"secToReset", 2}});
+    ReplyWithGame("/gameInShop", {});
+    ReplyWithGame("/gameInShop", {{"gm", today + 1}, {"cardInShop", Json::List{42}}, {"secToReset", 86400}});
+    Login::ReLogin();
+
+    RunWithNetwork(1900);
+    EXPECT_THAT(Requests("/gameInShop"), IsEmpty());
+    RunWithNetwork(300);
+    EXPECT_TRUE(WasPosted("MidnightShopReset out of Sync"));
+    ASSERT_TRUE(RunUntil([&] { return Data::game.gm == today + 1; }));
+
+    EXPECT_THAT(Data::game.cardInShop, testing::ElementsAre(42));
+    EXPECT_EQ(MyCardIO::data.gm, today + 1);
+    EXPECT_THAT(MyCardIO::data.cardInShop, IsEmpty());
+    RunWithNetwork(10'000);
+    EXPECT_THAT(Requests("/gameInShop"), SizeIs(2));
+}
+
+TEST_F(SignIn, AGameServicesAccountJoinsTheFormAndItsCodeIsRefreshedAfter25Minutes) {
+    settings::servicesAccount.value = "Ada";
+    StartAndLoad();
+    Clock::Advance(26 * 60'000);
+    Login::ReLogin();
+    Settle();
+
+    const auto requests = Requests("/a/login");
+    ASSERT_THAT(requests, SizeIs(2));
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.Text("social_bit"), "3");
+        EXPECT_EQ(request.Text("username"), "Ada");
+        EXPECT_TRUE(request.Has("google_id") && request.Has("google_id_token"));
+    }
+    EXPECT_NE(requests[0].Text("google_server_auth_token"), requests[1].Text("google_server_auth_token"));
+}
+
+TEST_F(SignIn, ASlowGameServiceIsWaitedFor30SecondsAndItsLateAnswerStartsARelogin) {
+    static std::function<void(bool)> pendingAnswer;
+    struct SlowServices : GameServices {
+        void Authenticate(std::function<void(bool)> answer) override { pendingAnswer = std::move(answer); }
+    };
+    Start();
+    GameServices::Install(std::make_unique<SlowServices>());
+    RunWithNetwork(29'900);
+    EXPECT_THAT(Requests(), IsEmpty());
+    ASSERT_TRUE(RunUntil(AllLoaded));
+
+    std::exchange(pendingAnswer, nullptr)(true);
+    Settle();
+    EXPECT_TRUE(WasPosted("[Android Login Fallback] Login timed out! Result? [True]"));
+    EXPECT_EQ(Requests("/a/login").at(1).Text("relogin"), "1");
+}
+
+}  // namespace
+}  // namespace hb
