@@ -168,6 +168,8 @@ TEST_F(SignIn, AShortPauseRepeatsOnlyTheGamesRequestAndALongOneSignsInAgain) {
     EXPECT_TRUE(Login::loggedIn && Login::validSession);
 
     PauseFor(1000);
+    // More than 25 minutes have passed by now, and without an account the code refresh is waited for in vain.
+    RunWithNetwork(10'100);
     EXPECT_EQ(Requests("/a/login").at(1).Text("relogin"), "1");
 
     Login::ignoreOnApplicationPause = 1;
