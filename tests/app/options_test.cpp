@@ -15,7 +15,8 @@ using testing::HasSubstr;
 TEST(Options, TheCommandLineWinsOverTheSettingsFile) {
     const TempDataFolder folder;
     const std::string file = folder.path / "client.toml";
-    ASSERT_TRUE(LocalFiles::Write(file, "web-port = 9000\nsize = \"720x960\"\nweb-host = [\"http://a\", \"https://b\"]\n"));
+    ASSERT_TRUE(
+        LocalFiles::Write(file, "web-port = 9000\nsize = \"720x960\"\nweb-host = [\"http://a\", \"https://b\"]\n"));
     std::ostringstream out;
 
     EXPECT_EQ(ReadOptions({"--settings", file, "--web-port", "9001", "--debug-url", ""}, out, out), std::nullopt);

@@ -213,7 +213,8 @@ TEST_F(CoordinatorSession, APartyThatEmptiesDuringAMatchLeavesThePlayerItsOwner)
 TEST_F(CoordinatorSession, AFriendKeepsTheFirstRecordUntilGoingOffline) {
     const auto status = [](bool online, int32_t seconds) {
         Frame frame(Message::SOCIAL_PLAYER_STATUS_CHANGE);
-        return frame.Write<bool>(online).Write<int32_t>(900).WriteString("Bo").Write<int32_t>(seconds).Write<bool>(true);
+        return frame.Write<bool>(online).Write<int32_t>(900).WriteString("Bo").Write<int32_t>(seconds).Write<bool>(
+            true);
     };
     const size_t before = Social().Friends().size();
     Deliver({status(true, 60), status(true, 5)});
@@ -230,10 +231,12 @@ TEST_F(CoordinatorSession, ChatComesBackAsAnEventAndOnlyAnUnknownRelayCommandIsR
     Coordinator().SocialChatSubscribe();
     Coordinator().SocialChatMessage("héllo");
     Settle();
-    EXPECT_THAT(chat, Contains(testing::FieldsAre(Data::user.username, "h?llo", Social().MyRefID(), 1, 0, testing::_, testing::_)));
+    EXPECT_THAT(chat, Contains(testing::FieldsAre(Data::user.username, "h?llo", Social().MyRefID(), 1, 0, testing::_,
+                                                  testing::_)));
 
     const auto relay = [](const char* text) { return Frame(Message::BACKEND_MESSAGE).WriteString(text); };
-    Deliver({relay(""), relay("null"), relay(R"({"cmd": "award", "pld": {}})"), relay(R"({"cmd": "Award", "pld": 5})")});
+    Deliver(
+        {relay(""), relay("null"), relay(R"({"cmd": "award", "pld": {}})"), relay(R"({"cmd": "Award", "pld": 5})")});
     EXPECT_THAT(posted, Contains(HasSubstr("callback of the auditor message")).Times(1));
     EXPECT_THAT(log.lines, Contains("<b><color=teal>Payload</color></b> : 5"));
     EXPECT_THAT(log.errors, IsEmpty());

@@ -11,12 +11,18 @@ namespace {
 // The combinations are declared from their members; these are the numbers that the servers use for them.
 TEST(DataFlags, CombinationsHaveTheServersValues) {
     const std::pair<int64_t, int64_t> cases[] = {
-        {Bits(BitRenderBox::GenericIcon), 69},       {Bits(BitRenderBox::ShopCardSkin), 109},
-        {Bits(BitRenderBox::MyTankSelector), 197},   {Bits(BitRenderBox::GarageSkin), 357},
-        {Bits(BitRenderBox::ToolCardSkin), 365},     {Bits(TypeInteractable::Targetable), 0x1703},
-        {Bits(TypeInteractable::Structure), 0x3700}, {Bits(TypeAbility::HideInShop), 0x18001},
-        {Bits(BitGame::IsReady), 0x1D8},             {Bits(BitGame::IsPreparing), 0x3C},
-        {Bits(BitGame::IsOvertime), 0x800400},       {Bits(BitGame::AliveTeamABCD), 0x3C000},
+        {Bits(BitRenderBox::GenericIcon), 69},
+        {Bits(BitRenderBox::ShopCardSkin), 109},
+        {Bits(BitRenderBox::MyTankSelector), 197},
+        {Bits(BitRenderBox::GarageSkin), 357},
+        {Bits(BitRenderBox::ToolCardSkin), 365},
+        {Bits(TypeInteractable::Targetable), 0x1703},
+        {Bits(TypeInteractable::Structure), 0x3700},
+        {Bits(TypeAbility::HideInShop), 0x18001},
+        {Bits(BitGame::IsReady), 0x1D8},
+        {Bits(BitGame::IsPreparing), 0x3C},
+        {Bits(BitGame::IsOvertime), 0x800400},
+        {Bits(BitGame::AliveTeamABCD), 0x3C000},
     };
     for (const auto& [declared, onTheWire] : cases) EXPECT_EQ(declared, onTheWire);
     EXPECT_EQ(ToText(BitContinent{264241152}), "Default");

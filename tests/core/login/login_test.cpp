@@ -68,7 +68,8 @@ TEST_F(SignIn, TablesComeFromTheCacheUnlessTheFileIsDamagedOrMissing) {
     SkinIO::data.clear();
     standIn.Web().ClearRequests();
 
-    for (const auto& loader : Login::Instance->IO->GetComponents<TableLoader>()) loader->Load(loader->VersionIn(Data::game));
+    for (const auto& loader : Login::Instance->IO->GetComponents<TableLoader>())
+        loader->Load(loader->VersionIn(Data::game));
     Settle();
 
     std::vector<std::string> paths;

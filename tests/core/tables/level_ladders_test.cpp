@@ -16,8 +16,8 @@ TEST(LevelLadders, AThresholdBelongsToTheRankBelowAndTheTopStaysTheTop) {
         float fill;
         const char* title;
     } cases[] = {
-        {0, 1, 2, 0, "Recruit"},          {100, 1, 2, 0.925F, "Recruit"}, {150, 2, 3, 0.2875F, "Recruit"},
-        {300, 2, 3, 0.925F, "Major"},     {301, 3, 3, 0.925F, "Major"},
+        {0, 1, 2, 0, "Recruit"},      {100, 1, 2, 0.925F, "Recruit"}, {150, 2, 3, 0.2875F, "Recruit"},
+        {300, 2, 3, 0.925F, "Major"}, {301, 3, 3, 0.925F, "Major"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.xp);

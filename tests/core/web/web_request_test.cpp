@@ -15,7 +15,9 @@ struct WebRequests : SignedInFixture {
     /// Runs a request for "/tanks" to its end, and notes the time between its sends to the nearest frame.
     WebReply Run(WebRequest request) {
         int64_t last = Clock::Milliseconds();
-        request.onResend = [&](int) { waits.push_back(Clock::Milliseconds() - std::exchange(last, Clock::Milliseconds())); };
+        request.onResend = [&](int) {
+            waits.push_back(Clock::Milliseconds() - std::exchange(last, Clock::Milliseconds()));
+        };
         const Task<WebReply> task = Post(request);
         EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }, 60'000));
         return task.Result();
