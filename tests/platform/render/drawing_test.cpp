@@ -114,7 +114,8 @@ TEST_F(Drawing, AFilterSparesLaterCamerasAndTheOverlay) {
     back->object->AddComponent<GrayScaleFilter>();
     Block({0, 0, 0}, "f00")->object->SetLayer(1);
     Rendering::DrawingOverlay.Add(front, [](DrawList& list) {
-        list.AddQuad({{0, 0, 0}, {}, kGreen}, {{9, 0, 0}, {}, kGreen}, {{9, 9, 0}, {}, kGreen}, {{0, 9, 0}, {}, kGreen});
+        list.AddQuad({{0, 0, 0}, {}, kGreen}, {{9, 0, 0}, {}, kGreen}, {{9, 9, 0}, {}, kGreen},
+                     {{0, 9, 0}, {}, kGreen});
     });
     const Bitmap screen = app.Screenshot();
     EXPECT_EQ(screen.At(4, screen.height - 4), kGreen);
@@ -124,7 +125,8 @@ TEST_F(Drawing, AFilterSparesLaterCamerasAndTheOverlay) {
 
 TEST_F(Drawing, ARenderTextureKeepsItsPictureTheRightWayUp) {
     const auto camera = Make<Camera>(R"({"targetTexture": 64, "backgroundColor": "#00000000", "orthographic": true,
-                                         "orthographicSize": 2})", {0, 0, -9});
+                                         "orthographicSize": 2})",
+                                     {0, 0, -9});
     Block({-1, 1, 0}, "f00");
     EXPECT_EQ(camera->targetTexture->ReadPixels().At(16, 16), Pixel{});
     Run(1);
@@ -136,7 +138,8 @@ TEST_F(Drawing, ARenderTextureKeepsItsPictureTheRightWayUp) {
     EXPECT_EQ(picture.At(48, 48), Pixel{});
 
     const auto viewer = Make<Camera>(R"({"backgroundColor": "#00f"})", {100, 0, -20});
-    Make<SpriteRenderer>(R"({"size": 8, "blend": "alpha"})", {100, 0, 0})->GetMaterial()->mainTexture = camera->targetTexture;
+    Make<SpriteRenderer>(R"({"size": 8, "blend": "alpha"})", {100, 0, 0})->GetMaterial()->mainTexture =
+        camera->targetTexture;
     EXPECT_EQ(At(*viewer, {98, 2, 0}), kRed);
     EXPECT_EQ(At(*viewer, {102, -2, 0}), kBlue);
     camera->Render();

@@ -39,7 +39,8 @@ TEST(MeshRecipe, ShapesAreClosedAndFaceOutward) {
 }
 
 TEST(MeshRecipe, PlacesCopiesAndHandsPaintDown) {
-    const char* recipe = R"({"at": [0, 10, 0], "color": "team", "shapes": [{"shape": "cylinder", "axis": "z", "sides": 4,
+    const char* recipe =
+        R"({"at": [0, 10, 0], "color": "team", "shapes": [{"shape": "cylinder", "axis": "z", "sides": 4,
         "radius": 1.41421, "height": 6, "at": [2, 0, 0], "repeat": {"count": 3, "step": [1, 0, 0]}, "mirror": "x"}]})";
     const MeshPtr mesh = Build(recipe);
     EXPECT_LT(Distance(mesh->LocalBounds().min, {-5, 9, -3}), 0.001f);
@@ -57,7 +58,8 @@ TEST(MeshRecipe, SaysWhereAMistakeIs) {
         {R"({"shape": "box", "around": 0})", "copies"},
     };
     for (const auto& mistake : cases) {
-        EXPECT_THAT([&] { Build(mistake.first); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { Build(mistake.first); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(mistake.second)));
     }
 }
 
@@ -76,7 +78,8 @@ TEST(Material, AChangeThroughARendererStaysPrivate) {
 }
 
 TEST(Camera, ScreenPointsAndRaysAgree) {
-    for (const char* fields : {R"({"viewport": [0, 0.1, 1, 0.8]})", R"({"orthographic": true, "orthographicSize": 50})"}) {
+    for (const char* fields :
+         {R"({"viewport": [0, 0.1, 1, 0.8]})", R"({"orthographic": true, "orthographicSize": 50})"}) {
         const auto camera = Make<Camera>(fields, {-42, 120, 0});
         camera->object->SetEulerAngles({73, 90, 0});
         const Vec3 point(10, 0, -8);

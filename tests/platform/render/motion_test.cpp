@@ -116,8 +116,8 @@ TEST_F(Animating, TriggersFlagsAndFollowOnStates) {
 
 TEST(Animator, RefusesMistakenClips) {
     for (const char* fields : {R"({"clips": {"A": {"Lid.size": 1}}})", R"({"clips": {"A": {"next": "B"}}})",
-                               R"({"clips": {"A": {".scale": [[1, 1], [0, 2]]}}})", R"({"clips": {"A": {"lop": true}}})",
-                               R"({"clips": {"A": {}}, "defaultState": "B"})"}) {
+                               R"({"clips": {"A": {".scale": [[1, 1], [0, 2]]}}})",
+                               R"({"clips": {"A": {"lop": true}}})", R"({"clips": {"A": {}}, "defaultState": "B"})"}) {
         EXPECT_THROW(Make<Animator>(fields), JsonError) << fields;
     }
 }
