@@ -19,11 +19,7 @@ AudioClipPtr AudioClip::Load(const std::string& resourcePath) {
 }
 
 void FromJson(const Json& json, AudioClipPtr& clip, ReadContext& /*context*/) {
-    try {
-        clip = json.IsNull() ? nullptr : AudioClip::Load(json.AsString());
-    } catch (const ContentError& error) {
-        throw JsonError(error.what());
-    }
+    clip = json.IsNull() ? nullptr : LoadNamed(json, AudioClip::Load);
 }
 
 }  // namespace hb

@@ -15,4 +15,14 @@ T LoadRecord(std::string_view name, std::string_view extension) {
     }
 }
 
+/// Loads the resource that a field names, so that a failure is reported as a mistake in that field.
+template <class Load>
+auto LoadNamed(const Json& path, Load load) {
+    try {
+        return load(path.AsString());
+    } catch (const ContentError& error) {
+        throw JsonError(error.what());
+    }
+}
+
 }  // namespace hb

@@ -60,6 +60,10 @@ void ForEachShape(const std::vector<Entry>& entries, std::string_view listName, 
 }  // namespace
 
 void FromJson(const Json& json, NavLayout& layout, ReadContext& /*context*/) {
+    if (json.IsString()) {
+        layout = LoadNamed(json, NavLayout::Load);
+        return;
+    }
     const auto file = ReadStrict<LayoutFile>(json);
     if (file.ground.empty()) throw JsonError("a layout needs ground");
     if (file.agentRadius < 0) throw JsonError("must not be negative", "agentRadius");

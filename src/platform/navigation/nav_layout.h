@@ -43,6 +43,7 @@ struct NavLayout {
     std::vector<Area> areas;  ///< A later one paints over an earlier one.
 };
 
+/// Reads a layout written in place, or the resource path of one.
 void FromJson(const Json& json, NavLayout& layout, ReadContext& context);
 
 }  // namespace hb

@@ -19,10 +19,9 @@ std::shared_ptr<NavMesh> NavMeshSurface::CurrentMesh() { return current ? curren
 void NavMeshSurface::Describe(Bindings& bind) { HB_FIELDS(bind, layout, groundLayer, blockLayer); }
 
 void NavMeshSurface::OnCreate() {
-    plan = NavLayout::Load(layout);
-    mesh = std::make_shared<NavMesh>(plan);
+    mesh = std::make_shared<NavMesh>(layout);
     AddCollider(NavShape::Box({0, 0}, Vec2(kGroundSide)), kUnderground, 0, groundLayer);
-    for (const NavLayout::Block& block : plan.blocks) {
+    for (const NavLayout::Block& block : layout.blocks) {
         if (block.height > 0) AddBlockColliders(block);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/navigation/nav_mesh.h"
 #include "platform/scene/component.h"
@@ -15,13 +14,10 @@ public:
     /// The mesh of the enabled surface; null when there is none.
     static std::shared_ptr<NavMesh> CurrentMesh();
 
-    /// The layout's resource path.
-    std::string layout;
+    /// Baked when the component is created. In content it is a resource path.
+    NavLayout layout;
     int groundLayer = 0;
     int blockLayer = 2;
-
-    /// Readable from `OnCreate` on.
-    const NavLayout& Layout() const { return plan; }
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;
@@ -34,7 +30,6 @@ private:
     void AddBlockColliders(const NavLayout::Block& block);
     void AddCollider(const NavShape& shape, float bottom, float top, int layer);
 
-    NavLayout plan;
     std::shared_ptr<NavMesh> mesh;
 };
 

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         InstallNavigation();
         arena->SetActive(false);
-        arena->AddComponent<NavMeshSurface>()->layout = "Test/Yards";
+        arena->AddComponent<NavMeshSurface>()->layout = ReadStrict<NavLayout>("Test/Yards");
         arena->SetActive(true);
         tank->SetPosition({-20, 0, 0});
         agent = tank->AddComponent<NavMeshAgent>();
