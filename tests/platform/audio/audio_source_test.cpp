@@ -23,6 +23,8 @@ protected:
     void TearDown() override {
         FrameLoop::Shutdown();
         Audio::SetDevice(nullptr);
+        Audio::SetListenerVolume(1);
+        Time::SetScale(1);
     }
 
     /// Runs frames, and returns the peak of the last one as a multiple of the tone's own.
