@@ -95,6 +95,7 @@ bool Input::PointerReleased() { return !state.touches.empty() && HasLifted(state
 Vec2 Input::PointerAxes() { return state.pointerDelta * kAxisScale; }
 float Input::WheelAxis() { return state.wheel * kAxisScale; }
 std::span<const Keystroke> Input::Keystrokes() { return state.keys; }
+void Input::ConsumeKeystrokes() { state.keys.clear(); }
 
 bool Input::KeyPressed(Key key) {
     return std::ranges::any_of(state.keys,

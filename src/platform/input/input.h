@@ -45,6 +45,8 @@ public:
     static bool KeyPressed(Key key);
     /// This frame's keystrokes in the order they were made.
     static std::span<const Keystroke> Keystrokes();
+    /// Hides this frame's keystrokes from whatever runs later, once a text field has used them.
+    static void ConsumeKeystrokes();
 };
 
 /// Where input comes from: the window feeds it, and so do tests. Events show in `Input` from the next frame on.

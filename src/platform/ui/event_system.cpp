@@ -116,9 +116,11 @@ void EventSystem::Update() {
     if (const float wheel = Input::WheelAxis(); wheel != 0) {
         FindWidget(ObjectAt(Input::PointerPosition()), [wheel](Widget& widget) { return widget.OnWheel(wheel); });
     }
+    if (!InputField::Focused()) return;
     for (const Keystroke& keystroke : Input::Keystrokes()) {
         if (const Ref<InputField> field = InputField::Focused()) field->Type(keystroke);
     }
+    Input::ConsumeKeystrokes();
 }
 
 }  // namespace hb

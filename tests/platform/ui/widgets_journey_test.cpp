@@ -2,6 +2,8 @@
 #include <gtest/gtest-spi.h>
 
 #include "platform/io/content.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_filter.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
@@ -151,7 +153,11 @@ TEST(Journey, KeyboardBar) {
     EXPECT_THAT(keyboard->GetText(), testing::EndsWith("slide along"));
 
     keyboard = Keyboard::Open("draft");
+    journey.TapAt(journey.PositionOf("KeyboardBar/Bar", {0.5f, 0.1f}));
+    bool gameSawBack = false;
+    journey.beforeFrame = [&] { gameSawBack |= Input::KeyPressed(Key::Back); };
     journey.PressKey(Key::Back);
+    EXPECT_FALSE(gameSawBack) << "on the start page that would quit";
     EXPECT_EQ(keyboard->Status(), KeyboardStatus::Canceled);
     EXPECT_FALSE(journey.SeesText("draft"));
 }
@@ -174,7 +180,7 @@ TEST(Journey, IconsOnATablet) {
     WidgetJourney journey("Widgets", {.width = 720, .height = 960});
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty());
     journey.TapText("Icons");
-    const Ref<SceneObject> grid = journey.WaitForObject("Icons/Panel/Content");
+    const Ref<SceneObject> grid = Scenes::Find("Shelf/Content");
     for (const std::string& path : Content::List(".svg")) {
         if (!path.starts_with("Textures/Icons/")) continue;
         EXPECT_TRUE(SceneObject::Create(path, grid)->AddComponent<Image>()->LoadSprite(path));
@@ -182,6 +188,30 @@ TEST(Journey, IconsOnATablet) {
     journey.Step();
     journey.Screenshot("widgets-icons");
     EXPECT_LE(Rendering::Stats().drawCalls, 2);
+}
+
+TEST(Journey, FiltersSwitchedFromAnOverlay) {
+    JourneyDriver journey;
+    Scenes::LoadNow("RenderShowcase");
+    const Ref<SceneObject> overlay = Template::Load("Test/FilterBar").Instantiate();
+    journey.Wait(1);
+    journey.TapText("FIRE");
+    journey.Wait(0.2f);
+    Time::SetScale(0);
+    const Bitmap plain = journey.Screenshot("showcase");
+
+    const auto toggles = overlay->GetComponentsInChildren<Toggle>();
+    const auto filters = Camera::Main()->object->GetComponents<CameraFilter>();
+    ASSERT_EQ(toggles.size(), filters.size());
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        toggles[i]->onChange.Add(filters[i].Get(), &Component::SetEnabled);
+        journey.Tap(toggles[i]->object);
+        const Bitmap filtered = journey.Screenshot("showcase-" + filters[i]->TypeName());
+        const auto upperHalf = static_cast<std::ptrdiff_t>(plain.pixels.size() / 2);
+        EXPECT_FALSE(std::equal(plain.pixels.begin(), plain.pixels.begin() + upperHalf, filtered.pixels.begin()));
+        journey.Tap(toggles[i]->object);
+    }
+    Time::SetScale(1);
 }
 
 TEST(JourneyDriver, FailsOnCoveredTargetsAndLoggedErrors) {

@@ -12,7 +12,7 @@ struct Keystroke;
 /// Text that the player can edit. A tap starts the editing; Enter, the back key or a tap elsewhere ends it.
 class InputField : public Widget {
 public:
-    /// The field that is being edited, if any. It takes the back key, so the game should leave that alone meanwhile.
+    /// The field that is being edited, if any. It takes every keystroke, so the game does not see the back key.
     static Ref<InputField> Focused() { return focused; }
 
     const std::string& GetText() const { return text; }
