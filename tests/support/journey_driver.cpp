@@ -7,6 +7,7 @@
 
 #include "platform/io/build_info.h"
 #include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "tests/support/screen_search.h"
@@ -83,6 +84,8 @@ void JourneyDriver::Wait(float seconds) { Step(FramesIn(seconds)); }
 
 void JourneyDriver::WaitUntil(const std::string& what, const std::function<bool()>& condition,
                               std::optional<float> seconds) {
+    // The test may have added things since the last frame.
+    Canvas::UpdateLayouts();
     for (int left = FramesIn(seconds.value_or(options.patienceSeconds)); !condition(); --left) {
         if (left == 0) Fail("Timed out waiting for " + what);
         Step();
@@ -228,6 +231,7 @@ Bitmap JourneyDriver::Screenshot(const std::string& name) {
     const std::filesystem::path file =
         std::filesystem::path(BuildInfo::kSourceFolder) / "build/screenshots" / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
+    Canvas::UpdateLayouts();
     Bitmap picture = application.Screenshot();
     EXPECT_TRUE(std::ofstream(file, std::ios::binary) << picture.EncodePng()) << "Cannot write " << file;
     return picture;

@@ -42,9 +42,11 @@ void Canvas::FitToScreen() {
     if (object->Position() != position) object->SetPosition(position);
 }
 
-void Canvas::UpdateLayout() {
-    FitToScreen();
-    Layout::Update(*object);
+void Canvas::UpdateLayouts() {
+    for (const Ref<Canvas>& canvas : enabledCanvases) {
+        canvas->FitToScreen();
+        Layout::Update(*canvas->object);
+    }
 }
 
 Ref<Camera> Canvas::EventCamera() const {

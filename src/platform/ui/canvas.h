@@ -25,8 +25,9 @@ public:
     /// The enabled canvases, in the order they were enabled.
     static const std::vector<Ref<Canvas>>& All();
 
-    /// Fits an overlay to the screen and places every rectangle.
-    void UpdateLayout();
+    /// Fits the overlays to the screen and places every rectangle. The frame loop does it before drawing.
+    static void UpdateLayouts();
+
     /// The camera that it is touched through: `camera`, else the last one to draw its layer on the screen.
     Ref<Camera> EventCamera() const;
     /// Where a point of the canvas's world is on the screen; none when no camera shows it.

@@ -46,9 +46,7 @@ void InstallInterface() {
                            Slider, InputField, ScrollView>();
     RegisterAnimationChannels();
     FrameLoop::Subscribe(FramePhase::Interface, EventSystem::Update);
-    FrameLoop::Subscribe(FramePhase::Effects, [] {
-        for (const Ref<Canvas>& canvas : Canvas::All()) canvas->UpdateLayout();
-    });
+    FrameLoop::Subscribe(FramePhase::Effects, Canvas::UpdateLayouts);
     Rendering::DrawingCamera.Add(PaintWorldCanvases);
     Rendering::DrawingOverlay.Add(PaintOverlayCanvases);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/keyboard.h"
+#include "platform/ui/paint/atlas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -188,6 +189,21 @@ TEST(Journey, IconsOnATablet) {
     journey.Step();
     journey.Screenshot("widgets-icons");
     EXPECT_LE(Rendering::Stats().drawCalls, 2);
+}
+
+TEST(Journey, PicturesSurviveAFullAtlas) {
+    JourneyDriver journey;
+    Scenes::LoadNow("Pictures");
+    journey.ScrollTo("Last");
+    journey.Press(journey.PositionOf("Last"));
+    journey.Wait(0.2f);
+    const Bitmap before = journey.Screenshot("widgets-pictures");
+
+    constexpr int kMoreThanFit = 40;
+    for (int i = 0; i < kMoreThanFit; ++i) {
+        Atlas::Shared().Get({&journey, {i}}, [] { return Atlas::Picture{Bitmap(400, 400, {255, 0, 0, 255})}; });
+    }
+    EXPECT_TRUE(journey.App().Screenshot().pixels == before.pixels);
 }
 
 TEST(Journey, FiltersSwitchedFromAnOverlay) {
