@@ -43,9 +43,11 @@ void main() {
     vec2 local = dot(even, even) < dot(odd, odd) ? even : odd;
     float border = smoothstep(0.44, 0.49, max(abs(local.x), dot(abs(local), kCell * 0.5)));
     float pulse = abs(fract(length(point - local) * 0.12 - uTime * 0.35) * 2.0 - 1.0);
-    uv -= local / toCells * 0.85 * uStrength.w;
-    light *= 1.0 - (0.45 - 0.15 * pulse + 0.25 * border) * uStrength.w;
-    glow = vec3(0.1, 0.3, 0.42) * border * pulse * pulse * uStrength.w;
+    // The middle stays clear for whatever the page shows there.
+    float outer = smoothstep(0.2, 0.6, length((point - local) / toCells)) * uStrength.w;
+    uv -= local / toCells * 0.3 * outer * outer;
+    light *= 1.0 - (0.6 - 0.25 * pulse + 0.2 * border) * outer;
+    glow = vec3(0.12, 0.4, 0.55) * border * (0.2 + pulse * pulse) * (outer + 0.08 * uStrength.w);
 #endif
 
     vec3 color = texture(uTexture, uv).rgb;

@@ -1,4 +1,4 @@
-// The standard look. Faces are flat, so all light is worked out per vertex and a pixel costs one shadow look-up.
+// The standard look. Faces are flat, so all light is worked out per vertex and a pixel only looks up its shadow.
 #include "Mesh"
 
 VARYING vec4 vShade;
@@ -53,10 +53,23 @@ void main() {
 #else
 uniform highp sampler2DShadow uShadowMap;
 
+#ifdef SHADOWS
+float Sunlight() {
+#ifdef SOFT_SHADOWS
+    vec3 texel = vec3(1.0 / vec2(textureSize(uShadowMap, 0)), 0.0);
+    return (texture(uShadowMap, vShadowPoint + texel * vec3(0.75, 0.2, 0.0)) +
+            texture(uShadowMap, vShadowPoint + texel * vec3(-0.55, 0.55, 0.0)) +
+            texture(uShadowMap, vShadowPoint + texel * vec3(-0.2, -0.75, 0.0))) / 3.0;
+#else
+    return texture(uShadowMap, vShadowPoint);
+#endif
+}
+#endif
+
 void main() {
     fragment = vShade;
 #ifdef SHADOWS
-    fragment.rgb += vSun * texture(uShadowMap, vShadowPoint);
+    fragment.rgb += vSun * Sunlight();
 #endif
 #ifdef TEXTURED
     fragment *= texture(uTexture, vUv);

@@ -59,12 +59,6 @@ Pixel Pixel::Premultiplied(const Color& color) {
     return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
 }
 
-Pixel Pixel::Additive(const Color& color) {
-    Pixel pixel = Premultiplied(color);
-    pixel.a = 0;
-    return pixel;
-}
-
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 

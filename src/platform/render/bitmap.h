@@ -17,8 +17,6 @@ struct Pixel {
     static Pixel From(const Color& color);
     /// The colour multiplied by its alpha, which is how everything is blended.
     static Pixel Premultiplied(const Color& color);
-    /// Adds the colour's light to what is behind it instead of covering it.
-    static Pixel Additive(const Color& color);
 
     bool operator==(const Pixel&) const = default;
 };

@@ -19,7 +19,7 @@ class GrayScaleFilter : public CameraFilter {};
 class EarthQuakeFilter : public CameraFilter {};
 /// Shows the picture on an old, curved arcade screen.
 class ArcadeFilter : public CameraFilter {};
-/// Breaks the picture into a dim, pulsing honeycomb.
+/// Frames the picture with a pulsing honeycomb.
 class HexagonFilter : public CameraFilter {};
 
 }  // namespace hb

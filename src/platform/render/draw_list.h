@@ -12,7 +12,7 @@ namespace hb {
 struct DrawVertex {
     Vec3 position{};
     Vec2 uv{};
-    /// Premultiplied: see `Pixel::Premultiplied` and `Pixel::Additive`.
+    /// Premultiplied: see `Pixel::Premultiplied`. With less alpha than that, it adds light.
     Pixel color{255, 255, 255, 255};
     /// 1 drains the colour. It is per vertex so that grey pictures do not break a batch.
     float grey = 0;

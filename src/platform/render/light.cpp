@@ -8,7 +8,7 @@ namespace hb {
 
 Lighting Light::For(const Camera& camera) {
     constexpr float kDefaultPitch = 50;
-    constexpr float kDefaultYawOffset = 40;
+    constexpr float kDefaultYawOffset = 58;
     Ref<Light> light = camera.light;
     for (const Ref<Light>& candidate : EnabledSet<Light>::Items()) {
         if (!light && (candidate->cullingMask & camera.cullingMask) != 0) light = candidate;

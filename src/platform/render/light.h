@@ -15,7 +15,7 @@ struct Lighting {
     Vec3 direction{0, -1, 0};
     Color color{1, 0.93f, 0.78f};
     float intensity = 0.56f;
-    Color skyColor{0.56f, 0.6f, 0.76f};
+    Color skyColor{0.55f, 0.58f, 0.7f};
     Color groundColor{0.42f, 0.35f, 0.5f};
     /// Outlines models against what is behind them.
     Color rimColor{0.1f, 0.17f, 0.26f};

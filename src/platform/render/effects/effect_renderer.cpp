@@ -4,6 +4,13 @@
 
 namespace hb {
 
+Pixel EffectRenderer::Brush::Paint(const Color& color) const {
+    Pixel pixel = Pixel::Premultiplied(color * tint);
+    // Light that hid nothing of a bright floor would burn out to white, so it covers half.
+    if (additive) pixel.a /= 2;
+    return pixel;
+}
+
 void EffectRenderer::Describe(Bindings& bind) {
     Renderer::Describe(bind);
     HB_FIELDS(bind, sprite, blend, facing);

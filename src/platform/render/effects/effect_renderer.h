@@ -34,9 +34,7 @@ protected:
         Color tint;
         bool additive;
 
-        Pixel Paint(const Color& color) const {
-            return additive ? Pixel::Additive(color * tint) : Pixel::Premultiplied(color * tint);
-        }
+        Pixel Paint(const Color& color) const;
     };
 
     /// Sets the list's state for this renderer.

@@ -11,7 +11,7 @@ constexpr int kColumns = 4;
 constexpr int kRows = 3;
 constexpr int kSpriteCount = static_cast<int>(EffectSprite::Beam) + 1;
 /// Clear pixels round each cell, so that neighbours do not bleed in when it is drawn small.
-constexpr int kMargin = 4;
+constexpr int kMargin = 8;
 constexpr int kInnerSize = kCellSize - 2 * kMargin;
 
 /// 1 inside `edge` and 0 outside it, with a narrow blend.
@@ -77,7 +77,7 @@ Bitmap PaintAtlas() {
 }  // namespace
 
 const TexturePtr& SpriteAtlas::GetTexture() {
-    static const TexturePtr texture = std::make_shared<Texture>(PaintAtlas());
+    static const TexturePtr texture = std::make_shared<Texture>(PaintAtlas(), TextureOptions{.mipmaps = true});
     return texture;
 }
 

@@ -110,6 +110,8 @@ Shadows CameraPass::DrawShadows(const Camera& camera, const Lighting& lighting) 
     draws.clear();
     for (const Item& item : onLayers) {
         const Renderer& renderer = *item.renderer;
+        // A flat floor has nothing below it to shade, and would fill the whole map.
+        if (item.bounds.max.y <= receivers.min.y) continue;
         if (renderer.castShadows && renderer.IsLitSolid() && lit.Touches(item.bounds)) renderer.AddMeshes(draws);
     }
     if (draws.empty()) return {};

@@ -59,7 +59,7 @@ void FrameRenderer::DrawIntoTexture(Camera& camera) {
     // These pictures are stills, so they are always worth smoothing, unless the camera adds to an earlier one.
     const bool smooth = camera.clearsColor && camera.viewport == Region{0, 0, 1, 1};
     const Framebuffer& canvas = smooth ? MultisampledBuffer(texture.Size()) : texture;
-    cameraPass.Draw(camera, {.framebuffer = canvas.Id(), .size = Vec2(texture.Size()), .flipped = true});
+    cameraPass.Draw(camera, {.framebuffer = canvas.Id(), .size = Vec2(texture.Size()), .flipped = true, .fine = true});
     if (smooth) canvas.ResolveInto(texture);
 }
 
@@ -83,7 +83,12 @@ void FrameRenderer::DrawScreen(std::span<const Ref<Camera>> cameras) {
         const glm::ivec2 size(glm::max(glm::round(Screen::Size() * Quality::RenderScale()), 1.0f));
         if (!picture || picture->Size() != size) picture.emplace(size, Framebuffer::Format::Color);
         const Framebuffer& canvas = SmoothsEdges() ? MultisampledBuffer(size) : *picture;
-        DrawCameras(cameras.first(indirect), {canvas.Id(), Screen::Size(), Vec2(size) / Screen::Size()}, true);
+        DrawCameras(cameras.first(indirect),
+                    {.framebuffer = canvas.Id(),
+                     .size = Screen::Size(),
+                     .scale = Vec2(size) / Screen::Size(),
+                     .fine = SmoothsEdges()},
+                    true);
         if (SmoothsEdges()) canvas.ResolveInto(*picture);
         painter.DrawFiltered(*picture, strengths);
     }

@@ -105,7 +105,7 @@ void Painter::DrawDepth(std::span<const MeshDraw> draws) {
     glEnable(GL_CULL_FACE);
     for (size_t first = 0; first < draws.size();) {
         const size_t count = RunLength(draws.subspan(first), [](const Material&) { return true; });
-        DrawInstances(draws[first], first, count);
+        DrawInstances(draws[first], first, count, true);
         first += count;
     }
 }
@@ -126,7 +126,7 @@ void Painter::UploadInstances(std::span<const MeshDraw> draws) {
 const Program& Painter::UseMaterial(const Material& material) {
     const bool opaque = material.blend == Blend::Opaque;
     std::string defines;
-    if (pass.shadows.map && opaque) defines += "SHADOWS ";
+    if (pass.shadows.map && opaque) defines += pass.target.fine ? "SHADOWS SOFT_SHADOWS " : "SHADOWS ";
     if (material.mainTexture) defines += "TEXTURED ";
     if (material.blend == Blend::Additive) defines += "ADDITIVE ";
     const Program& program = programs.Get(material.ShaderName(), defines);
@@ -157,7 +157,7 @@ const Program& Painter::UseMaterial(const Material& material) {
     return program;
 }
 
-void Painter::DrawInstances(const MeshDraw& draw, size_t first, size_t count) {
+void Painter::DrawInstances(const MeshDraw& draw, size_t first, size_t count, bool positionsOnly) {
     static const std::vector<Attribute> kLayout = [] {
         std::vector<Attribute> layout;
         for (size_t offset = 0; offset < sizeof(Instance);) {
@@ -172,7 +172,8 @@ void Painter::DrawInstances(const MeshDraw& draw, size_t first, size_t count) {
     PointAttributes(kFirstInstanceAttribute, kLayout, sizeof(Instance), first * sizeof(Instance), true);
     glFrontFace(IsMirrored(draw.transform) != pass.target.flipped ? GL_CCW : GL_CW);
     const size_t indexCount = draw.mesh->Indices().size();
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(positionsOnly ? indexCount * sizeof(uint32_t) : 0),
                             static_cast<GLsizei>(count));
     Count(indexCount / 3 * count);
 }

@@ -23,6 +23,8 @@ struct Target {
     Vec2 scale{1, 1};
     /// Render textures are drawn upside down, so that their first row is the top as in any other texture.
     bool flipped = false;
+    /// Whether there is time to spare for smooth edges and soft shadows.
+    bool fine = false;
 };
 
 struct Shadows {
@@ -66,7 +68,7 @@ private:
 
     void UploadInstances(std::span<const MeshDraw> draws);
     const Program& UseMaterial(const Material& material);
-    void DrawInstances(const MeshDraw& draw, size_t first, size_t count);
+    void DrawInstances(const MeshDraw& draw, size_t first, size_t count, bool positionsOnly = false);
     void Count(size_t triangles);
 
     Pass pass;

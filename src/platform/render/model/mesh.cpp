@@ -1,8 +1,24 @@
 #include "platform/render/model/mesh.h"
 
+#include <map>
+#include <tuple>
+
 #include "platform/render/gl/vertex_layout.h"
 
 namespace hb {
+namespace {
+
+std::vector<uint32_t> WithMergedCopy(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices) {
+    std::map<std::tuple<float, float, float>, uint32_t> firstAt;
+    std::vector<uint32_t> both = indices;
+    for (uint32_t index : indices) {
+        const Vec3 position = vertices[index].position;
+        both.push_back(firstAt.try_emplace({position.x, position.y, position.z}, index).first->second);
+    }
+    return both;
+}
+
+}  // namespace
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
     : vertices(std::move(vertices)), indices(std::move(indices)) {
@@ -22,7 +38,7 @@ void Mesh::Bind() const {
     vertexArray = DeviceObject(DeviceObject::Kind::VertexArray);
     glBindVertexArray(vertexArray.Id());
     gl::Upload(vertexBuffer, GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
-    gl::Upload(indexBuffer, GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+    gl::Upload(indexBuffer, GL_ELEMENT_ARRAY_BUFFER, WithMergedCopy(vertices, indices), GL_STATIC_DRAW);
     gl::PointAttributes(0, kLayout, sizeof(MeshVertex));
 }
 

@@ -38,6 +38,8 @@ public:
     const Bounds& LocalBounds() const { return bounds; }
 
     /// For the renderer: uploads the mesh when needed and binds its vertex array.
+    /// The index buffer holds the triangles twice: as they are, then with coinciding vertices merged, which leaves a
+    /// quarter of the vertices to a pass that needs positions only.
     void Bind() const;
 
 private:
