@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/text/enums.h"
@@ -23,6 +24,9 @@ enum class TypeTeam : uint32_t {
     SP6 = 1 << 15,
 };
 HB_FLAGS(TypeTeam, NONE, A, B, C, D, Any, Empty, SP1, SP2, SP3, SP4, SP5, SP6)
+
+/// The teams that can play, in the order in which an arena fills them.
+inline constexpr std::array kTeams{TypeTeam::A, TypeTeam::B, TypeTeam::C, TypeTeam::D};
 
 /// The kind of an object in a match.
 enum class TypeInteractable : uint32_t {
@@ -53,6 +57,36 @@ enum class TypeInteractable : uint32_t {
 HB_FLAGS(TypeInteractable, TankPlayer, TankAI, TankDetach, NotInUse2, NotInUse3, NotInUse4, Prop, NPC, Base, Tower,
          Wall, Spawn, Gate, Rader, BetaA, BetaB, Alpha, Developer, Tank, IsMoveable, AutoTargetable, Targetable,
          Structure)
+
+/// The state of an object in a match.
+enum class BitInteractable : uint16_t {
+    None = 0,
+    Dead = 1 << 0,
+    Stealth = 1 << 1,
+    Shield = 1 << 2,
+    Stunned = 1 << 3,
+    Rooted = 1 << 4,
+    slowed = 1 << 5,
+    Fog = 1 << 6,
+    sliding = 1 << 7,
+    Homing = 1 << 8,
+    Phasing = 1 << 9,
+    pushing = 1 << 10,
+    /// Its team has lost.
+    Defeated = 1 << 11,
+    /// Every change of this bit stops the tank.
+    Fullstop = 1 << 12,
+    /// A rising edge respawns the tank.
+    Reset = 1 << 13,
+    /// A bot drives the tank since its player left.
+    AgentGhost = 1 << 14,
+    Player = 1 << 15,
+    CanNotBeTarget = Dead | Stealth | Fog | Phasing,
+    CanNotFire = Dead | Stealth | Stunned | Homing | Phasing | Defeated,
+    CanNotMove = Dead | Stunned | Rooted | Defeated,
+    CanNotHeal = Dead | Defeated,
+};
+HB_FLAGS(BitInteractable, None, Dead, Stealth, Shield, Stunned, Rooted, slowed, Fog, sliding, Homing, Phasing, pushing, Defeated, Fullstop, Reset, AgentGhost, Player, CanNotBeTarget, CanNotFire, CanNotMove, CanNotHeal)
 
 /// An arena's mode and teams.
 enum class TypeArena : uint32_t {

@@ -5,14 +5,26 @@
 
 namespace hb {
 
-// TODO(feature): only what its first callers need; the empty bodies are still to be written.
-/// Loads an online match.
+/// Loads an online match: the arena and the match canvas, and then, once the game server's address is known, has the
+/// daemon open it. A load that fails ends in the lounge.
 class BattlegroundIO : public SMBComponent<BattlegroundIO> {
 public:
-    /// Set with true once the game server's address is known.
+    static constexpr int kHostTimeoutMs = 25000;
+
+    /// Set with true once the address is in `GameManager::arena`, which may be before `Load`.
     StopLight<bool> hostLoader;
 
-    Task<> Load(DataArena /*arena*/) { co_return; }
+    /// Takes the place of a load that is still under way.
+    void Load(DataArena arena);
+    /// Ends such a load and forgets the address.
+    void Reset();
+
+private:
+    Task<> LoadAndOpen(DataArena arena);
+    static Task<> LoadScenes(DataArena arena);
+
+    Task<> loading;
+    Task<> loadingScenes;
 };
 
 }  // namespace hb

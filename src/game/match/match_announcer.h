@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/async/lifetime.h"
+
+namespace hb {
+
+class GameManager;
+
+/// Has the roster, the toasts and the tutorial follow the match's events for as long as `manager` lives.
+void LinkGameEvents(GameManager& manager);
+
+}  // namespace hb

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "game/interactable/interactable.h"
+#include "platform/render/material.h"
+
+namespace hb {
+
+class Renderer;
+
+/// A team's spawn platform: its tanks appear and heal there. It is found through `bases`, not in the registry.
+class InteractableSpawn : public Interactable {
+public:
+    /// Seconds between healing pulses.
+    static constexpr float pulseTimer = 0.25F;
+
+    static inline std::map<TypeTeam, Ref<InteractableSpawn>> bases;
+    /// Every spawn point of the match, under names like "SP1A".
+    static inline std::map<std::string, Ref<SceneObject>> points;
+
+    int32_t radiusHealing = 20;
+    float spawnRadius = 12;
+    Ref<Renderer> materialRenderer;
+    MaterialPtr material;
+    /// Server role: the points that no slot has yet.
+    std::deque<Ref<SceneObject>> availablePoints;
+
+    /// Both log an error when they find nothing.
+    static Ref<InteractableSpawn> GetBase(TypeTeam team);
+    static Ref<SceneObject> GetPoint(const std::string& name);
+    static void Cleanup();
+
+    /// Takes the next of `availablePoints`, if there is one.
+    Ref<SceneObject> GetMatchmadePoint();
+    uint8_t PlayersCount() const;
+    /// Lays out one point per player on a circle. Throws when the team has its points already.
+    void CreateClientSpawnPoints(uint8_t amount);
+
+    void OnDefeated() override;
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnStartClient() override;
+
+private:
+    void CreateSpawnPoint(int index, float angle);
+    void Pulse();
+
+    uint8_t playerCount = 0;
+};
+
+}  // namespace hb
