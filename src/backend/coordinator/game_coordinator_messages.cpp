@@ -73,18 +73,18 @@ void GameCoordinator::OnBackendMessage(NetPacket& packet) {
 }
 
 void GameCoordinator::GameExperienceFeedback() {
-    const Ref<GameManager> match = GameManager::Instance;
-    if (!match || match->pingCounters.empty() || match->fpsCounters.empty()) return;
-    const auto [lowest, highest] = std::ranges::minmax(match->pingCounters);
+    const MatchExperience& match = GameManager::experience;
+    if (match.pingCounters.empty() || match.fpsCounters.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(match.pingCounters);
     Send(Client::GAME_EXPERIENCE({
         .lowestPing = lowest,
-        .averagePing = static_cast<uint16_t>(Mean(match->pingCounters)),
+        .averagePing = static_cast<uint16_t>(Mean(match.pingCounters)),
         .highestPing = highest,
-        .frameRate = FrameRateByte(Mean(match->fpsCounters)),
-        .sessionSeconds = static_cast<uint16_t>(Clock::TicksBetween(match->gameJoinTime, Clock::TickCount()) / 1000),
+        .frameRate = FrameRateByte(Mean(match.fpsCounters)),
+        .sessionSeconds = static_cast<uint16_t>(Clock::TicksBetween(match.gameJoinTime, Clock::TickCount()) / 1000),
         .serverAddress = GameManager::arena.ip,
         .arenaId = GameManager::arena.id,
-        .scoreRecorded = match->scoreRecorded,
+        .scoreRecorded = match.scoreRecorded,
         .battleId = GameManager::battle_id,
     }));
 }

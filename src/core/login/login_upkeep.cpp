@@ -43,7 +43,7 @@ void Login::OnApplicationPause(bool paused) {
     if (!initialized) return;
     if (paused) {
         credentialDeadlineMs = Clock::Milliseconds() + kCredentialGraceMs;
-        if (NetworkDaemon::gameRunning && NetworkDaemon::Instance) NetworkDaemon::Instance->ForceStopClient();
+        if (NetworkDaemon::gameRunning) NetworkDaemon::ForceStopClient();
         if (!ignoreOnApplicationPause) {
             Analytics::EndSession();
             Logout();

@@ -6,6 +6,7 @@
 namespace hb {
 
 class PageReconnecting;
+class PageScore;
 class PageSystemStatus;
 class PromptWindowElements;
 
@@ -17,6 +18,7 @@ public:
     static inline Ref<SceneObject> canvasOverlay;
     static inline Ref<SceneObject> intermissionScene;
     static inline Ref<PageSystemStatus> pageSystemStatus;
+    static inline Ref<PageScore> pageScore;
     static inline Ref<PageReconnecting> pageReconnecting;
     static inline Ref<PromptWindowElements> loginLoadingBarElements;
 

@@ -15,6 +15,8 @@ void Gate::EndWait(std::int32_t start, bool released) {
     hasTimedOut = !released;
     completionTime = Clock::TicksBetween(start, Clock::TickCount());
     finished = true;
+    // A wait that began between the `Set` and now was not counted in it.
+    if (released) signal.ReleasePending();
 }
 
 bool Gate::Open() {

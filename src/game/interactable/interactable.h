@@ -56,9 +56,12 @@ public:
     Event<Interactable&, const OnDamageTakenEventArgs&> OnDamageTaken;
     Event<Interactable&> OnInteractableDead;
 
+    /// 0 while the full health is not known yet.
+    float HealthShare() const { return healthMax > 0 ? health / healthMax : 0; }
+
     // Applying state.
 
-    /// A value that is not finite is ignored, here and in the yaw of the next two.
+    /// A value that is not finite is ignored, here and in the next.
     void OnHealth(float value);
     void OnRotateToAngle(float value);
     virtual void OnPositionSync(CompressedPose location, float rotation, float hp);

@@ -10,4 +10,7 @@ class InteractableTank;
 /// being hidden.
 void ApplyTankStateEdges(InteractableTank& tank, BitInteractable previous);
 
+/// An enemy that is cloaked or in fog.
+bool IsHiddenFromLocalPlayer(const InteractableTank& tank);
+
 }  // namespace hb

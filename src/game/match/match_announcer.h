@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/async/lifetime.h"
-
 namespace hb {
 
 class GameManager;

@@ -35,9 +35,9 @@ public:
     void Describe(Bindings& bind) override;
     /// Throws when another pad has this id.
     void OnStartClient() override;
-    void OnDestroy() override;
 
 private:
+    /// The entry of a destroyed pad reads as empty.
     static inline std::map<uint8_t, Ref<PowerupSpawner>> powerupSpawnersByNid;
 };
 

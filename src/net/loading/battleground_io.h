@@ -21,10 +21,8 @@ public:
 
 private:
     Task<> LoadAndOpen(DataArena arena);
-    static Task<> LoadScenes(DataArena arena);
 
     Task<> loading;
-    Task<> loadingScenes;
 };
 
 }  // namespace hb

@@ -8,8 +8,6 @@
 
 namespace hb {
 
-class InteractableTank;
-
 /// Makes and keeps the networked objects of a match.
 ///
 /// A spawn is not applied at once. Everything waits until the match manager has started; structures and tanks wait for

@@ -12,7 +12,8 @@ namespace hb {
 class NetConnection;
 
 /// One command between the client and the game server.
-struct MSGGameCommand {
+class MSGGameCommand {
+public:
     /// A client's frame starts with the id and the payload's length; the server's adds its frame index.
     static constexpr size_t kClientHeaderSize = 3;
     static constexpr size_t kServerHeaderSize = 5;
