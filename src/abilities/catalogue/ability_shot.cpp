@@ -1,0 +1,42 @@
+#include "abilities/catalogue/ability_shot.h"
+
+#include "game/layer_set.h"
+#include "abilities/framework/object_pool.h"
+#include "abilities/objects/shot.h"
+#include "game/tank/interactable_tank.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/bindings.h"
+
+namespace hb {
+
+void AbilityShot::Describe(Bindings& bind) {
+    Ability::Describe(bind);
+    HB_FIELDS(bind, shotPrefab, audioSource);
+}
+
+void AbilityShot::OnLoad() {
+    hitMask = tank->enemyMask;
+    for (int count = 0; count < stats.units; ++count) {
+        const Ref<Shot> shot = shotPrefab.Instantiate(ObjectPool::transform)->GetComponent<Shot>();
+        shot->object->SetLayer(LayerSet::Damage(tank->team));
+        shot->nid = tank->nid;
+        shot->team = tank->team;
+        shot->amount = stats.damage;
+        shot->range = stats.range;
+        shot->ability = this;
+        shots.push_back(shot);
+    }
+}
+
+bool AbilityShot::Shooting(const SceneObject& cannonTransform, float targetHeight) {
+    const Ref<Shot> shot = FirstIdle(shots);
+    if (!shot) return false;
+    shot->Fire(cannonTransform, targetHeight);
+    PlayTriggerAnimation();
+    if (audioSource) audioSource->Play();
+    return true;
+}
+
+void AbilityShot::TearDown() { DestroyAll(shots); }
+
+}  // namespace hb

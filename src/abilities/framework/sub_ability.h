@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "abilities/framework/ability_cast_info.h"
+#include "core/data/data_abilities.h"
+#include "platform/scene/component.h"
+
+namespace hb {
+
+/// A follow-up effect that the game server can trigger on top of an ability's use. Instances are pooled.
+class SubAbility : public Component {
+public:
+    /// Whether a kind, which is a class name, names a sub-ability.
+    static bool IsKind(const std::string& kind);
+    /// An active instance of that kind from the pool; empty, with a warning, when there is none to be had.
+    static Ref<SubAbility> Get(const std::string& kind);
+
+    void Trigger(Interactable& instigator, const AbilityCastInfo& originalCastInfo, const DataSubAbility& stats) {
+        OnTrigger(instigator, originalCastInfo, stats);
+    }
+    /// Gives it back to the pool.
+    void Finish() { object->SetActive(false); }
+
+protected:
+    virtual void OnTrigger(Interactable& instigator, AbilityCastInfo originalCastInfo, DataSubAbility stats) = 0;
+};
+
+}  // namespace hb

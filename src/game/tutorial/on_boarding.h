@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/render/material.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace hb {
+
+/// The tutorial's overlay: the welcome, the camera's tour over the enemy's side, and the hint panels.
+class OnBoarding : public Component {
+public:
+    /// The places of the panels in `gamneObjectOverlay`.
+    enum class Hint : std::uint8_t { General, Repair, Abilities, ThirtySeconds, Respawn };
+
+    static inline Ref<OnBoarding> Instance;
+
+    /// A full-screen image and button, which takes the taps that move the tour on.
+    Ref<SceneObject> background;
+    /// One panel for each step of the tour.
+    std::vector<Ref<SceneObject>> gamneObjectSequenceOverlay;
+    std::vector<Ref<SceneObject>> gamneObjectOverlay;
+    /// Its children are the tap-here markers.
+    Ref<SceneObject> tapHereCanvas;
+
+    /// The materials of the enemy's base and of its defences, which blink during the tour.
+    MaterialPtr blinkMaterial;
+    std::vector<MaterialPtr> blinkMaterials;
+
+    void MessageWelcome();
+    /// Shows the tour's next step. The fourth hands the player the controls.
+    void TapSequence();
+    void BaseBlink(bool on);
+    void DefenceBlink(bool on);
+
+    void SetHint(Hint hint, bool shown);
+    void ShowHintFor(Hint hint, float seconds);
+    /// Hides every hint.
+    void TapClear();
+    /// Warns of the clock at once, for `delay` seconds.
+    void TextOverlay30Seconds(float delay);
+    /// Reveals the ability bar.
+    void TextOverlayAbilities();
+    void UnhideTapHereCanvas();
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override { Instance = this; }
+    void OnDisable() override;
+
+private:
+    void MessageWelcomeOkay();
+    void SetBackgroundTakesTaps(bool takes);
+    void RunTourStep();
+    void Blink(TweenId& tween, std::vector<MaterialPtr> materials, bool on);
+
+    TweenId baseBlinkTweenId = 0;
+    TweenId defenceBlinkTweenId = 0;
+    std::size_t tapIndex = 0;
+};
+
+}  // namespace hb
