@@ -9,6 +9,7 @@ namespace hb {
 class MessageManager : public Component {
 public:
     static void Set(const std::string& /*message*/, float /*duration*/) {}
+    static void Clear() {}
 };
 
 }  // namespace hb

@@ -55,7 +55,8 @@ public:
     std::string playerName;
     /// Known for the local tank only.
     std::string user_id;
-    ScoreData personalScore;
+    /// Server role: shared with the score manager.
+    std::shared_ptr<ScoreData> personalScore;
     /// The tank's record, raised to its level once the abilities are set up.
     DataTank data;
     DataSkin mySkin;

@@ -4,7 +4,7 @@
 
 namespace hb {
 
-struct MSGGameCommand;
+class MSGGameCommand;
 
 /// Stands in for the game server in the tutorial: hands a sent command straight to the handler that would receive the
 /// server's answer. The mover, shooter and caster is always the local tank, and towers always shoot at it.
