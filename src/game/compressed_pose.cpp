@@ -8,7 +8,8 @@ namespace {
 constexpr int kYawShift = 2 * CompressedLocationBits;
 
 uint32_t PackCoordinate(float value) {
-    return static_cast<uint32_t>(TruncateToInt(value * CompressedLocationScale + CompressedLocationOffset)) & CompressedLocationMask;
+    return static_cast<uint32_t>(TruncateToInt(value * CompressedLocationScale + CompressedLocationOffset)) &
+           CompressedLocationMask;
 }
 
 float UnpackCoordinate(uint32_t bits) {

@@ -10,11 +10,26 @@ namespace hb {
 enum class Layers : int32_t {
     Default = 0,
     IgnoreRay = 3,
-    TeamA = 8, TeamB, TeamC, TeamD,
-    DamageA, DamageB, DamageC, DamageD,
-    IgnoreDamageA, IgnoreDamageB, IgnoreDamageC, IgnoreDamageD,
-    FriendA, FriendB, FriendC, FriendD,
-    ForcefieldA, ForcefieldB, ForcefieldC, ForcefieldD,
+    TeamA = 8,
+    TeamB,
+    TeamC,
+    TeamD,
+    DamageA,
+    DamageB,
+    DamageC,
+    DamageD,
+    IgnoreDamageA,
+    IgnoreDamageB,
+    IgnoreDamageC,
+    IgnoreDamageD,
+    FriendA,
+    FriendB,
+    FriendC,
+    FriendD,
+    ForcefieldA,
+    ForcefieldB,
+    ForcefieldC,
+    ForcefieldD,
     CollideAllDamage,
     CollideAllTeam,
 };
@@ -36,7 +51,9 @@ public:
     static constexpr int32_t Friend(TypeTeam team) { return Layer(Layers::FriendA, team); }
 
     /// The mask of the other teams' `Team` and `Gate` layers.
-    static constexpr int32_t Enemies(TypeTeam team) { return Others(Layers::TeamA, team) | Others(Layers::ForcefieldA, team); }
+    static constexpr int32_t Enemies(TypeTeam team) {
+        return Others(Layers::TeamA, team) | Others(Layers::ForcefieldA, team);
+    }
     /// The mask of the other teams' `Damage` layers.
     static constexpr int32_t ShieldDamage(TypeTeam team) { return Others(Layers::DamageA, team); }
 
@@ -44,7 +61,9 @@ private:
     static constexpr int32_t Layer(Layers family, TypeTeam team) {
         return Bits(family) + (team == TypeTeam::A ? 0 : team == TypeTeam::B ? 1 : team == TypeTeam::C ? 2 : 3);
     }
-    static constexpr int32_t Others(Layers family, TypeTeam team) { return (0xF << Bits(family)) & ~(1 << Layer(family, team)); }
+    static constexpr int32_t Others(Layers family, TypeTeam team) {
+        return (0xF << Bits(family)) & ~(1 << Layer(family, team));
+    }
 };
 
 }  // namespace hb

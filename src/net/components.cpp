@@ -11,7 +11,8 @@ namespace hb {
 void RegisterNetComponents() {
     ComponentRegistry::Add<NetworkDaemon>();
     SMBController::Declare<BattlegroundIO>({.StaticSingleton = true, .Directive = SMBDirective::BOTH});
-    SMBController::Declare<GameControl>({.CorrespondingParent = &typeid(NetworkDaemon), .Directive = SMBDirective::BOTH});
+    SMBController::Declare<GameControl>(
+        {.CorrespondingParent = &typeid(NetworkDaemon), .Directive = SMBDirective::BOTH});
 }
 
 }  // namespace hb

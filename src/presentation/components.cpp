@@ -30,8 +30,10 @@ void RegisterPresentationComponents() {
     ComponentRegistry::Add<AppearancePalette>();
     ComponentRegistry::Add<CameraManager>();
     ComponentRegistry::Add<FxPool, HitBlink, TeamStamp, BaseBeam>();
-    ComponentRegistry::Add<HealthBarManager, MiniMap, FloatingTextManager, EmoteBar, ButtonAbilityBar, ButtonAbility, TargetUI, TargetLocation>();
-    ComponentRegistry::Add<CanvasGame, PageGame, PageGameStatus, PageGameBaseHealing, PageGameLeaderboard, PageGameRespawn, PageGameFlySideText, JoinedPlayers>();
+    ComponentRegistry::Add<HealthBarManager, MiniMap, FloatingTextManager, EmoteBar, ButtonAbilityBar, ButtonAbility,
+                           TargetUI, TargetLocation>();
+    ComponentRegistry::Add<CanvasGame, PageGame, PageGameStatus, PageGameBaseHealing, PageGameLeaderboard,
+                           PageGameRespawn, PageGameFlySideText, JoinedPlayers>();
 }
 
 }  // namespace hb

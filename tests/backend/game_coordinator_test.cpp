@@ -4,6 +4,8 @@
 #include "game/match/game_manager.h"
 #include "net/daemon/network_daemon.h"
 #include "net/loading/battleground_io.h"
+#include "platform/io/build_info.h"
+#include "platform/io/content.h"
 #include "platform/scene/scenes.h"
 #include "presentation/appearance/appearance.h"
 #include "tests/core/signed_in_fixture.h"
@@ -161,7 +163,7 @@ TEST_F(CoordinatorSession, EveryEndOfASearchClearsTheQueueFlag) {
 }
 
 TEST_F(CoordinatorSession, OnlyASoundPreparationOpensTheHostGate) {
-    if (!BattlegroundIO::Instance) BattlegroundIO::AddTo(Login::Instance);
+    Content::AddRoot(std::filesystem::path(BuildInfo::kSourceFolder) / "tests/net/match_content");
     const Task<bool> gate = BattlegroundIO::Instance->hostLoader.Signal();
     Deliver({Preparing(4, 5, "EmptyArena"), Preparing(4, 2, "../Scenes/EmptyArena"), Preparing(4, 2, "Nowhere"),
              Preparing(4, 2, "EmptyArena", false)});
@@ -244,11 +246,8 @@ TEST_F(CoordinatorSession, ChatComesBackAsAnEventAndOnlyAnUnknownRelayCommandIsR
 
 TEST_F(CoordinatorSession, ReportsCarryTruncatedLowsMeansAndHighs) {
     Coordinator().GameExperienceFeedback();
-    const Ref<SceneObject> holder = SceneObject::Create("Match");
-    holder->SetActive(false);
-    GameManager::Instance = holder->AddComponent<GameManager>();
-    GameManager::Instance->pingCounters = {50, 61, 40};
-    GameManager::Instance->fpsCounters = {59.9F, 60.9F};
+    GameManager::experience.pingCounters = {50, 61, 40};
+    GameManager::experience.fpsCounters = {59.9F, 60.9F};
     Coordinator().GameExperienceFeedback();
     Coordinator().LoungeExperienceFeedback({59.9F, 60.9F});
     Settle();

@@ -1,9 +1,9 @@
 #include "abilities/buffs/buff.h"
 
-#include "game/interactable/interactable_state.h"
-#include "game/match/game_manager.h"
 #include "core/logging/debug.h"
 #include "core/signals/invoking_action.h"
+#include "game/interactable/interactable_state.h"
+#include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tank/tank_move.h"
 

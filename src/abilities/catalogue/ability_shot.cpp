@@ -1,8 +1,8 @@
 #include "abilities/catalogue/ability_shot.h"
 
-#include "game/layer_set.h"
 #include "abilities/framework/object_pool.h"
 #include "abilities/objects/shot.h"
+#include "game/layer_set.h"
 #include "game/tank/interactable_tank.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/bindings.h"

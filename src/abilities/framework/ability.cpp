@@ -1,9 +1,9 @@
 #include "abilities/framework/ability.h"
 
-#include "game/match/game_manager.h"
-#include "net/rpc/rp_command.h"
 #include "core/tables/tables.h"
+#include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
+#include "net/rpc/rp_command.h"
 #include "platform/render/animation/animator.h"
 #include "platform/scene/bindings.h"
 

@@ -19,8 +19,8 @@ class InteractableTank;
 /// One ability of a tank: its stats, and the state machine Ready, Casting, Activating, Cooldown. Subclasses act through
 /// the hooks at the end, which may call back into the machine.
 ///
-/// The game server decides every use; the machine (ability_states.cpp) follows its calls (ability_calls.cpp). In the tutorial the client
-/// plays the server as well. Times are seconds of the game clock.
+/// The game server decides every use; the machine (ability_states.cpp) follows its calls (ability_calls.cpp). In the
+/// tutorial the client plays the server as well. Times are seconds of the game clock.
 class Ability : public NetworkObject {
 public:
     using Targets = AbilityCastInfo::Targets;

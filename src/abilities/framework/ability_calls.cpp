@@ -1,11 +1,11 @@
-#include "game/compressed_pose.h"
-#include "net/rpc/rp_command.h"
 #include "abilities/framework/ability.h"
 #include "abilities/framework/sub_ability.h"
 #include "core/logging/debug.h"
 #include "core/tables/tables.h"
+#include "game/compressed_pose.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding_io.h"
+#include "net/rpc/rp_command.h"
 
 namespace hb {
 
@@ -13,28 +13,17 @@ RpcAddress Ability::GetRpcAddress() const { return {.nid = tank->nid, .abilityId
 
 bool Ability::OnRpc(const RpcCall& call) {
     switch (call.method) {
-        case RpcMethod::Activate:
-            return call.Invoke(this, &Ability::Activate);
-        case RpcMethod::ActivateSecondary:
-            return call.Invoke(this, &Ability::ActivateSecondary);
-        case RpcMethod::CancelCasting:
-            return call.Invoke(this, &Ability::CancelCasting);
-        case RpcMethod::FinishActivating:
-            return call.Invoke(this, &Ability::FinishActivating);
-        case RpcMethod::MulticastTriggerSubAbility:
-            return call.Invoke(this, &Ability::MulticastTriggerSubAbility);
-        case RpcMethod::OnReplicateAbilityState:
-            return call.Invoke(this, &Ability::OnReplicateAbilityState);
-        case RpcMethod::RequestAbilityState:
-            return call.Invoke(this, &Ability::RequestAbilityState);
-        case RpcMethod::RPCMulticastActionUse:
-            return call.Invoke(this, &Ability::RPCMulticastActionUse);
-        case RpcMethod::RPCServerActionUse:
-            return call.Invoke(this, &Ability::RPCServerActionUse);
-        case RpcMethod::ServerCancelCasting:
-            return call.Invoke(this, &Ability::ServerCancelCasting);
-        default:
-            return NetworkObject::OnRpc(call);
+        case RpcMethod::Activate: return call.Invoke(this, &Ability::Activate);
+        case RpcMethod::ActivateSecondary: return call.Invoke(this, &Ability::ActivateSecondary);
+        case RpcMethod::CancelCasting: return call.Invoke(this, &Ability::CancelCasting);
+        case RpcMethod::FinishActivating: return call.Invoke(this, &Ability::FinishActivating);
+        case RpcMethod::MulticastTriggerSubAbility: return call.Invoke(this, &Ability::MulticastTriggerSubAbility);
+        case RpcMethod::OnReplicateAbilityState: return call.Invoke(this, &Ability::OnReplicateAbilityState);
+        case RpcMethod::RequestAbilityState: return call.Invoke(this, &Ability::RequestAbilityState);
+        case RpcMethod::RPCMulticastActionUse: return call.Invoke(this, &Ability::RPCMulticastActionUse);
+        case RpcMethod::RPCServerActionUse: return call.Invoke(this, &Ability::RPCServerActionUse);
+        case RpcMethod::ServerCancelCasting: return call.Invoke(this, &Ability::ServerCancelCasting);
+        default: return NetworkObject::OnRpc(call);
     }
 }
 
@@ -75,10 +64,10 @@ void Ability::RequestAbilityState() {
     if (state == AbilityState::Ready && charges == stats.charges && unused) return;
 
     Debug::Log("Sending ability state to client");
-    RPCommand::SendToClient(tank->connectionToClient, RpcMethod::OnReplicateAbilityState, *this, {static_cast<std::uint8_t>(state),
-                            static_cast<std::uint8_t>(charges), Time::Now(), lastCastTime, lastActivationTime,
-                            cooldownStartTime, rechargeStartTime, Extensions::ToInt(castInfo.TargetLocation, 0),
-                            castInfo.TargetNids(), timeSpentCasting});
+    RPCommand::SendToClient(tank->connectionToClient, RpcMethod::OnReplicateAbilityState, *this,
+                            {static_cast<std::uint8_t>(state), static_cast<std::uint8_t>(charges), Time::Now(),
+                             lastCastTime, lastActivationTime, cooldownStartTime, rechargeStartTime,
+                             Extensions::ToInt(castInfo.TargetLocation, 0), castInfo.TargetNids(), timeSpentCasting});
 }
 
 void Ability::OnReplicateAbilityState(std::uint8_t newState, std::uint8_t newCharges, float serverTime, float castTime,

@@ -1,11 +1,11 @@
-#include "game/interactable/interactable_state.h"
-#include "game/match/game_manager.h"
-#include "presentation/hud/health_bar_manager.h"
-#include "net/rpc/rp_command.h"
 #include "abilities/framework/ability.h"
 #include "core/logging/debug.h"
+#include "game/interactable/interactable_state.h"
+#include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tank/tank_move.h"
+#include "net/rpc/rp_command.h"
+#include "presentation/hud/health_bar_manager.h"
 
 namespace hb {
 namespace {
@@ -132,14 +132,10 @@ void Ability::RunActivationHook() {
     // A copy, because the hook may start another use.
     const AbilityCastInfo info = castInfo;
     switch (targetType) {
-        case AbilityTargetType::NoTarget:
-            return On();
-        case AbilityTargetType::SingleTarget:
-            return OnTarget(info.TargetInteractable());
-        case AbilityTargetType::MultiTarget:
-            return OnTargets(info.TargetInteractables());
-        case AbilityTargetType::LocationTarget:
-            return OnLocation(info.TargetLocation);
+        case AbilityTargetType::NoTarget: return On();
+        case AbilityTargetType::SingleTarget: return OnTarget(info.TargetInteractable());
+        case AbilityTargetType::MultiTarget: return OnTargets(info.TargetInteractables());
+        case AbilityTargetType::LocationTarget: return OnLocation(info.TargetLocation);
     }
 }
 
@@ -158,7 +154,8 @@ void Ability::FinishActivating() {
     StartCooldown();
     ReleaseTank();
     Off();
-    if (isServer() && HasFlag(AbilityFlags::MulticastFinishActivation)) RPCommand::SendToAll(RpcMethod::FinishActivating, *this);
+    if (isServer() && HasFlag(AbilityFlags::MulticastFinishActivation))
+        RPCommand::SendToAll(RpcMethod::FinishActivating, *this);
 }
 
 // Cool-down and charges.
@@ -187,8 +184,7 @@ void Ability::Recharge() {
 void Ability::UpdateAbilityState() {
     if (UsesCharges()) Recharge();
     switch (state) {
-        case AbilityState::Ready:
-            break;
+        case AbilityState::Ready: break;
         case AbilityState::Casting:
             if (isServer() && Time::Now() > lastCastTime + stats.casttime) Activate();
             break;

@@ -1,10 +1,10 @@
 #include "abilities/objects/mine.h"
 
-#include "game/interactable/interactable_state.h"
-#include "presentation/effects/fx_pool.h"
 #include "game/interactable/interactable.h"
+#include "game/interactable/interactable_state.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animation/animator.h"
+#include "presentation/effects/fx_pool.h"
 
 namespace hb {
 namespace {

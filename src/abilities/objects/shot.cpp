@@ -1,11 +1,11 @@
 #include "abilities/objects/shot.h"
 
-#include "game/interactable/interactable_state.h"
-#include "presentation/effects/fx_pool.h"
-#include "game/interactable/interactable.h"
 #include "abilities/framework/ability.h"
+#include "game/interactable/interactable.h"
+#include "game/interactable/interactable_state.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/bindings.h"
+#include "presentation/effects/fx_pool.h"
 
 namespace hb {
 namespace {

@@ -86,7 +86,8 @@ enum class BitInteractable : uint16_t {
     CanNotMove = Dead | Stunned | Rooted | Defeated,
     CanNotHeal = Dead | Defeated,
 };
-HB_FLAGS(BitInteractable, None, Dead, Stealth, Shield, Stunned, Rooted, slowed, Fog, sliding, Homing, Phasing, pushing, Defeated, Fullstop, Reset, AgentGhost, Player, CanNotBeTarget, CanNotFire, CanNotMove, CanNotHeal)
+HB_FLAGS(BitInteractable, None, Dead, Stealth, Shield, Stunned, Rooted, slowed, Fog, sliding, Homing, Phasing, pushing,
+         Defeated, Fullstop, Reset, AgentGhost, Player, CanNotBeTarget, CanNotFire, CanNotMove, CanNotHeal)
 
 /// An arena's mode and teams.
 enum class TypeArena : uint32_t {

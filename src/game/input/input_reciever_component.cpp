@@ -1,10 +1,9 @@
 #include "game/input/input_reciever_component.h"
 
-#include "presentation/hud/button_ability.h"
-#include "game/interactable/interactable_state.h"
-#include "game/match/game_manager.h"
 #include "game/game_x.h"
 #include "game/input/local_player.h"
+#include "game/interactable/interactable_state.h"
+#include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tank/tank_move.h"
 #include "platform/input/input.h"
@@ -13,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/ui/event_system.h"
+#include "presentation/hud/button_ability.h"
 
 namespace hb {
 namespace {

@@ -1,17 +1,17 @@
 #include "game/input/local_player.h"
 
-#include "lounge/audio/audio_2d.h"
-#include "presentation/hud/button_ability.h"
-#include "presentation/hud/target_location.h"
-#include "presentation/hud/target_ui.h"
 #include "abilities/framework/ability.h"
 #include "core/data/data.h"
 #include "game/input/dotted_line.h"
 #include "game/input/input_reciever_component.h"
 #include "game/tank/interactable_tank.h"
+#include "lounge/audio/audio_2d.h"
 #include "platform/render/effects/particle_system.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/event_system.h"
+#include "presentation/hud/button_ability.h"
+#include "presentation/hud/target_location.h"
+#include "presentation/hud/target_ui.h"
 
 namespace hb {
 namespace {

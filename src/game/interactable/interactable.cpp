@@ -28,7 +28,9 @@ constexpr Color kHealingColor{0, 1, 0, 1};
 
 }  // namespace
 
-void Interactable::Describe(Bindings& bind) { HB_FIELDS(bind, healthMax, xpReward, targetSelectorScale, animator, hitBlink); }
+void Interactable::Describe(Bindings& bind) {
+    HB_FIELDS(bind, healthMax, xpReward, targetSelectorScale, animator, hitBlink);
+}
 
 void Interactable::OnStartClient() { initializationLight.Set(); }
 
@@ -58,7 +60,8 @@ void Interactable::ShowHealthChange(float damage) const {
     if (damage < kLeastShownDamage && damage > -kLeastShownHealing) return;
     // The greater the share of its full health, the larger the number and the longer it stays.
     const float emphasis = 1.5F * std::abs(damage) / healthMax;
-    FloatingTextManager::HitAmount(object->Position(), ToFixed(std::abs(damage), 0), std::min(2.0F, emphasis + 0.8F), std::min(2.0F, emphasis + 1), damage > 0 ? kDamageColor : kHealingColor);
+    FloatingTextManager::HitAmount(object->Position(), ToFixed(std::abs(damage), 0), std::min(2.0F, emphasis + 0.8F),
+                                   std::min(2.0F, emphasis + 1), damage > 0 ? kDamageColor : kHealingColor);
 }
 
 void Interactable::OnBitInteractable(BitInteractable value) {
@@ -107,7 +110,8 @@ void Interactable::OnPositionSync(CompressedPose location, float rotation, float
 }
 
 void Interactable::OnStealthCleared() {
-    GameCommandTable::OBJECT_POSITION_SYNC(nid, Extensions::ToInt(object->Position()), object->Yaw(), health).SendToEnemies(team);
+    GameCommandTable::OBJECT_POSITION_SYNC(nid, Extensions::ToInt(object->Position()), object->Yaw(), health)
+        .SendToEnemies(team);
 }
 
 void Interactable::Damage(float damageIncoming, uint8_t sourceNid, Ability* sourceAbility) {
@@ -137,6 +141,8 @@ void Interactable::Heal(float value, uint8_t /*sourceNid*/) {
 
 void Interactable::Rpc_Health(float value) const { GameCommandTable::HEALTH_CHANGE(nid, value).SendToAllClients(); }
 
-void Interactable::Server_BitInteractable(BitInteractable value) const { GameCommandTable::GAME_BIT_INTERACTABLE(value, nid).SendToAllClients(); }
+void Interactable::Server_BitInteractable(BitInteractable value) const {
+    GameCommandTable::GAME_BIT_INTERACTABLE(value, nid).SendToAllClients();
+}
 
 }  // namespace hb

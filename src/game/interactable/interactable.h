@@ -69,7 +69,8 @@ public:
     void OnBitInteractable(BitInteractable value);
     void OnTeam(TypeTeam value);
     /// The state in a structure's spawn record, and in a tank's.
-    virtual void OnInteractableSync(float /*nHealth*/, BitInteractable /*iBit*/, float /*nRotOnce*/, TypeTeam /*nTeam*/) {}
+    virtual void OnInteractableSync(float /*nHealth*/, BitInteractable /*iBit*/, float /*nRotOnce*/,
+                                    TypeTeam /*nTeam*/) {}
     virtual void OnTankSync(const GCTankSpawn& /*record*/) {}
 
     // The server role. Callers check `isServer` first.
@@ -121,10 +122,13 @@ public:
 
     /// The nearest enemy of these kinds that can be targeted, or 0. Unless `autotarget` is set, an enemy base within
     /// twice the range will do when there is none.
-    static uint8_t GetClosestEnemyNidAtLocation(TypeTeam thisTeam, Vec3 targetLocation, float range, TypeInteractable thisType, bool autotarget);
+    static uint8_t GetClosestEnemyNidAtLocation(TypeTeam thisTeam, Vec3 targetLocation, float range,
+                                                TypeInteractable thisType, bool autotarget);
     /// Distances are taken on the ground, and angles from the forward of `from`, positive to its right.
-    static Ref<Interactable> GetClosestEnemyWithinAngle(TypeTeam thisTeam, const SceneObject* from, float range, float minAngle, float maxAngle);
-    static bool IsInAngle(const SceneObject* from, const SceneObject* target, float minAngle, float maxAngle, float range);
+    static Ref<Interactable> GetClosestEnemyWithinAngle(TypeTeam thisTeam, const SceneObject* from, float range,
+                                                        float minAngle, float maxAngle);
+    static bool IsInAngle(const SceneObject* from, const SceneObject* target, float minAngle, float maxAngle,
+                          float range);
     /// The way from `p` to the nearest point of the segment from `f` to `t`.
     static Vec3 Vector3ToNearestOnLineSegment(Vec3 t, Vec3 f, Vec3 p);
 

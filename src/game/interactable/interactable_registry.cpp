@@ -33,7 +33,10 @@ void Interactable::Add(Interactable* interactable) {
     const uint8_t nid = interactable->nid;
     if (const Ref<Interactable> holder = registry.byNid[nid]) {
         if (holder->active || !holder.As<InteractableTank>()) {
-            Debug::LogError(fmt::format("Attempted to add duplicate NID {} of type [{}] but its occupied by interactable (Active? {}) of type [{}]", nid, interactable->TypeName(), ToText(holder->active), holder->TypeName()));
+            Debug::LogError(
+                fmt::format("Attempted to add duplicate NID {} of type [{}] but its occupied by interactable (Active? "
+                            "{}) of type [{}]",
+                            nid, interactable->TypeName(), ToText(holder->active), holder->TypeName()));
             return;
         }
         holder->object->Destroy();
@@ -65,7 +68,9 @@ Ref<InteractableTank> Interactable::GetTankByUserID(const std::string& user_id) 
 }
 
 Ref<InteractableTank> Interactable::GetTankByConnectionID(int32_t connID) {
-    return FirstTank([&](const InteractableTank& tank) { return tank.connectionToClient && tank.connectionToClient->connectionId == connID; });
+    return FirstTank([&](const InteractableTank& tank) {
+        return tank.connectionToClient && tank.connectionToClient->connectionId == connID;
+    });
 }
 
 std::vector<Ref<Interactable>> Interactable::GetFromNids(std::span<const uint8_t> nids) {

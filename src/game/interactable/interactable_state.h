@@ -31,6 +31,8 @@ inline bool IsAliveFriend(const Subject& i, TypeTeam team) { return IsFriend(i, 
 inline void BitSet(const Ref<Interactable>& i, BitInteractable bits) { i->bit |= bits; }
 inline void BitClear(const Ref<Interactable>& i, BitInteractable bits) { i->bit &= ~bits; }
 inline void BitToggle(const Ref<Interactable>& i, BitInteractable bits) { i->bit = i->bit ^ bits; }
-inline void BitClearSet(const Ref<Interactable>& i, BitInteractable clear, BitInteractable set) { i->bit = (i->bit & ~clear) | set; }
+inline void BitClearSet(const Ref<Interactable>& i, BitInteractable clear, BitInteractable set) {
+    i->bit = (i->bit & ~clear) | set;
+}
 
 }  // namespace hb::Extensions

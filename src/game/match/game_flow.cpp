@@ -54,7 +54,9 @@ Task<bool> GameFlow::Game::AddPlayer(uint8_t tid, std::shared_ptr<Player> player
 void GameFlow::Game::SpawnAi() {
     const auto inPlay = [](const Team& team) { return std::ranges::count(team.players, true, &Player::joined); };
     const auto emptiest = std::ranges::min_element(teams, {}, inPlay);
-    const Slot bot = emptiest == teams.end() ? nullptr : FirstSlot(*emptiest, [](const Player& slot) { return slot.ai && !slot.joined; });
+    const Slot bot = emptiest == teams.end()
+                         ? nullptr
+                         : FirstSlot(*emptiest, [](const Player& slot) { return slot.ai && !slot.joined; });
     if (!bot) throw std::out_of_range("There is no placeholder to put in play");
     bot->joined = true;
 }
@@ -69,8 +71,14 @@ void GameFlow::CreateGame(uint8_t teams, uint16_t players) {
     }
 }
 
-Task<bool> GameFlow::AddPlayer(uint8_t teamId, std::string userid, std::string username, uint8_t tankId, uint32_t skinId, int32_t refId) const {
-    Player player{.userID = std::move(userid), .joined = true, .userName = std::move(username), .tankID = tankId, .skinID = skinId, .refID = refId};
+Task<bool> GameFlow::AddPlayer(uint8_t teamId, std::string userid, std::string username, uint8_t tankId,
+                               uint32_t skinId, int32_t refId) const {
+    Player player{.userID = std::move(userid),
+                  .joined = true,
+                  .userName = std::move(username),
+                  .tankID = tankId,
+                  .skinID = skinId,
+                  .refID = refId};
     return game->AddPlayer(teamId, std::make_shared<Player>(std::move(player)));
 }
 

@@ -55,7 +55,8 @@ public:
     static std::shared_ptr<GameFlow> Init() { return current = std::make_shared<GameFlow>(); }
     /// Throws for more than four teams.
     void CreateGame(uint8_t teams, uint16_t players);
-    Task<bool> AddPlayer(uint8_t teamId, std::string userid, std::string username, uint8_t tankId, uint32_t skinId, int32_t refId) const;
+    Task<bool> AddPlayer(uint8_t teamId, std::string userid, std::string username, uint8_t tankId, uint32_t skinId,
+                         int32_t refId) const;
     void RemovePlayer(const std::string& user_id) const;
     /// Takes one of the team's bots out of play.
     void RemoveAI(TypeTeam aiTeam) const;

@@ -102,8 +102,11 @@ public:
 
     // The server's remote calls. Rows that come before the local tank are tried again every second.
 
-    void RelayLeaderBoard(const std::vector<uint8_t>& nids, const std::vector<std::string>& names, const std::vector<uint16_t>& kills, const std::vector<uint16_t>& assists, const std::vector<uint32_t>& xps, const std::vector<uint32_t>& ids);
-    void RelayNewScore(uint8_t playerNid, const std::string& name, uint16_t kills, uint16_t deaths, uint16_t assists, uint32_t xp, uint32_t id);
+    void RelayLeaderBoard(const std::vector<uint8_t>& nids, const std::vector<std::string>& names,
+                          const std::vector<uint16_t>& kills, const std::vector<uint16_t>& assists,
+                          const std::vector<uint32_t>& xps, const std::vector<uint32_t>& ids);
+    void RelayNewScore(uint8_t playerNid, const std::string& name, uint16_t kills, uint16_t deaths, uint16_t assists,
+                       uint32_t xp, uint32_t id);
     void SetGameID(int32_t value);
     /// Keeps the old settings when the text does not describe new ones.
     void SetGameSettings(const std::string& json);

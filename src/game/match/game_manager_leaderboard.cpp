@@ -15,17 +15,26 @@ void ShowIfMine(const LeaderboardPlayer& row) {
 
 }  // namespace
 
-void GameManager::RelayNewScore(uint8_t playerNid, const std::string& name, uint16_t kills, uint16_t deaths, uint16_t assists, uint32_t xp, uint32_t id) {
+void GameManager::RelayNewScore(uint8_t playerNid, const std::string& name, uint16_t kills, uint16_t deaths,
+                                uint16_t assists, uint32_t xp, uint32_t id) {
     if (!LocalPlayer::tank) {
         RetryLater([=, this] { RelayNewScore(playerNid, name, kills, deaths, assists, xp, id); });
         return;
     }
     LeaderboardPlayer& row = RowWithId(id);
-    row = {.current_nid = playerNid, .name = name, .kills = kills, .deaths = deaths, .assists = assists, .xp = xp, .id = id};
+    row = {.current_nid = playerNid,
+           .name = name,
+           .kills = kills,
+           .deaths = deaths,
+           .assists = assists,
+           .xp = xp,
+           .id = id};
     ShowIfMine(row);
 }
 
-void GameManager::RelayLeaderBoard(const std::vector<uint8_t>& nids, const std::vector<std::string>& names, const std::vector<uint16_t>& kills, const std::vector<uint16_t>& assists, const std::vector<uint32_t>& xps, const std::vector<uint32_t>& ids) {
+void GameManager::RelayLeaderBoard(const std::vector<uint8_t>& nids, const std::vector<std::string>& names,
+                                   const std::vector<uint16_t>& kills, const std::vector<uint16_t>& assists,
+                                   const std::vector<uint32_t>& xps, const std::vector<uint32_t>& ids) {
     if (!LocalPlayer::tank) {
         RetryLater([=, this] { RelayLeaderBoard(nids, names, kills, assists, xps, ids); });
         return;

@@ -47,7 +47,8 @@ void ScoreManager::OnCreate() {
 
 void ScoreManager::SetupTeams(std::span<const TypeTeam> teams) {
     for (const TypeTeam team : teams) {
-        if (std::ranges::count(TeamScores, team, &TeamScore::first) == 0) TeamScores.emplace_back(team, TeamScoreData{});
+        if (std::ranges::count(TeamScores, team, &TeamScore::first) == 0)
+            TeamScores.emplace_back(team, TeamScoreData{});
         ScoreOf(team) = {};
     }
 }
@@ -106,8 +107,10 @@ void ScoreManager::OnDeath(Interactable& triggeringUnit) {
     }
 }
 
-void ScoreManager::Reward(InteractableTank& attacker, Interactable& victim, float damage, int32_t points, bool isKiller) {
-    const auto xp = static_cast<uint32_t>(TruncateToInt(static_cast<float>(victim.xpReward) * (damage / victim.healthMax)));
+void ScoreManager::Reward(InteractableTank& attacker, Interactable& victim, float damage, int32_t points,
+                          bool isKiller) {
+    const auto xp =
+        static_cast<uint32_t>(TruncateToInt(static_cast<float>(victim.xpReward) * (damage / victim.healthMax)));
     ScoreData& score = PersonalScore(attacker);
     score.AddDamage(damage);
     score.XP += xp;
@@ -157,14 +160,14 @@ LeaderboardPlayer& ScoreManager::GetLeaderboardStats(const InteractableTank& tan
     if (row == rows.end()) {
         const ScoreData score = tank.personalScore ? *tank.personalScore : ScoreData{};
         row = rows.insert(row, {
-            .uid = tank.user_id,
-            .name = tank.playerName,
-            .kills = static_cast<uint16_t>(score.Kills),
-            .deaths = static_cast<uint16_t>(score.Deaths),
-            .assists = static_cast<uint16_t>(score.Assists),
-            .xp = score.XP,
-            .human = HasAny(tank.type, TypeInteractable::TankPlayer),
-        });
+                                   .uid = tank.user_id,
+                                   .name = tank.playerName,
+                                   .kills = static_cast<uint16_t>(score.Kills),
+                                   .deaths = static_cast<uint16_t>(score.Deaths),
+                                   .assists = static_cast<uint16_t>(score.Assists),
+                                   .xp = score.XP,
+                                   .human = HasAny(tank.type, TypeInteractable::TankPlayer),
+                               });
     }
     row->current_nid = tank.nid;
     return *row;

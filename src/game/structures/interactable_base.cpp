@@ -81,16 +81,21 @@ void InteractableBase::OnHealthCallback() {
 }
 
 void InteractableBase::WarnOfAttack() {
-    Invoke(kWarning, IsInvoking(kWarning) ? RepeatSeconds(HealthPercent()) : 0, [this] { BaseIsUnderAttackFeedback(); });
+    Invoke(kWarning, IsInvoking(kWarning) ? RepeatSeconds(HealthPercent()) : 0,
+           [this] { BaseIsUnderAttackFeedback(); });
 }
 
 void InteractableBase::BaseIsUnderAttackFeedback() const {
     AudioBaseUnderAttack::Play();
     const int32_t percent = HealthPercent();
-    MessageManager::Set(fmt::format("<color={}>Your base is under attack</color>\n<color=green>{}%</color>", percent > kCriticalPercent ? "orange" : "red", percent), kWarningToastSeconds);
+    MessageManager::Set(fmt::format("<color={}>Your base is under attack</color>\n<color=green>{}%</color>",
+                                    percent > kCriticalPercent ? "orange" : "red", percent),
+                        kWarningToastSeconds);
 }
 
-int32_t InteractableBase::HealthPercent() const { return std::max(0, TruncateToInt(std::ceil(health * (100 / healthMax)))); }
+int32_t InteractableBase::HealthPercent() const {
+    return std::max(0, TruncateToInt(std::ceil(health * (100 / healthMax))));
+}
 
 void InteractableBase::OnSetTarget(uint8_t index, uint8_t targetNid) {
     if (targetNid != 0) {
@@ -113,7 +118,9 @@ void InteractableBase::UnselectTarget(uint8_t index) {
     beams[index]->object->SetActive(false);
 }
 
-void InteractableBase::Rpc_SetTarget(uint8_t index, uint8_t targetNid) const { GameCommandTable::INTR_TARGET_SET(index, targetNid, nid).SendToAllClients(); }
+void InteractableBase::Rpc_SetTarget(uint8_t index, uint8_t targetNid) const {
+    GameCommandTable::INTR_TARGET_SET(index, targetNid, nid).SendToAllClients();
+}
 
 void InteractableBase::OnDead() {
     if (std::exchange(fallen, true)) return;

@@ -19,7 +19,8 @@ void PaintPieces(SceneObject& wall, const std::string& prefix, const MaterialPtr
     if (!material) return;
     for (const char* stage : {"0", "25", "50", "75", "75a", "100"}) {
         const Ref<SceneObject> piece = wall.Find("BaseWall/" + prefix + stage);
-        if (const Ref<Renderer> renderer = piece ? piece->GetComponent<Renderer>() : nullptr) renderer->SetMaterial(material);
+        if (const Ref<Renderer> renderer = piece ? piece->GetComponent<Renderer>() : nullptr)
+            renderer->SetMaterial(material);
     }
 }
 

@@ -31,16 +31,19 @@ Ref<PowerupSpawner> PowerupSpawner::GetByNid(uint8_t nid) {
     return found != powerupSpawnersByNid.end() ? found->second : nullptr;
 }
 
-void PowerupSpawner::OnPowerupSpawnerState(bool stateIsSpawned, uint8_t statePowerupTypeId, uint8_t stateActivatingTankId) {
+void PowerupSpawner::OnPowerupSpawnerState(bool stateIsSpawned, uint8_t statePowerupTypeId,
+                                           uint8_t stateActivatingTankId) {
     SetSpawned(stateIsSpawned);
     if (stateIsSpawned) return;
     powerupType = static_cast<PowerupType>(statePowerupTypeId);
-    if (const Ref<InteractableTank> picker = Interactable::GetTankByNid(stateActivatingTankId)) OnPowerupPickup(*picker);
+    if (const Ref<InteractableTank> picker = Interactable::GetTankByNid(stateActivatingTankId))
+        OnPowerupPickup(*picker);
 }
 
 void PowerupSpawner::OnPowerupPickup(InteractableTank& tank) {
     if (tank.team == LocalPlayer::team) {
-        MessageManager::Set(fmt::format("Picked up {} powerup\nby {}", ToText(powerupType), tank.playerName), kToastSeconds);
+        MessageManager::Set(fmt::format("Picked up {} powerup\nby {}", ToText(powerupType), tank.playerName),
+                            kToastSeconds);
     }
     std::vector<Ref<Interactable>> receivers{&tank};
     if (ForEntireTeam) {
@@ -53,7 +56,8 @@ void PowerupSpawner::OnPowerupPickup(InteractableTank& tank) {
     for (const Ref<Interactable>& receiver : receivers) {
         // The speed itself comes from the server, as a move command.
         receiver->object->AddComponent<Buff>()->Duration = Duration;
-        if (powerupType != PowerupType::Speed) Log::Error("Unknown powerup type in PowerupSpawner: {}", ToText(powerupType));
+        if (powerupType != PowerupType::Speed)
+            Log::Error("Unknown powerup type in PowerupSpawner: {}", ToText(powerupType));
     }
     SetSpawned(false);
 }

@@ -1,20 +1,20 @@
 #include "game/tank/interactable_tank.h"
 
-#include "game/interactable/interactable_state.h"
-#include "net/protocol/game_command_table.h"
-#include "game/match/game_flow.h"
-#include "game/match/game_manager.h"
 #include "core/logging/debug.h"
 #include "core/tools/util.h"
 #include "game/input/local_player.h"
+#include "game/interactable/interactable_state.h"
+#include "game/match/game_flow.h"
+#include "game/match/game_manager.h"
 #include "game/tank/tank_emote.h"
 #include "game/tank/tank_move.h"
 #include "game/tank/tank_stealth_effect.h"
 #include "game/tank/tank_turret.h"
+#include "net/protocol/game_command_table.h"
 #include "platform/navigation/nav_mesh_agent.h"
-#include "platform/text/vector_text.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/bindings.h"
+#include "platform/text/vector_text.h"
 
 namespace hb {
 namespace {
@@ -51,21 +51,11 @@ float InteractableTank::radius() const { return agent->radius; }
 
 void InteractableTank::OnModifiableChanged(ModifiableState state) {
     switch (state) {
-        case ModifiableState::Phasing:
-            SetPhasing(Phasing.Value());
-            break;
-        case ModifiableState::Kinematic:
-            thisRigidbody->SetKinematic(isPhasing || Kinematic.Value());
-            break;
-        case ModifiableState::NavState:
-            agent->SetEnabled(!isPhasing && NavEnabled.Value());
-            break;
-        case ModifiableState::NavPosState:
-            agent->updatePosition = !isPhasing && NavUpdatesPosition.Value();
-            break;
-        case ModifiableState::NavRotState:
-            agent->updateRotation = !isPhasing && NavUpdatesRotation.Value();
-            break;
+        case ModifiableState::Phasing: SetPhasing(Phasing.Value()); break;
+        case ModifiableState::Kinematic: thisRigidbody->SetKinematic(isPhasing || Kinematic.Value()); break;
+        case ModifiableState::NavState: agent->SetEnabled(!isPhasing && NavEnabled.Value()); break;
+        case ModifiableState::NavPosState: agent->updatePosition = !isPhasing && NavUpdatesPosition.Value(); break;
+        case ModifiableState::NavRotState: agent->updateRotation = !isPhasing && NavUpdatesRotation.Value(); break;
         case ModifiableState::Collider:
             tankCollider->SetEnabled(!isPhasing && HasCollision.Value() && Extensions::IsAlive(this));
             break;
@@ -75,7 +65,9 @@ void InteractableTank::OnModifiableChanged(ModifiableState state) {
 void InteractableTank::SetPhasing(bool value) {
     if (std::exchange(isPhasing, value) == value || value) return;
     // A switch that changed meanwhile is still overridden.
-    for (const ModifiableState state : {ModifiableState::Kinematic, ModifiableState::NavState, ModifiableState::NavPosState, ModifiableState::NavRotState, ModifiableState::Collider}) {
+    for (const ModifiableState state :
+         {ModifiableState::Kinematic, ModifiableState::NavState, ModifiableState::NavPosState,
+          ModifiableState::NavRotState, ModifiableState::Collider}) {
         OnModifiableChanged(state);
     }
 }
@@ -137,8 +129,8 @@ void InteractableTank::OnPositionSync(std::int32_t location, float rotation, flo
         return;
     }
     if (const Vec3 point = Extensions::ToVector(location); !agent->Warp(point)) {
-        Debug::LogError(fmt::format("Agent Warp error! - Tank id:{} name:{} active:{} location:{} rotation:{} hp:{}", id,
-                                    playerName, ToText(active), ToText(point), ToText(rotation), ToText(hp)));
+        Debug::LogError(fmt::format("Agent Warp error! - Tank id:{} name:{} active:{} location:{} rotation:{} hp:{}",
+                                    id, playerName, ToText(active), ToText(point), ToText(rotation), ToText(hp)));
     }
     object->SetYaw(rotation);
     agent->updateRotation = true;

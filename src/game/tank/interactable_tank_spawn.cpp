@@ -1,28 +1,28 @@
-#include "presentation/appearance/appearance.h"
-#include "presentation/camera/camera_manager.h"
-#include "presentation/pages/canvas_game.h"
-#include "presentation/hud/emote_bar.h"
-#include "net/dispatch/game_control.h"
-#include "game/match/game_manager.h"
-#include "game/game_x.h"
-#include "presentation/hud/health_bar_manager.h"
-#include "game/structures/interactable_spawn.h"
-#include "core/shell/message_manager.h"
-#include "presentation/hud/mini_map.h"
-#include "presentation/pages/page_game.h"
 #include "abilities/framework/ability.h"
 #include "core/data/data.h"
 #include "core/logging/debug.h"
+#include "core/shell/message_manager.h"
 #include "core/tables/tables.h"
+#include "game/game_x.h"
 #include "game/input/local_player.h"
+#include "game/match/game_manager.h"
+#include "game/structures/interactable_spawn.h"
 #include "game/tank/enable_after_skin_loaded.h"
 #include "game/tank/interactable_tank.h"
-#include "net/protocol/command_records.h"
 #include "game/tank/tank_emote.h"
 #include "game/tank/tank_move.h"
+#include "net/dispatch/game_control.h"
+#include "net/protocol/command_records.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/template.h"
+#include "presentation/appearance/appearance.h"
+#include "presentation/camera/camera_manager.h"
+#include "presentation/hud/emote_bar.h"
+#include "presentation/hud/health_bar_manager.h"
+#include "presentation/hud/mini_map.h"
+#include "presentation/pages/canvas_game.h"
+#include "presentation/pages/page_game.h"
 
 namespace hb {
 namespace {
@@ -35,21 +35,11 @@ enum class LevelCode : std::uint16_t { Lock = 100, Unlock = 101, Health = 200, A
 void ApplyLevelRow(DataTank& tank, LevelCode code, float value) {
     const auto unlocks = static_cast<BitTankUnlock>(TruncateToInt(value));
     switch (code) {
-        case LevelCode::Lock:
-            tank.bitTankUnlock &= ~unlocks;
-            break;
-        case LevelCode::Unlock:
-            tank.bitTankUnlock |= unlocks;
-            break;
-        case LevelCode::Health:
-            tank.health += value;
-            break;
-        case LevelCode::Armor:
-            tank.armor += value;
-            break;
-        case LevelCode::Structural:
-            tank.structural += value;
-            break;
+        case LevelCode::Lock: tank.bitTankUnlock &= ~unlocks; break;
+        case LevelCode::Unlock: tank.bitTankUnlock |= unlocks; break;
+        case LevelCode::Health: tank.health += value; break;
+        case LevelCode::Armor: tank.armor += value; break;
+        case LevelCode::Structural: tank.structural += value; break;
     }
 }
 

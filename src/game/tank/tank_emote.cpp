@@ -1,8 +1,8 @@
 #include "game/tank/tank_emote.h"
 
+#include "core/tools/util.h"
 #include "net/protocol/game_command_table.h"
 #include "presentation/hud/health_bar_manager.h"
-#include "core/tools/util.h"
 
 namespace hb {
 namespace {

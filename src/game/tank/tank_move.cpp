@@ -1,16 +1,16 @@
 #include "game/tank/tank_move.h"
 
-#include "presentation/appearance/appearance.h"
+#include "core/logging/debug.h"
 #include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
-#include "core/logging/debug.h"
 #include "game/tank/interactable_tank.h"
+#include "platform/math/smoothing.h"
 #include "platform/navigation/nav_mesh_agent.h"
-#include "platform/text/vector_text.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/animation/animator.h"
-#include "platform/math/smoothing.h"
 #include "platform/scene/bindings.h"
+#include "platform/text/vector_text.h"
+#include "presentation/appearance/appearance.h"
 
 namespace hb {
 namespace {

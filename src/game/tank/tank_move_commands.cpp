@@ -1,8 +1,8 @@
-#include "game/interactable/interactable_state.h"
-#include "net/protocol/game_command_table.h"
 #include "core/logging/debug.h"
+#include "game/interactable/interactable_state.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tank/tank_move.h"
+#include "net/protocol/game_command_table.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/text/vector_text.h"
 
@@ -37,7 +37,9 @@ void TankMove::Server_Slide(std::int32_t compressedSlideState) {
     SendAsServer(TankMoveProto::SLIDE, compressedSlideState);
 }
 
-void TankMove::Server_RotateTowards(std::int32_t compressedPose) { SendAsServer(TankMoveProto::ROTATE, compressedPose); }
+void TankMove::Server_RotateTowards(std::int32_t compressedPose) {
+    SendAsServer(TankMoveProto::ROTATE, compressedPose);
+}
 
 void TankMove::Server_Fullstop() {
     GameCommandTable::GAME_BIT_INTERACTABLE(BitInteractable::Fullstop, tank->nid).SendToAllClients();

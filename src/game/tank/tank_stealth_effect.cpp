@@ -1,10 +1,10 @@
 #include "game/tank/tank_stealth_effect.h"
 
-#include "presentation/appearance/appearance_palette.h"
 #include "game/input/local_player.h"
 #include "game/tank/interactable_tank.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/bindings.h"
+#include "presentation/appearance/appearance_palette.h"
 
 namespace hb {
 namespace {

@@ -1,15 +1,15 @@
 #include "game/tank/tank_turret.h"
 
+#include "abilities/catalogue/ability_shot.h"
+#include "game/game_x.h"
 #include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
-#include "game/game_x.h"
-#include "net/daemon/network_daemon.h"
-#include "abilities/catalogue/ability_shot.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tank/tank_move.h"
+#include "net/daemon/network_daemon.h"
+#include "platform/math/smoothing.h"
 #include "platform/physics/physics.h"
 #include "platform/render/effects/particle_system.h"
-#include "platform/math/smoothing.h"
 #include "platform/scene/bindings.h"
 
 namespace hb {

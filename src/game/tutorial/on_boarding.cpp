@@ -91,8 +91,7 @@ void OnBoarding::RunTourStep() {
             MiniMap::SetCanvasGroupAlpha(1);
             GameX::localPlayerHasControl = true;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -55,18 +55,12 @@ void RouteCall(std::uint8_t myNid, MSGGameCommand& cmd) {
 
 void OnBoardingRoutes::ProcessCommand(std::uint8_t myNid, MSGGameCommand cmd) {
     switch (cmd.CommandID) {
-        case CommandProto::TANK_MOVE:
-            return RouteMove(myNid, cmd);
-        case CommandProto::TANK_SHOT:
-            return RouteTarget(myNid, cmd);
-        case CommandProto::TOWER_SHOOTING:
-            return RouteTowerShot(myNid, cmd);
-        case CommandProto::INTERACTABLE_HEALTH_CHANGE:
-            return RouteHealth(cmd);
-        case CommandProto::SYSTEM_RPC:
-            return RouteCall(myNid, cmd);
-        default:
-            Log::Info("<b>{}</b> command ignored in OnBoarding state", ToText(cmd.CommandID));
+        case CommandProto::TANK_MOVE: return RouteMove(myNid, cmd);
+        case CommandProto::TANK_SHOT: return RouteTarget(myNid, cmd);
+        case CommandProto::TOWER_SHOOTING: return RouteTowerShot(myNid, cmd);
+        case CommandProto::INTERACTABLE_HEALTH_CHANGE: return RouteHealth(cmd);
+        case CommandProto::SYSTEM_RPC: return RouteCall(myNid, cmd);
+        default: Log::Info("<b>{}</b> command ignored in OnBoarding state", ToText(cmd.CommandID));
     }
 }
 

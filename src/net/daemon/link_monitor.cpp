@@ -32,7 +32,8 @@ void LinkMonitor::OnReply(uint16_t tickIndex, NetConnection* link) {
 
     const auto sample = static_cast<float>(ping);
     link->AvgPing = link->AvgPing < 0 ? sample : (link->AvgPing + sample) / 2;
-    const int32_t offset = link->settings.clientAdaptiveTickOffset ? AdaptiveTickUtil::TickOffset(link->AvgPing) : link->settings.clientTickOffset;
+    const int32_t offset = link->settings.clientAdaptiveTickOffset ? AdaptiveTickUtil::TickOffset(link->AvgPing)
+                                                                   : link->settings.clientTickOffset;
     link->TargetTickIndex = static_cast<uint16_t>(tickIndex - offset);
     link->targetTickSetThisFrame = true;
     if (ping > kPoorPingMs) Lag("Poor!", kPoorPaneMs);

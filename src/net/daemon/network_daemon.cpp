@@ -95,8 +95,11 @@ void NetworkDaemon::MyStartClient(const std::string& myAddress, int myPort) {
 }
 
 void NetworkDaemon::OnConnect() {
-    Debug::Log(fmt::format("{}<color=white><b> had Connected to game server! - with Skin:</b></color>{}", Data::user.username, Appearance::mySkinPacked));
-    GameCommandTable::SPAWN_PLAYER(Appearance::mySkin.tank_id, Data::user._id, Data::user.username, Appearance::mySkinPacked).SendToServer();
+    Debug::Log(fmt::format("{}<color=white><b> had Connected to game server! - with Skin:</b></color>{}",
+                           Data::user.username, Appearance::mySkinPacked));
+    GameCommandTable::SPAWN_PLAYER(Appearance::mySkin.tank_id, Data::user._id, Data::user.username,
+                                   Appearance::mySkinPacked)
+        .SendToServer();
     KeepAlive();
 }
 

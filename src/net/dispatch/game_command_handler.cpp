@@ -74,7 +74,8 @@ void GameCommandHandler::Relay_OnTankEmote(const MSGGameCommand& cmd) {
 void GameCommandHandler::Relay_OnObjectPositionCorrection(const MSGGameCommand& cmd) {
     const auto& sync = cmd.GCType<GCPositionSync>();
     if (const Ref<Interactable> target = Interactable::GetByNid(sync.nid)) {
-        target->OnPositionSync(sync.location, std::isfinite(sync.rotation) ? sync.rotation : target->object->Yaw(), std::isfinite(sync.health) ? sync.health : target->health);
+        target->OnPositionSync(sync.location, std::isfinite(sync.rotation) ? sync.rotation : target->object->Yaw(),
+                               std::isfinite(sync.health) ? sync.health : target->health);
     } else if (!IsDormant(sync.nid)) {
         Log::Error("Could not re-sync position of interactable [{}] (Not found)", sync.nid);
     }
@@ -120,22 +121,34 @@ void GameCommandHandler::Relay_OnPowerupSpawnerState(const MSGGameCommand& cmd) 
     }
 }
 
-void GameCommandHandler::Relay_OnGameTimeSet(const MSGGameCommand& cmd) { GameManager::Instance->onRelayTimeSet(cmd.GCType<GCTimeSet>()); }
+void GameCommandHandler::Relay_OnGameTimeSet(const MSGGameCommand& cmd) {
+    GameManager::Instance->onRelayTimeSet(cmd.GCType<GCTimeSet>());
+}
 
-void GameCommandHandler::Relay_BitGame(const MSGGameCommand& cmd) { GameManager::Instance->OnBitGame(cmd.GCType<GCGameBit>().newbit); }
+void GameCommandHandler::Relay_BitGame(const MSGGameCommand& cmd) {
+    GameManager::Instance->OnBitGame(cmd.GCType<GCGameBit>().newbit);
+}
 
 void GameCommandHandler::Relay_OnTimeScales(const MSGGameCommand& cmd) {
     Log::Info("[OnTimeScales] {}", cmd.ToString());
     GameManager::OnTimeScalesChange(cmd.GCType<GCTimeScale>().val);
 }
 
-void GameCommandHandler::Relay_OnScoreReceived(const MSGGameCommand& cmd) { GameManager::Instance->OnScoreDataReceived(cmd.GCType<GCScoreData>()); }
+void GameCommandHandler::Relay_OnScoreReceived(const MSGGameCommand& cmd) {
+    GameManager::Instance->OnScoreDataReceived(cmd.GCType<GCScoreData>());
+}
 
-void GameCommandHandler::Relay_OnWaitTimeChange(const MSGGameCommand& cmd) { GameManager::WaitTimeSet(static_cast<int16_t>(cmd.GCType<GCSystemWaitTime>().waittime)); }
+void GameCommandHandler::Relay_OnWaitTimeChange(const MSGGameCommand& cmd) {
+    GameManager::WaitTimeSet(static_cast<int16_t>(cmd.GCType<GCSystemWaitTime>().waittime));
+}
 
-void GameCommandHandler::Relay_GameStateVars(const MSGGameCommand& cmd) { NetworkDaemon::Instance->spawner.OnGameStateVars(cmd.GCType<GCInt>().number); }
+void GameCommandHandler::Relay_GameStateVars(const MSGGameCommand& cmd) {
+    NetworkDaemon::Instance->spawner.OnGameStateVars(cmd.GCType<GCInt>().number);
+}
 
-void GameCommandHandler::Relay_OnKeepAliveResponse(const MSGGameCommand& cmd) { NetworkDaemon::Instance->OnKeepAlive(cmd.FrameIndex); }
+void GameCommandHandler::Relay_OnKeepAliveResponse(const MSGGameCommand& cmd) {
+    NetworkDaemon::Instance->OnKeepAlive(cmd.FrameIndex);
+}
 
 void GameCommandHandler::Relay_OnRPC(const MSGGameCommand& cmd) { Assembler::OnRPC(cmd.GCType<GCRPCData>()); }
 

@@ -67,7 +67,9 @@ void GameControl::OnDestroy() {
     if (GameCoordinator::Instance) GameCoordinator::Instance->Reload();
 }
 
-void GameControl::RegisterHandler(CommandProto id, GameMessageDelegate handler) { Instance->messagehandlers[id] = handler; }
+void GameControl::RegisterHandler(CommandProto id, GameMessageDelegate handler) {
+    Instance->messagehandlers[id] = handler;
+}
 
 void GameControl::RegisterClientHandlers() {
     for (const auto& [id, handler] : kMatchRoutes) RegisterHandler(id, handler);

@@ -52,7 +52,8 @@ void NetConnection::ExtractMSGs() {
 
 void NetConnection::DeliverDueCommands() {
     // A handler may close the link, after which nothing more is delivered.
-    while (!isDisposed && !ReadyMessages.empty() && Util::TickDifference(ReadyMessages.front().FrameIndex, connectionFrameIndex) > 0) {
+    while (!isDisposed && !ReadyMessages.empty() &&
+           Util::TickDifference(ReadyMessages.front().FrameIndex, connectionFrameIndex) > 0) {
         const MSGGameCommand cmd = std::move(ReadyMessages.front());
         ReadyMessages.pop_front();
         event_OnCommand.Raise(cmd);

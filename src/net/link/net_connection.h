@@ -11,7 +11,8 @@ namespace hb {
 
 /// How a link is set up.
 struct LinkSettings {
-    TcpOptions socket{.noDelay = true, .sendBufferSize = 8192, .sendTimeoutMs = 1000, .recvBufferSize = 8192, .recvTimeoutMs = 650};
+    TcpOptions socket{
+        .noDelay = true, .sendBufferSize = 8192, .sendTimeoutMs = 1000, .recvBufferSize = 8192, .recvTimeoutMs = 650};
     /// How many ticks the local frame index starts behind the server's first frame.
     int32_t clientTickOffset = 3;
     /// From then on the offset follows the ping.

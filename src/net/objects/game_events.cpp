@@ -4,7 +4,8 @@ namespace hb {
 
 void GameEvents::OnDestroy() {
     SMBComponent::OnDestroy();
-    for (InteractableEvent* event : {&OnPlayerJoined, &OnPlayerLeft, &OnPlayerRejoin, &OnAiReplaced, &OnInteractableKilled, &OnInteractableDefeated}) {
+    for (InteractableEvent* event : {&OnPlayerJoined, &OnPlayerLeft, &OnPlayerRejoin, &OnAiReplaced,
+                                     &OnInteractableKilled, &OnInteractableDefeated}) {
         event->Clear();
     }
 }

@@ -24,7 +24,8 @@ Ref<T> Adopt(SceneObject& made, const GCNetworkSpawn& record) {
     const Ref<T> component = made.GetComponent<T>();
     if (!component) {
         made.Destroy();
-        throw ContentError(fmt::format("The template \"{}\" does not fit a spawn of kind {}", record.prefab, ToText(record.private_protocol)));
+        throw ContentError(fmt::format("The template \"{}\" does not fit a spawn of kind {}", record.prefab,
+                                       ToText(record.private_protocol)));
     }
     component->nid = record.nid;
     return component;
@@ -45,7 +46,9 @@ void OnTankLoaded(InteractableTank& tank) {
     try {
         tank.OnBitInteractable(tank.bit);
     } catch (const std::exception& error) {
-        Debug::LogWarning(fmt::format("<b>[WARNING]</b> Could not set bit state on interactable tank {} due to error : {}", tank.nid, error.what()));
+        Debug::LogWarning(
+            fmt::format("<b>[WARNING]</b> Could not set bit state on interactable tank {} due to error : {}", tank.nid,
+                        error.what()));
     }
     if (!HealthBarManager::Exists(tank.nid)) HealthBarManager::Add(&tank);
     HealthBarManager::SetActive(tank.nid, !IsHiddenFromLocalPlayer(tank));
@@ -115,7 +118,8 @@ Task<> ObjectSpawner::SpawnTank(GCTankSpawn record) {
     }
     if (Interactable::Exists(record.nid)) {
         Debug::LogError(fmt::format("We already have {} to our interactables!", record.nid));
-        Debug::LogError(fmt::format("Details: {} | {} | Local?{}", record.prefab, record.username, ToText(record.isLocal)));
+        Debug::LogError(
+            fmt::format("Details: {} | {} | Local?{}", record.prefab, record.username, ToText(record.isLocal)));
         co_return;
     }
     CreateTank(record);
@@ -164,7 +168,8 @@ void ObjectSpawner::OnGameStateVars(int32_t result) {
 void ObjectSpawner::UnspawnObject(uint8_t nid) {
     const Ref<NetworkObject> leaving = Find(nid);
     if (!leaving) {
-        Debug::LogError(fmt::format("Could not find network object with Nid: {} to unspawn! [Probably object is already disposed]", nid));
+        Debug::LogError(fmt::format(
+            "Could not find network object with Nid: {} to unspawn! [Probably object is already disposed]", nid));
         return;
     }
     if (const Ref<Interactable> interactable = leaving.As<Interactable>()) {

@@ -198,6 +198,10 @@ struct GCTankSpawn : GCNetworkSpawn {
 };
 
 /// The record of any command; empty for those that have none.
-using GCData = std::variant<std::monostate, GCTankMove, GCTarget, GCEmote, GCPositionSync, GCBaseTargetSet, GCTowerShooting, GCHealthChange, GCTimeSet, GCGameBit, GCBitInteractable, GCTimeScale, GCScoreData, GCPowerupSpawnerState, GCInt, GCSpawnPlayer, GCKeepAlive, GCRPCData, GCSystemMessage, GCSystemWaitTime, GCGameManagerSpawn, GCSpawnBaseSpawn, GCInteractableSpawn, GCPowerUpSpawn, GCTankSpawn>;
+using GCData =
+    std::variant<std::monostate, GCTankMove, GCTarget, GCEmote, GCPositionSync, GCBaseTargetSet, GCTowerShooting,
+                 GCHealthChange, GCTimeSet, GCGameBit, GCBitInteractable, GCTimeScale, GCScoreData,
+                 GCPowerupSpawnerState, GCInt, GCSpawnPlayer, GCKeepAlive, GCRPCData, GCSystemMessage, GCSystemWaitTime,
+                 GCGameManagerSpawn, GCSpawnBaseSpawn, GCInteractableSpawn, GCPowerUpSpawn, GCTankSpawn>;
 
 }  // namespace hb

@@ -47,13 +47,15 @@ GCRPCData ReadRpc(NetworkReader& reader) {
 }
 
 GCData ReadSpawn(NetworkReader& reader) {
-    const auto common = ReadFields(reader, &GCNetworkSpawn::private_protocol, &GCNetworkSpawn::nid, &GCNetworkSpawn::prefab);
+    const auto common =
+        ReadFields(reader, &GCNetworkSpawn::private_protocol, &GCNetworkSpawn::nid, &GCNetworkSpawn::prefab);
     switch (common.private_protocol) {
         case SpawnProto::TANK: {
             GCTankSpawn tank{common};
             reader.ReadInto(tank.isLocal);
             if (tank.isLocal) reader.ReadInto(tank.user_id);
-            reader.ReadInto(tank.team, tank.skin, tank.bit, tank.health, tank.location, tank.rotation, tank.speedMultiplier, tank.targetNid, tank.username, tank.spawnName, tank.abilitiesTier);
+            reader.ReadInto(tank.team, tank.skin, tank.bit, tank.health, tank.location, tank.rotation,
+                            tank.speedMultiplier, tank.targetNid, tank.username, tank.spawnName, tank.abilitiesTier);
             return tank;
         }
         case SpawnProto::POWERUP: {
@@ -89,16 +91,23 @@ GCData GameCommandDeserializer::Deserialize(const MSGGameCommand& cmd) {
         case TANK_MOVE: return ReadTankMove(r);
         case TANK_SHOT: return ReadFields(r, &GCTarget::target_nid, &GCTarget::tank_nid);
         case TANK_EMOTE: return ReadFields(r, &GCEmote::id, &GCEmote::nid);
-        case NETWORK_OBJECT_POS_CORRECTION: return ReadFields(r, &GCPositionSync::nid, &GCPositionSync::location, &GCPositionSync::rotation, &GCPositionSync::health);
-        case BASE_SET_TARGET: return ReadFields(r, &GCBaseTargetSet::index, &GCBaseTargetSet::target_nid, &GCBaseTargetSet::nid);
+        case NETWORK_OBJECT_POS_CORRECTION:
+            return ReadFields(r, &GCPositionSync::nid, &GCPositionSync::location, &GCPositionSync::rotation,
+                              &GCPositionSync::health);
+        case BASE_SET_TARGET:
+            return ReadFields(r, &GCBaseTargetSet::index, &GCBaseTargetSet::target_nid, &GCBaseTargetSet::nid);
         case TOWER_SHOOTING: return ReadFields(r, &GCTowerShooting::target_nid, &GCTowerShooting::nid);
         case INTERACTABLE_HEALTH_CHANGE: return ReadFields(r, &GCHealthChange::target_nid, &GCHealthChange::new_health);
-        case GAME_TIMESET: return ReadFields(r, &GCTimeSet::waittime, &GCTimeSet::gametime, &GCTimeSet::battle_id, &GCTimeSet::bit, &GCTimeSet::tank_id);
+        case GAME_TIMESET:
+            return ReadFields(r, &GCTimeSet::waittime, &GCTimeSet::gametime, &GCTimeSet::battle_id, &GCTimeSet::bit,
+                              &GCTimeSet::tank_id);
         case GAME_BIT: return ReadFields(r, &GCGameBit::newbit);
         case GAME_BIT_INTERACTABLE: return ReadFields(r, &GCBitInteractable::iBit, &GCBitInteractable::nid);
         case GAME_TIMESCALES: return ReadFields(r, &GCTimeScale::val);
         case GAME_SCORE: return ReadScore(r);
-        case POWERUP_SPAWNER_STATE: return ReadFields(r, &GCPowerupSpawnerState::powerupSpawnerNid, &GCPowerupSpawnerState::isSpawned, &GCPowerupSpawnerState::powerupTypeId, &GCPowerupSpawnerState::activatingTankNid);
+        case POWERUP_SPAWNER_STATE:
+            return ReadFields(r, &GCPowerupSpawnerState::powerupSpawnerNid, &GCPowerupSpawnerState::isSpawned,
+                              &GCPowerupSpawnerState::powerupTypeId, &GCPowerupSpawnerState::activatingTankNid);
         case GAME_STATE_VARS: return ReadFields(r, &GCInt::number);
         case SPAWN_PLAYER: return ReadSpawnPlayer(r);
         case SYSTEM_KEEPALIVE: return ReadFields(r, &GCKeepAlive::checksum);

@@ -35,7 +35,8 @@ MSGGameCommand GameCommandTable::TANK_EMOTE(uint16_t emote_id) { return Command(
 
 MSGGameCommand GameCommandTable::TANK_FULLSTOP() { return Command(CommandProto::TANK_FULLSTOP); }
 
-MSGGameCommand GameCommandTable::SPAWN_PLAYER(uint8_t tank_id, const std::string& user_id, const std::string& username, uint32_t skin) {
+MSGGameCommand GameCommandTable::SPAWN_PLAYER(uint8_t tank_id, const std::string& user_id, const std::string& username,
+                                              uint32_t skin) {
     return Finish(CommandProto::SPAWN_PLAYER, NetworkWriter().Write(tank_id, user_id, username).WritePacked(skin));
 }
 
@@ -45,25 +46,41 @@ MSGGameCommand GameCommandTable::SYSTEM_RPC(int32_t methodIndex, uint8_t nid, st
     return Finish(CommandProto::SYSTEM_RPC, NetworkWriter().Write(methodIndex, nid).WriteBytesWithLength(payload));
 }
 
-MSGGameCommand GameCommandTable::TANK_SET_TARGETS(const std::vector<uint8_t>& targets, uint8_t me) { return Shot(targets, me); }
+MSGGameCommand GameCommandTable::TANK_SET_TARGETS(const std::vector<uint8_t>& targets, uint8_t me) {
+    return Shot(targets, me);
+}
 
-MSGGameCommand GameCommandTable::OBJECT_POSITION_SYNC(uint8_t nid, int32_t location, float rotation, float health) { return Command(CommandProto::NETWORK_OBJECT_POS_CORRECTION, nid, location, rotation, health); }
+MSGGameCommand GameCommandTable::OBJECT_POSITION_SYNC(uint8_t nid, int32_t location, float rotation, float health) {
+    return Command(CommandProto::NETWORK_OBJECT_POS_CORRECTION, nid, location, rotation, health);
+}
 
-MSGGameCommand GameCommandTable::INTR_TARGET_SET(uint8_t indx, uint8_t tNID, uint8_t mNID) { return Command(CommandProto::BASE_SET_TARGET, indx, tNID, mNID); }
+MSGGameCommand GameCommandTable::INTR_TARGET_SET(uint8_t indx, uint8_t tNID, uint8_t mNID) {
+    return Command(CommandProto::BASE_SET_TARGET, indx, tNID, mNID);
+}
 
-MSGGameCommand GameCommandTable::INTR_SHOOTING(uint8_t tNID, uint8_t mNID) { return Command(CommandProto::TOWER_SHOOTING, tNID, mNID); }
+MSGGameCommand GameCommandTable::INTR_SHOOTING(uint8_t tNID, uint8_t mNID) {
+    return Command(CommandProto::TOWER_SHOOTING, tNID, mNID);
+}
 
-MSGGameCommand GameCommandTable::HEALTH_CHANGE(uint8_t nid, float hp) { return Command(CommandProto::INTERACTABLE_HEALTH_CHANGE, nid, hp); }
+MSGGameCommand GameCommandTable::HEALTH_CHANGE(uint8_t nid, float hp) {
+    return Command(CommandProto::INTERACTABLE_HEALTH_CHANGE, nid, hp);
+}
 
-MSGGameCommand GameCommandTable::GAME_TIMESET(int16_t wt, int16_t gt, const std::string& bid, BitGame gBit, uint8_t tank_id) { return Command(CommandProto::GAME_TIMESET, wt, gt, bid, gBit, tank_id); }
+MSGGameCommand GameCommandTable::GAME_TIMESET(int16_t wt, int16_t gt, const std::string& bid, BitGame gBit,
+                                              uint8_t tank_id) {
+    return Command(CommandProto::GAME_TIMESET, wt, gt, bid, gBit, tank_id);
+}
 
 MSGGameCommand GameCommandTable::GAME_BIT(BitGame gBit) { return Command(CommandProto::GAME_BIT, gBit); }
 
-MSGGameCommand GameCommandTable::GAME_BIT_INTERACTABLE(BitInteractable iBit, uint8_t nid) { return Command(CommandProto::GAME_BIT_INTERACTABLE, iBit, nid); }
+MSGGameCommand GameCommandTable::GAME_BIT_INTERACTABLE(BitInteractable iBit, uint8_t nid) {
+    return Command(CommandProto::GAME_BIT_INTERACTABLE, iBit, nid);
+}
 
 MSGGameCommand GameCommandTable::GAME_TIMESCALE(float val) { return Command(CommandProto::GAME_TIMESCALES, val); }
 
-MSGGameCommand GameCommandTable::GAME_SCORE_DATA(const std::vector<TypeTeam>& teams, const std::map<TypeTeam, TeamScoreData>& scores) {
+MSGGameCommand GameCommandTable::GAME_SCORE_DATA(const std::vector<TypeTeam>& teams,
+                                                 const std::map<TypeTeam, TeamScoreData>& scores) {
     NetworkWriter writer;
     writer.Write(static_cast<uint8_t>(teams.size()));
     for (const TypeTeam team : teams) {
@@ -73,11 +90,18 @@ MSGGameCommand GameCommandTable::GAME_SCORE_DATA(const std::vector<TypeTeam>& te
     return Finish(CommandProto::GAME_SCORE, writer);
 }
 
-MSGGameCommand GameCommandTable::POWERUP_SPAWNER_STATE(uint8_t powerupNid, bool isSpawned, uint8_t powerupTypeId, uint8_t activatingTankId) { return Command(CommandProto::POWERUP_SPAWNER_STATE, powerupNid, isSpawned, powerupTypeId, activatingTankId); }
+MSGGameCommand GameCommandTable::POWERUP_SPAWNER_STATE(uint8_t powerupNid, bool isSpawned, uint8_t powerupTypeId,
+                                                       uint8_t activatingTankId) {
+    return Command(CommandProto::POWERUP_SPAWNER_STATE, powerupNid, isSpawned, powerupTypeId, activatingTankId);
+}
 
-MSGGameCommand GameCommandTable::GAME_STATE_VARS(int32_t result) { return Command(CommandProto::GAME_STATE_VARS, result); }
+MSGGameCommand GameCommandTable::GAME_STATE_VARS(int32_t result) {
+    return Command(CommandProto::GAME_STATE_VARS, result);
+}
 
-MSGGameCommand GameCommandTable::REJECT_ENTRY(const std::string& msg) { return Command(CommandProto::SYSTEM_REJECT_ENTRY, msg); }
+MSGGameCommand GameCommandTable::REJECT_ENTRY(const std::string& msg) {
+    return Command(CommandProto::SYSTEM_REJECT_ENTRY, msg);
+}
 
 MSGGameCommand GameCommandTable::SET_WAITTIME(uint16_t time) { return Command(CommandProto::SYSTEM_WAITTIME, time); }
 

@@ -15,7 +15,8 @@ struct GameCommandTable {
     /// The server knows whose emote it is.
     static MSGGameCommand TANK_EMOTE(uint16_t emote_id);
     static MSGGameCommand TANK_FULLSTOP();
-    static MSGGameCommand SPAWN_PLAYER(uint8_t tank_id, const std::string& user_id, const std::string& username, uint32_t skin);
+    static MSGGameCommand SPAWN_PLAYER(uint8_t tank_id, const std::string& user_id, const std::string& username,
+                                       uint32_t skin);
     static MSGGameCommand SYSTEM_KEEPALIVE();
     static MSGGameCommand SYSTEM_RPC(int32_t methodIndex, uint8_t nid, std::span<const uint8_t> payload);
 
@@ -30,8 +31,10 @@ struct GameCommandTable {
     static MSGGameCommand GAME_BIT(BitGame gBit);
     static MSGGameCommand GAME_BIT_INTERACTABLE(BitInteractable iBit, uint8_t nid);
     static MSGGameCommand GAME_TIMESCALE(float val);
-    static MSGGameCommand GAME_SCORE_DATA(const std::vector<TypeTeam>& teams, const std::map<TypeTeam, TeamScoreData>& scores);
-    static MSGGameCommand POWERUP_SPAWNER_STATE(uint8_t powerupNid, bool isSpawned, uint8_t powerupTypeId, uint8_t activatingTankId);
+    static MSGGameCommand GAME_SCORE_DATA(const std::vector<TypeTeam>& teams,
+                                          const std::map<TypeTeam, TeamScoreData>& scores);
+    static MSGGameCommand POWERUP_SPAWNER_STATE(uint8_t powerupNid, bool isSpawned, uint8_t powerupTypeId,
+                                                uint8_t activatingTankId);
     static MSGGameCommand GAME_STATE_VARS(int32_t result);
     static MSGGameCommand REJECT_ENTRY(const std::string& msg);
     static MSGGameCommand SET_WAITTIME(uint16_t time);

@@ -44,7 +44,9 @@ MSGGameCommand MSGGameCommand::Deserialize(std::span<const uint8_t> bytes) {
     return cmd;
 }
 
-std::vector<uint8_t> MSGGameCommand::ToArray() const { return NetworkWriter().Write(CommandID).WriteBytesWithLength(Payload).Take(); }
+std::vector<uint8_t> MSGGameCommand::ToArray() const {
+    return NetworkWriter().Write(CommandID).WriteBytesWithLength(Payload).Take();
+}
 
 std::string MSGGameCommand::ToString() const { return fmt::format("{} - {} bytes ", ToText(CommandID), Size()); }
 

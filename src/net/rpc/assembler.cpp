@@ -27,7 +27,8 @@ void Assembler::OnRPC(const GCRPCData& record) {
     }
     const RpcCall call{static_cast<RpcMethod>(record.methodIndex), ReadArguments(*signature, reader)};
     if (!target->OnRpc(call)) {
-        Log::Error("RPC parent by nid [{}] is a {} and cannot invoke [{}]", record.nid, target->TypeName(), signature->name);
+        Log::Error("RPC parent by nid [{}] is a {} and cannot invoke [{}]", record.nid, target->TypeName(),
+                   signature->name);
     }
 }
 

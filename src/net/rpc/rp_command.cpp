@@ -10,7 +10,8 @@ namespace hb {
 
 MSGGameCommand RPCommand::GetRPCPackage(RpcMethod method, RpcAddress target, const RpcArguments& args) {
     const RpcSignature* signature = RpcSignature::Find(Bits(method));
-    if (signature == nullptr) throw std::invalid_argument("Could not find rpc method index for method " + ToText(method));
+    if (signature == nullptr)
+        throw std::invalid_argument("Could not find rpc method index for method " + ToText(method));
     if (!std::ranges::equal(args, signature->defaults, {}, &RpcValue::index, &RpcValue::index)) {
         throw std::invalid_argument(fmt::format("The arguments do not fit {}", signature->name));
     }
@@ -31,7 +32,8 @@ void RPCommand::SendToServer(RpcMethod method, const NetworkObject& rpcObject, c
     GetRPCPackage(method, rpcObject.GetRpcAddress(), args).SendToServer();
 }
 
-void RPCommand::SendToClient(Ref<NetConnection> conn, RpcMethod method, const NetworkObject& rpcObject, const RpcArguments& args) {
+void RPCommand::SendToClient(Ref<NetConnection> conn, RpcMethod method, const NetworkObject& rpcObject,
+                             const RpcArguments& args) {
     GetRPCPackage(method, rpcObject.GetRpcAddress(), args).SendToClient(std::move(conn));
 }
 
@@ -43,7 +45,8 @@ void RPCommand::SendToTeam(TypeTeam team, RpcMethod method, const NetworkObject&
     GetRPCPackage(method, rpcObject.GetRpcAddress(), args).SendToTeam(team);
 }
 
-void RPCommand::SendToEnemyTeamOf(TypeTeam team, RpcMethod method, const NetworkObject& rpcObject, const RpcArguments& args) {
+void RPCommand::SendToEnemyTeamOf(TypeTeam team, RpcMethod method, const NetworkObject& rpcObject,
+                                  const RpcArguments& args) {
     GetRPCPackage(method, rpcObject.GetRpcAddress(), args).SendToEnemies(team);
 }
 

@@ -38,7 +38,9 @@ enum class RpcMethod : int32_t {
 };
 
 /// An argument of a remote call. Its C++ type decides its encoding.
-using RpcValue = std::variant<bool, uint8_t, uint16_t, int32_t, uint32_t, float, std::string, std::vector<uint8_t>, std::vector<uint16_t>, std::vector<int32_t>, std::vector<uint32_t>, std::vector<std::string>>;
+using RpcValue =
+    std::variant<bool, uint8_t, uint16_t, int32_t, uint32_t, float, std::string, std::vector<uint8_t>,
+                 std::vector<uint16_t>, std::vector<int32_t>, std::vector<uint32_t>, std::vector<std::string>>;
 using RpcArguments = std::vector<RpcValue>;
 
 /// How one method's arguments travel.

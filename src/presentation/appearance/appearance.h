@@ -22,7 +22,9 @@ public:
         return (skin.mesh_id & 0x3FU) | (skin.material_id & 0x7FU) << 6 | uint32_t{skin.palette_id} << 13;
     }
     static DataSkin UnpackSkin(uint32_t packed) {
-        return {.mesh_id = static_cast<uint8_t>(packed & 0x3F), .material_id = static_cast<uint8_t>(packed >> 6 & 0x7F), .palette_id = static_cast<uint16_t>(packed >> 13)};
+        return {.mesh_id = static_cast<uint8_t>(packed & 0x3F),
+                .material_id = static_cast<uint8_t>(packed >> 6 & 0x7F),
+                .palette_id = static_cast<uint16_t>(packed >> 13)};
     }
 
     explicit Appearance(InteractableTank* /*tank*/) {}

@@ -11,7 +11,8 @@ class FloatingTextManager : public Component {
 public:
     static inline Ref<FloatingTextManager> Instance;
 
-    static void HitAmount(Vec3 /*location*/, const std::string& /*text*/, float /*duration*/, float /*textScale*/, Color /*color*/) {}
+    static void HitAmount(Vec3 /*location*/, const std::string& /*text*/, float /*duration*/, float /*textScale*/,
+                          Color /*color*/) {}
 };
 
 }  // namespace hb
