@@ -193,8 +193,9 @@ TEST(AbilityTiers, TextsRoundHalvesAwayFromZero) {
                           .tiers = {2, 2, 2, 2, 2},
                           .types = {1, 12, 11, 13, 70},
                           .values = {-0.125f, 2.5f, 0, 0, 1}};
-    EXPECT_THAT(Ability::SetTextStats(row), ElementsAre("Damage Overtime\nMissiles\nArea Speed Reduction\n",
-                                                        line("2.13", " points") + line("3", " units") + line("70", " %")));
+    EXPECT_THAT(Ability::SetTextStats(row),
+                ElementsAre("Damage Overtime\nMissiles\nArea Speed Reduction\n",
+                            line("2.13", " points") + line("3", " units") + line("70", " %")));
     EXPECT_THAT(Ability::GetNextTierDescription(1, row),
                 ElementsAre("Damage Overtime\nPulse\nUnits\nCharges\n",
                             line("-0.13", " points") + line("+3", " seconds") + line("+0", "") + line("", "") + "\n"));

@@ -68,7 +68,7 @@ TEST_F(BuffTest, ABubbleOnAStructureEndsQuietly) {
 }
 
 TEST_F(BuffTest, ASlingArrivesEvenOverAWallOrWithoutADuration) {
-    for (const auto [goal, duration] : {std::pair{Vec3(-20, 0, 24), 0.f}, {Vec3(12, 0, 24), 0.6f}}) {
+    for (const auto& [goal, duration] : {std::pair{Vec3(-20, 0, 24), 0.f}, {Vec3(12, 0, 24), 0.6f}}) {
         const Ref<BuffGunnSling> sling = tank->object->AddComponent<BuffGunnSling>();
         sling->TargetLocation = goal;
         sling->Duration = duration;
@@ -94,7 +94,7 @@ using DamageObjectTest = BuffTest;
 TEST_F(DamageObjectTest, AShellStopsAtAnEnemyAndOtherwiseFliesALittleBeyondItsRange) {
     const Ref<Shot> shot = Template::Load("Effects/Shot").Instantiate()->GetComponent<Shot>();
     shot->range = 20;
-    for (const auto [team, end] : {std::pair{TypeTeam::A, 11.9f}, {TypeTeam::B, -4.f}}) {
+    for (const auto& [team, end] : {std::pair{TypeTeam::A, 11.9f}, {TypeTeam::B, -4.f}}) {
         shot->object->SetLayer(LayerSet::Damage(team));
         shot->Fire({-20, 3, -10}, kForward);
         RunFor(1000);

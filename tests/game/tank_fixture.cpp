@@ -41,7 +41,9 @@ MatchServicesFixture::MatchServicesFixture() {
 
 MatchServicesFixture::~MatchServicesFixture() { FrameLoop::Shutdown(); }
 
-DataAbility& MatchServicesFixture::AbilityRow(std::uint8_t id) { return *FindRow(AbilityIO::data, &DataAbility::id, id); }
+DataAbility& MatchServicesFixture::AbilityRow(std::uint8_t id) {
+    return *FindRow(AbilityIO::data, &DataAbility::id, id);
+}
 
 TankFixture::TankFixture() {
     GameManager::scene = SceneObject::Create("Arena");

@@ -34,7 +34,8 @@ protected:
     /// The record of a healthy tank of this model with the next free id.
     GCTankSpawn Record(TypeTeam team, Vec3 position, int model = 2);
     /// `prepare` may change the tank's object before its components are created.
-    static Ref<InteractableTank> Spawn(const GCTankSpawn& record, const std::function<void(SceneObject&)>& prepare = {});
+    static Ref<InteractableTank> Spawn(const GCTankSpawn& record,
+                                       const std::function<void(SceneObject&)>& prepare = {});
     Ref<InteractableTank> Spawn(TypeTeam team, Vec3 position, int model = 2) {
         return Spawn(Record(team, position, model));
     }

@@ -103,7 +103,7 @@ TEST_F(TankTest, DrivesAtTheServersSpeedUnlessItIsStuck) {
 
 TEST_F(TankTest, TurnsByTheGameServersRule) {
     const Ref<InteractableTank> tank = Spawn(TypeTeam::A, {-30, 0, 0});
-    for (const auto [turn, rate] : {std::pair{190.f, 10.f}, {90.f, 810.f}, {400.f, 160.f}, {-300.f, 9000.f}}) {
+    for (const auto& [turn, rate] : {std::pair{190.f, 10.f}, {90.f, 810.f}, {400.f, 160.f}, {-300.f, 9000.f}}) {
         tank->move->UpdateAngularSpeed(turn);
         EXPECT_FLOAT_EQ(tank->agent->angularSpeed, rate) << turn;
     }
@@ -115,7 +115,7 @@ TEST_F(TankTest, TurnsByTheGameServersRule) {
 
 TEST_F(TankTest, ASpinUnwindsToItsStartAndABadOneIsIgnored) {
     const Ref<InteractableTank> tank = Spawn(TypeTeam::A, {-30, 0, 0});
-    for (const auto [angle, time] : {std::pair{720.f, 0.f}, {NAN, 1.f}, {720.f, INFINITY}, {720.f, 1e-20f}}) {
+    for (const auto& [angle, time] : {std::pair{720.f, 0.f}, {NAN, 1.f}, {720.f, INFINITY}, {720.f, 1e-20f}}) {
         tank->Spin(angle, time);
         EXPECT_FALSE(tank->Phasing.Value()) << angle << " in " << time;
     }
@@ -193,7 +193,7 @@ TEST_F(TankTest, FadesToItsStealthLookAndGetsItsMaterialBackWhenVisibleAgain) {
     const Ref<InteractableTank> tank = Spawn(TypeTeam::B, {-20, 0, 0});
     const Ref<MeshRenderer> hull = SceneObject::Create("Hull", tank->model)->AddComponent<MeshRenderer>();
     tank->meshRenderer = {hull};
-    for (const auto [mode, level] : {std::pair{EStealthMode::Hidden, 0.f}, {EStealthMode::SemiTransparent, 0.2f}}) {
+    for (const auto& [mode, level] : {std::pair{EStealthMode::Hidden, 0.f}, {EStealthMode::SemiTransparent, 0.2f}}) {
         tank->stealthSystem->Set(mode);
         RunFor(1000);
         EXPECT_FLOAT_EQ(hull->SharedMaterial()->GetFloat("_StealthFullLerp"), level);

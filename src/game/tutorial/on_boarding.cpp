@@ -48,7 +48,7 @@ void OnBoarding::MessageWelcome() {
 }
 
 void OnBoarding::MessageWelcomeOkay() {
-    Interactable::OnEach([](Interactable& each) { HealthBarManager::Refresh(each.nid, each.health / each.healthMax); });
+    Interactable::OnEach([](Interactable& each) { HealthBarManager::Refresh(each.nid, each.HealthShare()); });
     TapSequence();
     SetBackgroundTakesTaps(true);
 }

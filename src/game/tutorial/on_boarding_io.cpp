@@ -1,7 +1,6 @@
 #include "game/tutorial/on_boarding_io.h"
 
 #include "core/logging/debug.h"
-#include "core/shell/canvas_manager.h"
 #include "game/match/game_manager.h"
 #include "game/structures/interactable_base.h"
 #include "game/structures/interactable_gate.h"
@@ -49,8 +48,7 @@ Task<> OnBoardingIO::RunStart(std::uint8_t tank_id) {
     co_await Scenes::Load(std::string(tutorial::kScene));
     co_await sceneLoader.Signal();
     if (toLoadObjects == 0) {
-        GameManager::Cleanup(false);
-        CanvasManager::LoungeActive(true);
+        NetworkDaemon::ReturnToLounge();
         co_return;
     }
     co_await Scenes::Load("CanvasGame", LoadMode::Additive);
