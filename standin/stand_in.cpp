@@ -27,11 +27,13 @@ StandIn::StandIn(const StandInOptions& options)
     : store(options.stateDir, DataDirOf(options), options.account),
       gameApi(store, options.seed),
       adminApi(store, options.admin),
+      games(MatchRules::Load(DataDirOf(options), *store.Data()), options.seed),
       coordinator(store, options.ports.coordinator, options.seed, options.record),
       web(options.ports.web, options.record, [this](const WebRequest& request) { return gameApi.Handle(request); }),
       debug(options.ports.debug, options.record, PrintDebugPost),
       admin(options.ports.admin, options.record,
             [this](const WebRequest& request) { return adminApi.Handle(request); }) {
+    coordinator.SetMatchHost(&games);
     gameApi.SetPorts(web.Port(), coordinator.Port());
     for (HttpService* service : {&web, &debug, &admin}) service->Start();
 }
@@ -40,12 +42,12 @@ void StandIn::Pump() {
     for (const AwardNotice& notice : gameApi.TakeAwardNotices())
         coordinator.RelayAward(notice.accountId, notice.orderId);
     coordinator.Pump();
-    if (matchHost) matchHost->Pump();
+    (otherHost ? *otherHost : games).Pump();
 }
 
 void StandIn::SetMatchHost(std::unique_ptr<MatchHost> host) {
     coordinator.SetMatchHost(host.get());
-    matchHost = std::move(host);
+    otherHost = std::move(host);
 }
 
 }  // namespace hb::standin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/coordinator/coordinator.h"
+#include "standin/match/game_server.h"
 #include "standin/web/admin_api.h"
 #include "standin/web/game_api.h"
 #include "standin/web/http_service.h"
@@ -47,6 +48,7 @@ public:
     HttpService& Debug() { return debug; }
     HttpService& Admin() { return admin; }
     standin::Coordinator& Coordinator() { return coordinator; }
+    GameServer& Games() { return games; }
     /// The accounts and the game data.
     Store& State() { return store; }
 
@@ -59,7 +61,8 @@ private:
     Store store;
     GameApi gameApi;
     AdminApi adminApi;
-    std::unique_ptr<MatchHost> matchHost;
+    GameServer games;
+    std::unique_ptr<MatchHost> otherHost;
     standin::Coordinator coordinator;
     // Last, so that their threads have ended before anything they use is destroyed.
     HttpService web;
