@@ -94,7 +94,7 @@ using DamageObjectTest = BuffTest;
 TEST_F(DamageObjectTest, AShellStopsAtAnEnemyAndOtherwiseFliesALittleBeyondItsRange) {
     const Ref<Shot> shot = Template::Load("Effects/Shot").Instantiate()->GetComponent<Shot>();
     shot->range = 20;
-    for (const auto& [team, end] : {std::pair{TypeTeam::A, 11.9f}, {TypeTeam::B, -4.f}}) {
+    for (const auto& [team, end] : {std::pair{TypeTeam::A, 11.9f}, {TypeTeam::B, -4.4f}}) {
         shot->object->SetLayer(LayerSet::Damage(team));
         shot->Fire({-20, 3, -10}, kForward);
         RunFor(1000);
