@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "game/game_x.h"
+#include "game/layer_set.h"
+#include "game/match/game_flow.h"
+#include "game/match/game_manager.h"
+#include "game/scoring/score_manager.h"
+#include "tests/game/tank_fixture.h"
+
+namespace hb {
+namespace {
+
+using enum TypeTeam;
+using testing::ElementsAre;
+
+TEST(CompressedPose, PacksDownToItsGridAndWraps) {
+    EXPECT_EQ(Extensions::ToInt({10, 7, -5}, 90), 0x3F8287EC);
+    EXPECT_EQ(Extensions::ToVector(0x3F8287EC, 2), Vec3(10, 2, -5));
+    EXPECT_EQ(Extensions::ToVector(Extensions::ToInt({0.1F, 0, -0.1F})), Vec3(0, 0, -0.25F));
+    EXPECT_EQ(Extensions::ToVector(Extensions::ToInt({512, 0, 511.9F}, -10)), Vec3(-512, 0, 511.75F));
+    for (const auto [yaw, steps] : {std::pair{120.0F, 85U}, {359.9F, 254}, {360, 0}, {-10, 249}, {NAN, 0}}) {
+        EXPECT_EQ(static_cast<uint32_t>(Extensions::ToCompressedInt(yaw)), steps << 24) << yaw;
+    }
+    EXPECT_EQ(Extensions::ToRotation(-1), 360);
+}
+
+TEST(Teams, HaveTheirLayersAndColoursAsText) {
+    EXPECT_THAT((std::array{LayerSet::Enemies(A), LayerSet::Enemies(C), LayerSet::Enemies(NONE), LayerSet::ShieldDamage(B)}), ElementsAre(0x0E000E00, 0x0B000B00, 0x07000700, 0xD000));
+    EXPECT_THAT((std::array{LayerSet::Team(B), LayerSet::Damage(Any), LayerSet::Shield(A), LayerSet::Friend(C), LayerSet::Gate(D)}), ElementsAre(9, 15, 16, 22, 27));
+    EXPECT_EQ(GameX::ColorToHex({1, 0.5F, 0}), "FF7F00");
+    EXPECT_EQ(GameX::HexToColor("FF000080"), Color::FromBytes(255, 0, 0, 128));
+    EXPECT_EQ(GameX::HexToColor("FF00008"), Color::FromBytes(255, 0, 0));
+    for (const char* bad : {"FFF", "GG0000", "#FF000"}) EXPECT_THROW(GameX::HexToColor(bad), std::invalid_argument) << bad;
+}
+
+class Scoring : public TankFixture {
+protected:
+    Scoring() {
+        GameManager::Instance = services->AddComponent<GameManager>();
+        scores->SetupTeams(kTeams);
+    }
+    Interactable& Unit(TypeInteractable kind, TypeTeam team) {
+        const Ref<Interactable> unit = SceneObject::Create("Unit")->AddComponent<Interactable>();
+        unit->type = kind;
+        unit->team = team;
+        unit->healthMax = 100;
+        unit->xpReward = 250;
+        return *unit;
+    }
+    InteractableTank& Player(const std::string& user, TypeTeam team) {
+        const Ref<InteractableTank> tank = Spawn(team, {});
+        tank->user_id = user;
+        scores->Insert(*tank);
+        return *tank;
+    }
+    void Hit(Interactable& source, Interactable& target, float damage) {
+        Clock::Advance(1);
+        scores->onDamageEvent.Raise(source, target, damage);
+    }
+
+    Ref<ScoreManager> scores = services->AddComponent<ScoreManager>();
+    InteractableTank& x = Player("x", B);
+    InteractableTank& y = Player("y", B);
+    InteractableTank& rival = Player("rival", C);
+};
+
+TEST_F(Scoring, OnlyTheTeamWithTheMostDamageEarnsFromAStructure) {
+    const std::tuple<TypeInteractable, int, int32_t TeamScoreData::*> cases[] = {
+        {TypeInteractable::Base, 25, &TeamScoreData::BaseKills},
+        {TypeInteractable::Tower, 2, &TeamScoreData::TowerKills},
+        {TypeInteractable::Gate, 0, &TeamScoreData::GateKills},
+        {TypeInteractable::Wall, 0, &TeamScoreData::WallKills},
+    };
+    for (const auto& [kind, points, counter] : cases) {
+        scores->SetupTeams(kTeams);
+        scores->Insert(x);
+        Interactable& victim = Unit(kind, A);
+        Hit(x, victim, 25);
+        Hit(y, victim, 25);
+        Hit(rival, victim, 40);
+        scores->onKillEvent.Raise(victim);
+        EXPECT_EQ(scores->GetTeamPoints(B), points);
+        EXPECT_EQ(scores->TeamScores[1].second.*counter, 1);
+        EXPECT_EQ(x.personalScore->XP, 62U);
+        EXPECT_EQ(x.personalScore->Points, points);
+        EXPECT_EQ(rival.personalScore->XP, 0U);
+        EXPECT_EQ(scores->GetWinners(), points > 0 ? (std::vector{B, A, C, D}) : (std::vector{A, B, C, D}));
+    }
+}
+
+TEST_F(Scoring, TheLastHitGetsTheKillIfItsTeamDidTheMostDamage) {
+    GameFlow::eternal = true;
+    InteractableTank& victim = Player("victim", A);
+    Hit(x, victim, 60);
+    Hit(y, victim, 5);
+    scores->OnDeath(victim);
+    EXPECT_THAT(y.personalScore->KillsList, ElementsAre("victim"));
+    EXPECT_THAT(victim.personalScore->DeathsByList, ElementsAre("y"));
+    EXPECT_EQ(ScoreManager::GetLeaderboardStats(x).assists, 1);
+
+    // Healing it in full forgets y's hit.
+    victim.health = victim.healthMax;
+    scores->OnHeal(victim, victim, 10);
+    Hit(x, victim, 5);
+    Hit(rival, victim, 30);
+    scores->OnDeath(victim);
+    EXPECT_THAT((std::array{x.personalScore->Assists, y.personalScore->Assists, rival.personalScore->Kills, victim.personalScore->DeathsInArow}), ElementsAre(2, 0, 0, 2));
+    EXPECT_EQ(scores->TeamScores[1].second.TankKills, 2);
+}
+
+/// The slots, team by team: a bot out of play, a bot in play, or a player's id.
+std::string Slots(const GameFlow& flow) {
+    std::string text;
+    for (const GameFlow::Team& team : flow.game->teams) {
+        for (const auto& slot : team.players) text += slot->ai ? (slot->joined ? "+" : "-") : slot->userID;
+        text += "|";
+    }
+    return text;
+}
+
+TEST_F(TankFixture, BotsFillTheEmptiestTeamAndPlayersTakeTheirSlots) {
+    GameFlow flow;
+    EXPECT_THROW(flow.CreateGame(5, 1), std::invalid_argument);
+    flow.CreateGame(2, 2);
+    for (const char* expected : {"+-|--|", "+-|+-|", "++|+-|", "++|++|"}) {
+        EXPECT_TRUE(flow.SpawnAi());
+        EXPECT_EQ(Slots(flow), expected);
+    }
+    EXPECT_FALSE(flow.SpawnAi());
+    flow.RemoveAI(B);
+    EXPECT_EQ(Slots(flow), "++|-+|");
+
+    const Ref<SceneObject> point = SceneObject::Create("Point");
+    flow.game->teams[1].players[0]->spawnPoint = point;
+    const Task<bool> added = flow.AddPlayer(1, "p", "Pat", 2, 0, 0);
+    EXPECT_EQ(Slots(flow), "++|+p|");
+    GameFlow::Player& player = *flow.game->teams[1].players[1];
+    EXPECT_EQ(player.spawnPoint, point);
+    player.tank = Spawn(B, {});
+    RunFrames(5);
+    EXPECT_TRUE(added.Result());
+    EXPECT_FALSE(flow.AddPlayer(4, "q", "", 0, 0, 0).Result());
+
+    flow.RemovePlayer("nobody");
+    flow.RemovePlayer("p");
+    EXPECT_EQ(Slots(flow), "++|+-|");
+}
+
+}  // namespace
+
+}  // namespace hb
