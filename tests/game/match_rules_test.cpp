@@ -25,20 +25,23 @@ TEST(CompressedPose, PacksDownToItsGridAndWraps) {
 }
 
 TEST(Teams, HaveTheirLayersAndColoursAsText) {
-    EXPECT_THAT((std::array{LayerSet::Enemies(A), LayerSet::Enemies(C), LayerSet::Enemies(NONE), LayerSet::ShieldDamage(B)}), ElementsAre(0x0E000E00, 0x0B000B00, 0x07000700, 0xD000));
-    EXPECT_THAT((std::array{LayerSet::Team(B), LayerSet::Damage(Any), LayerSet::Shield(A), LayerSet::Friend(C), LayerSet::Gate(D)}), ElementsAre(9, 15, 16, 22, 27));
+    EXPECT_THAT(
+        (std::array{LayerSet::Enemies(A), LayerSet::Enemies(C), LayerSet::Enemies(NONE), LayerSet::ShieldDamage(B)}),
+        ElementsAre(0x0E000E00, 0x0B000B00, 0x07000700, 0xD000));
+    EXPECT_THAT((std::array{LayerSet::Team(B), LayerSet::Damage(Any), LayerSet::Shield(A), LayerSet::Friend(C),
+                            LayerSet::Gate(D)}),
+                ElementsAre(9, 15, 16, 22, 27));
     EXPECT_EQ(GameX::ColorToHex({1, 0.5F, 0}), "FF7F00");
     EXPECT_EQ(GameX::HexToColor("FF000080"), Color::FromBytes(255, 0, 0, 128));
     EXPECT_EQ(GameX::HexToColor("FF00008"), Color::FromBytes(255, 0, 0));
-    for (const char* bad : {"FFF", "GG0000", "#FF000"}) EXPECT_THROW(GameX::HexToColor(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"FFF", "GG0000", "#FF000"})
+        EXPECT_THROW(GameX::HexToColor(bad), std::invalid_argument) << bad;
 }
 
 class Scoring : public TankFixture {
 protected:
-    Scoring() {
-        GameManager::Instance = services->AddComponent<GameManager>();
-        scores->SetupTeams(kTeams);
-    }
+    Scoring() { scores->SetupTeams(kTeams); }
+
     Interactable& Unit(TypeInteractable kind, TypeTeam team) {
         const Ref<Interactable> unit = SceneObject::Create("Unit")->AddComponent<Interactable>();
         unit->type = kind;
@@ -58,6 +61,7 @@ protected:
         scores->onDamageEvent.Raise(source, target, damage);
     }
 
+    Ref<GameManager> manager = GameManager::Instance = services->AddComponent<GameManager>();
     Ref<ScoreManager> scores = services->AddComponent<ScoreManager>();
     InteractableTank& x = Player("x", B);
     InteractableTank& y = Player("y", B);
@@ -104,7 +108,9 @@ TEST_F(Scoring, TheLastHitGetsTheKillIfItsTeamDidTheMostDamage) {
     Hit(x, victim, 5);
     Hit(rival, victim, 30);
     scores->OnDeath(victim);
-    EXPECT_THAT((std::array{x.personalScore->Assists, y.personalScore->Assists, rival.personalScore->Kills, victim.personalScore->DeathsInArow}), ElementsAre(2, 0, 0, 2));
+    EXPECT_THAT((std::array{x.personalScore->Assists, y.personalScore->Assists, rival.personalScore->Kills,
+                            victim.personalScore->DeathsInArow}),
+                ElementsAre(2, 0, 0, 2));
     EXPECT_EQ(scores->TeamScores[1].second.TankKills, 2);
 }
 

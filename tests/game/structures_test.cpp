@@ -61,7 +61,9 @@ TEST_F(Structures, AWallCrumblesByQuartersAndNeverGrowsBack) {
 TEST_F(Structures, ATowerTurnsToItsTargetWithoutDriftAndFiresOncePerOrder) {
     Play({Structure(1, "Tower", B, 27, {10, 0, 0}), Structure(2, "Wall", A, 150, {-25, 0, 0})});
     const Ref<InteractableTower> tower = Get<InteractableTower>(1);
-    const auto inFlight = [&] { return std::ranges::count_if(tower->shots, [](const Ref<Shot>& shot) { return shot->object->IsActive(); }); };
+    const auto inFlight = [&] {
+        return std::ranges::count_if(tower->shots, [](const Ref<Shot>& shot) { return shot->object->IsActive(); });
+    };
     Send(Table::INTR_SHOOTING(2, 1));
     ASSERT_TRUE(RunUntil([&] { return inFlight() == 1; }, 1000));
     RunFor(3000);
@@ -79,7 +81,8 @@ TEST_F(Structures, APowerUpBuffsThePickersLivingTeam) {
     EXPECT_TRUE(Get<PowerupSpawner>(1)->PowerupEffect->IsActive());
     Play({Table::POWERUP_SPAWNER_STATE(1, false, 0, 5)});
     EXPECT_FALSE(Get<PowerupSpawner>(1)->PowerupEffect->IsActive());
-    for (const uint8_t nid : {5, 6, 7, 8}) EXPECT_EQ(Get<Interactable>(nid)->object->GetComponents<Buff>().size(), nid <= 6 ? 1U : 0U);
+    for (const uint8_t nid : {5, 6, 7, 8})
+        EXPECT_EQ(Get<Interactable>(nid)->object->GetComponents<Buff>().size(), nid <= 6 ? 1U : 0U);
 }
 
 TEST_F(Structures, ValuesThatAreNoNumbersAreIgnored) {
@@ -95,15 +98,21 @@ TEST_F(Structures, DeathOutranksDefeatAndOnlyRisingBitsAreAnnounced) {
     Play({Structure(1, "Wall", A, 150), Structure(2, "Wall", A, 150)});
     std::vector<std::string> seen;
     GameEvents::OnInteractableKilled.Add([&](Ref<Interactable> who) { seen.push_back("killed " + ToText(who->nid)); });
-    GameEvents::OnInteractableDefeated.Add([&](Ref<Interactable> who) { seen.push_back("defeated " + ToText(who->nid)); });
-    for (const Bit bits : {Bit::Dead | Bit::Defeated, Bit::Dead, Bit::None}) Get<Interactable>(1)->OnBitInteractable(bits);
+    GameEvents::OnInteractableDefeated.Add(
+        [&](Ref<Interactable> who) { seen.push_back("defeated " + ToText(who->nid)); });
+    for (const Bit bits : {Bit::Dead | Bit::Defeated, Bit::Dead, Bit::None})
+        Get<Interactable>(1)->OnBitInteractable(bits);
     for (const Bit bits : {Bit::Defeated, Bit::Defeated | Bit::Shield}) Get<Interactable>(2)->OnBitInteractable(bits);
     EXPECT_THAT(seen, ElementsAre("killed 1", "defeated 2"));
 }
 
 TEST_F(Structures, TargetingTakesTheNearestOpenEnemyAndFallsBackOnABase) {
-    Play({Structure(1, "Wall", B, 150, {0, 0, 10}), Structure(2, "Wall", B, 150, {10, 0, 0}), Structure(3, "Wall", A, 150), Structure(4, "Wall", B, 150, {1, 0, 0}, Bit::Fog), Structure(5, "Base", B, 232, {0, 0, -15})});
-    const auto tapped = [](float range, bool autotarget) { return Interactable::GetClosestEnemyNidAtLocation(A, {}, range, TypeInteractable::Targetable, autotarget); };
+    Play({Structure(1, "Wall", B, 150, {0, 0, 10}), Structure(2, "Wall", B, 150, {10, 0, 0}),
+          Structure(3, "Wall", A, 150), Structure(4, "Wall", B, 150, {1, 0, 0}, Bit::Fog),
+          Structure(5, "Base", B, 232, {0, 0, -15})});
+    const auto tapped = [](float range, bool autotarget) {
+        return Interactable::GetClosestEnemyNidAtLocation(A, {}, range, TypeInteractable::Targetable, autotarget);
+    };
     EXPECT_EQ(tapped(11, true), 1);
     EXPECT_EQ(tapped(10, true), 0);
     EXPECT_EQ(tapped(10, false), 5);

@@ -114,7 +114,8 @@ TEST_F(GameLink, AServerHandsOverTheConnectionsThatItAccepts) {
 }
 
 TEST(TickOffset, GrowsWithThePingAndEndsForAnyPing) {
-    const std::pair<float, int> cases[] = {{0, 1}, {90, 1}, {120, 2}, {200, 3}, {450, 3}, {500, 4}, {800, 5}, {1500, 6}, {2000, 7}, {3500, 10}, {60000, 38}};
+    const std::pair<float, int> cases[] = {{0, 1},   {90, 1},   {120, 2},  {200, 3},   {450, 3},   {500, 4},
+                                           {800, 5}, {1500, 6}, {2000, 7}, {3500, 10}, {60000, 38}};
     for (const auto [ping, offset] : cases) EXPECT_EQ(AdaptiveTickUtil::TickOffset(ping), offset) << ping;
     EXPECT_EQ(AdaptiveTickUtil::TickOffset(2e9F), 1);
 }

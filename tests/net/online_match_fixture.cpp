@@ -14,7 +14,8 @@ namespace {
 
 template <class... Fields>
 MSGGameCommand SpawnCommand(SpawnProto kind, uint8_t nid, const std::string& prefab, const Fields&... fields) {
-    return {.CommandID = CommandProto::NETWORK_SPAWN, .Payload = NetworkWriter().Write(kind, nid, prefab, fields...).Take()};
+    return {.CommandID = CommandProto::NETWORK_SPAWN,
+            .Payload = NetworkWriter().Write(kind, nid, prefab, fields...).Take()};
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ OnlineMatch::OnlineMatch() {
     RunFrames(2);
 }
 
-DataArena OnlineMatch::Arena() const { return {.scene = "NetArena", .ip = "127.0.0.1", .port = listener.Port(), .teams = 2, .players = 2}; }
+DataArena OnlineMatch::Arena() const {
+    return {.scene = "NetArena", .ip = "127.0.0.1", .port = listener.Port(), .teams = 2, .players = 2};
+}
 
 void OnlineMatch::Load(const DataArena& arena) {
     BattlegroundIO::Instance->hostLoader.Set(true);
@@ -44,12 +47,14 @@ void OnlineMatch::Load(const DataArena& arena) {
 
 void OnlineMatch::Join() {
     Load(Arena());
-    ASSERT_TRUE(RunUntil([&] { return Daemon().myClient && Daemon().myClient->isRunning && (peer = listener.Accept()); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Daemon().myClient && Daemon().myClient->isRunning && (peer = listener.Accept()); }));
 }
 
 void OnlineMatch::JoinRunningMatch() {
     Join();
-    Play({GameCommandTable::GAME_STATE_VARS(2), Manager(BitGame::Running), Platform(241, TypeTeam::A), Platform(242, TypeTeam::B)});
+    Play({GameCommandTable::GAME_STATE_VARS(2), Manager(BitGame::Running), Platform(241, TypeTeam::A),
+          Platform(242, TypeTeam::B)});
 }
 
 void OnlineMatch::UnloadMatch() {
@@ -58,7 +63,8 @@ void OnlineMatch::UnloadMatch() {
 }
 
 void OnlineMatch::Send(const MSGGameCommand& cmd) {
-    peer->Send(ServerFrame(cmd.CommandID, static_cast<uint16_t>(Clock::Milliseconds() / kFixedStepMilliseconds), cmd.Payload));
+    peer->Send(
+        ServerFrame(cmd.CommandID, static_cast<uint16_t>(Clock::Milliseconds() / kFixedStepMilliseconds), cmd.Payload));
 }
 
 void OnlineMatch::Play(const std::vector<MSGGameCommand>& commands) {
@@ -66,19 +72,27 @@ void OnlineMatch::Play(const std::vector<MSGGameCommand>& commands) {
     RunFrames(15);
 }
 
-MSGGameCommand OnlineMatch::Manager(BitGame phase) { return SpawnCommand(SpawnProto::GAME_MANAGER, kManager, "GameManager", int16_t{180}, int16_t{19}, phase, std::string("battle")); }
+MSGGameCommand OnlineMatch::Manager(BitGame phase) {
+    return SpawnCommand(SpawnProto::GAME_MANAGER, kManager, "GameManager", int16_t{180}, int16_t{19}, phase,
+                        std::string("battle"));
+}
 
 MSGGameCommand OnlineMatch::Platform(uint8_t nid, TypeTeam team) {
     const Vec3 position{team == TypeTeam::A ? -40 : 40, 0, 0};
-    return SpawnCommand(SpawnProto::SPAWNBASE, nid, "Interactables/SpawnBase", Extensions::ToInt(position), 0.0F, team, uint8_t{2});
+    return SpawnCommand(SpawnProto::SPAWNBASE, nid, "Interactables/SpawnBase", Extensions::ToInt(position), 0.0F, team,
+                        uint8_t{2});
 }
 
-MSGGameCommand OnlineMatch::Structure(uint8_t nid, const std::string& kind, TypeTeam team, float health, Vec3 position, BitInteractable bits) {
-    return SpawnCommand(SpawnProto::WALL, nid, "Interactables/" + kind, bits, team, health, Extensions::ToInt(position), 0.0F);
+MSGGameCommand OnlineMatch::Structure(uint8_t nid, const std::string& kind, TypeTeam team, float health, Vec3 position,
+                                      BitInteractable bits) {
+    return SpawnCommand(SpawnProto::WALL, nid, "Interactables/" + kind, bits, team, health, Extensions::ToInt(position),
+                        0.0F);
 }
 
 MSGGameCommand OnlineMatch::Tank(uint8_t nid, TypeTeam team, Vec3 position) {
-    return SpawnCommand(SpawnProto::TANK, nid, "Tanks/Tank02", false, team, 1U << 13, BitInteractable::None, 100.0F, Extensions::ToInt(position), 0.0F, 1.0F, uint8_t{0}, std::string("Ann"), "SP1" + ToText(team), Bytes(8));
+    return SpawnCommand(SpawnProto::TANK, nid, "Tanks/Tank02", false, team, 1U << 13, BitInteractable::None, 100.0F,
+                        Extensions::ToInt(position), 0.0F, 1.0F, uint8_t{0}, std::string("Ann"), "SP1" + ToText(team),
+                        Bytes(8));
 }
 
 MSGGameCommand OnlineMatch::Pad(uint8_t nid) { return SpawnCommand(SpawnProto::POWERUP, nid, "Test/Pad", 0, 0.0F); }

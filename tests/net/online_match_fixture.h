@@ -33,7 +33,8 @@ protected:
 
     static MSGGameCommand Manager(BitGame phase);
     static MSGGameCommand Platform(uint8_t nid, TypeTeam team);
-    static MSGGameCommand Structure(uint8_t nid, const std::string& kind, TypeTeam team, float health, Vec3 position = {}, BitInteractable bits = {});
+    static MSGGameCommand Structure(uint8_t nid, const std::string& kind, TypeTeam team, float health,
+                                    Vec3 position = {}, BitInteractable bits = {});
     static MSGGameCommand Tank(uint8_t nid, TypeTeam team, Vec3 position = {-20, 0, 0});
     static MSGGameCommand Pad(uint8_t nid);
 

@@ -33,7 +33,8 @@ TEST_F(OnlineMatch, TwoMatchesInARowEachOpenSpawnInOrderAndCloseOnce) {
         EXPECT_THAT(GameManager::teamsAlive, ElementsAre(A, B));
         EXPECT_EQ(GameManager::waittime, 17);
 
-        Play({Tank(9, A), Structure(3, "Wall", A, 150), Manager(BitGame::Joining), Platform(1, A), Table::GAME_STATE_VARS(6)});
+        Play({Tank(9, A), Structure(3, "Wall", A, 150), Manager(BitGame::Joining), Platform(1, A),
+              Table::GAME_STATE_VARS(6)});
         EXPECT_THAT(Interactable::All(), IsEmpty()) << "a platform is missing";
         Play({Platform(2, B)});
         EXPECT_TRUE(Interactable::GetTankByNid(9) && Interactable::GetByNid(3));
@@ -43,7 +44,8 @@ TEST_F(OnlineMatch, TwoMatchesInARowEachOpenSpawnInOrderAndCloseOnce) {
 
         Play({Table::GAME_BIT(BitGame::Running), Table::SYSTEM_KEEPALIVE()});
         EXPECT_TRUE(GameManager::isGameRunning && GameManager::gatesOpen && GameX::localPlayerHasControl);
-        Play({Table::GAME_SCORE_DATA({B, A}, {{A, {}}, {B, {.Points = 25}}}), Table::GAME_BIT(BitGame::GameOver), Table::HEALTH_CHANGE(9, 1)});
+        Play({Table::GAME_SCORE_DATA({B, A}, {{A, {}}, {B, {.Points = 25}}}), Table::GAME_BIT(BitGame::GameOver),
+              Table::HEALTH_CHANGE(9, 1)});
         EXPECT_THAT(GameManager::Instance->resultTeams, ElementsAre(B, A));
         EXPECT_FALSE(Interactable::GetByNid(9));
 
@@ -100,7 +102,15 @@ TEST_F(OnlineMatch, ALoadThatCannotFinishGivesUpAndForgetsTheAddress) {
     RunFor(300);
     EXPECT_EQ(Logged(gaveUp), 3);
     EXPECT_FALSE(loadingPanel->IsActive() || NetworkDaemon::gameRunning);
-    Join();
+
+    // An address that comes after all is not the next match's.
+    Load({.scene = "NetArena", .teams = 2});
+    RunFrames(10);
+    EXPECT_TRUE(loadingPanel->IsActive());
+    EXPECT_EQ(Logged("Game Open"), 0);
+    GameManager::arena = Arena();
+    BattlegroundIO::Instance->hostLoader.Set(true);
+    EXPECT_TRUE(RunUntil([&] { return listener.Accept() != nullptr; }));
 }
 
 TEST_F(OnlineMatch, WithoutTheSpawnCountNoTankComesAndTheMatchIsLeft) {
@@ -129,7 +139,9 @@ TEST_F(OnlineMatch, BufferedCommandsReplayInOrderAroundTheManagersRecord) {
 
 TEST_F(OnlineMatch, ABadSpawnOrCallIsDroppedAndTheMatchGoesOn) {
     JoinRunningMatch();
-    const auto call = [](RpcMethod method, RpcAddress to, const RpcArguments& arguments) { return RPCommand::GetRPCPackage(method, to, arguments); };
+    const auto call = [](RpcMethod method, RpcAddress to, const RpcArguments& arguments) {
+        return RPCommand::GetRPCPackage(method, to, arguments);
+    };
     Play({Tank(9, A), Structure(3, "Wall", A, 150)});
     const std::pair<MSGGameCommand, const char*> cases[] = {
         {Structure(4, "../GameManager", A, 1), "no such resource"},

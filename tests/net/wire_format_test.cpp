@@ -11,10 +11,13 @@ namespace {
 using enum CommandProto;
 using Table = GameCommandTable;
 
-constexpr TeamScoreData kScore{.Points = 27, .TankKills = 5, .TowerKills = 2, .BaseKills = 1, .WallKills = 3, .GateKills = 4, .DamageDone = 1.5F};
+constexpr TeamScoreData kScore{
+    .Points = 27, .TankKills = 5, .TowerKills = 2, .BaseKills = 1, .WallKills = 3, .GateKills = 4, .DamageDone = 1.5F};
 constexpr std::string_view kScoreBytes = "01 02000000 01000000 02000000 03000000 04000000 05000000 0000C03F 1B000000";
 
-MSGGameCommand Receive(CommandProto id, std::string_view payload) { return MSGGameCommand::Deserialize(ServerFrame(id, 0x1234, Hex(payload))); }
+MSGGameCommand Receive(CommandProto id, std::string_view payload) {
+    return MSGGameCommand::Deserialize(ServerFrame(id, 0x1234, Hex(payload)));
+}
 
 TEST(GameWire, EveryWriterGivesItsExactFrame) {
     const std::pair<MSGGameCommand, std::string> cases[] = {
@@ -49,9 +52,12 @@ TEST(GameWire, EveryWriterGivesItsExactFrame) {
 TEST(GameWire, EveryReaderGivesItsRecordAndNeedsEveryByte) {
     using enum SpawnProto;
     using enum TypeTeam;
-    const std::string tank = "02000000 00200000 0080 0000C842 04030201 0000B442 0000C03F 05 0300 'Ann' 0400 'SP1B' 02 0307";
+    const std::string tank =
+        "02000000 00200000 0080 0000C842 04030201 0000B442 0000C03F 05 0300 'Ann' 0400 'SP1B' 02 0307";
     const auto tankRecord = [](bool local, const char* id) {
-        return GCTankSpawn{{TANK, "T", 9}, BitInteractable::Player, 100, 0x01020304, 90, B, local, id, "Ann", 1.5F, 0x2000, 5, "SP1B", {3, 7}};
+        return GCTankSpawn{
+            {TANK, "T", 9}, BitInteractable::Player, 100, 0x01020304, 90, B, local, id, "Ann", 1.5F, 0x2000, 5, "SP1B",
+            {3, 7}};
     };
     const std::tuple<CommandProto, std::string, GCData> cases[] = {
         {TANK_MOVE, "04 04030201 09", GCTankMove{9, 0x01020304, TankMoveProto::SLIDE}},
@@ -80,9 +86,12 @@ TEST(GameWire, EveryReaderGivesItsRecordAndNeedsEveryByte) {
         {NETWORK_SPAWN, "04 09 0100 'T' 01 0100 'u'" + tank, tankRecord(true, "u")},
         {NETWORK_SPAWN, "04 09 0100 'T' 00" + tank, tankRecord(false, "")},
         {NETWORK_SPAWN, "05 09 0100 'P' 04030201 0000B442", GCPowerUpSpawn{{POWERUP, "P", 9}, 0x01020304, 90}},
-        {NETWORK_SPAWN, "06 09 0100 'S' 04030201 0000B442 04000000 03", GCSpawnBaseSpawn{{SPAWNBASE, "S", 9}, 0x01020304, 90, C, 3}},
-        {NETWORK_SPAWN, "DF 09 0100 'G' B400 1300 20000000 0200 'b1'", GCGameManagerSpawn{{GAME_MANAGER, "G", 9}, 19, 180, "b1", BitGame::Joining}},
-        {NETWORK_SPAWN, "07 09 0100 'W' 0100 08000000 0000C842 04030201 0000B442", GCInteractableSpawn{{SpawnProto{7}, "W", 9}, BitInteractable::Dead, 100, 0x01020304, 90, D}},
+        {NETWORK_SPAWN, "06 09 0100 'S' 04030201 0000B442 04000000 03",
+         GCSpawnBaseSpawn{{SPAWNBASE, "S", 9}, 0x01020304, 90, C, 3}},
+        {NETWORK_SPAWN, "DF 09 0100 'G' B400 1300 20000000 0200 'b1'",
+         GCGameManagerSpawn{{GAME_MANAGER, "G", 9}, 19, 180, "b1", BitGame::Joining}},
+        {NETWORK_SPAWN, "07 09 0100 'W' 0100 08000000 0000C842 04030201 0000B442",
+         GCInteractableSpawn{{SpawnProto{7}, "W", 9}, BitInteractable::Dead, 100, 0x01020304, 90, D}},
         {NETWORK_UNSPAWN, "", {}},
     };
     for (const auto& [id, payload, record] : cases) {
@@ -101,7 +110,8 @@ TEST(GameWire, EveryReaderGivesItsRecordAndNeedsEveryByte) {
 
 TEST(GameWire, PackedNumbersChangeLengthAtTheirBounds) {
     const std::pair<uint32_t, const char*> cases[] = {
-        {240, "F0"}, {241, "F101"}, {2287, "F8FF"}, {2288, "F90000"}, {2300, "F9000C"}, {67823, "F9FFFF"}, {70000, "FA701101"}, {0xFFFFFF, "FAFFFFFF"}, {0x1000000, "FB00000001"},
+        {240, "F0"},       {241, "F101"},       {2287, "F8FF"},         {2288, "F90000"},          {2300, "F9000C"},
+        {67823, "F9FFFF"}, {70000, "FA701101"}, {0xFFFFFF, "FAFFFFFF"}, {0x1000000, "FB00000001"},
     };
     for (const auto& [value, hex] : cases) {
         const Bytes bytes = Hex(hex);
@@ -128,15 +138,21 @@ TEST(RemoteCalls, EveryMethodHasItsIndexAndLayoutBothWays) {
         {CancelCasting, {one}, "01"},
         {FinishActivating, {}, ""},
         {MulticastTriggerSubAbility, {nids, 1234, one}, "07 02 0509 D2040000 01"},
-        {OnReplicateAbilityState, {one, uint8_t{2}, 1.0F, 2.0F, 4.0F, 8.0F, 16.0F, 7, nids, 1.5F}, "FF03 01 02 0000803F 00000040 00008040 00000041 00008041 07000000 02 0509 0000C03F"},
+        {OnReplicateAbilityState,
+         {one, uint8_t{2}, 1.0F, 2.0F, 4.0F, 8.0F, 16.0F, 7, nids, 1.5F},
+         "FF03 01 02 0000803F 00000040 00008040 00000041 00008041 07000000 02 0509 0000C03F"},
         {RequestAbilityState, {}, ""},
         {RPCMulticastActionUse, {Bytes{}, 0}, "03 00 00000000"},
         {RPCServerActionUse, {nids, 1234}, "03 02 0509 D2040000"},
         {ServerCancelCasting, {}, ""},
         {Rpc_Mines, {vector<int32_t>{-1}}, "01 FFFFFFFF"},
         {ProjectileCollided, {nids, 1.0F, 2.0F, true}, "02 0509 0000803F 00000040 01"},
-        {RelayLeaderBoard, {Bytes{5}, vector<std::string>{"A"}, vector<uint16_t>{1}, vector<uint16_t>{2}, vector{3U}, vector{4U}}, "01 05 01 0100 'A' 01 0100 01 0200 01 03000000 01 04000000"},
-        {RelayNewScore, {one, std::string("A"), uint16_t{2}, uint16_t{3}, uint16_t{4}, 5U, 6U}, "01 0100 'A' 0200 0300 0400 05000000 06000000"},
+        {RelayLeaderBoard,
+         {Bytes{5}, vector<std::string>{"A"}, vector<uint16_t>{1}, vector<uint16_t>{2}, vector{3U}, vector{4U}},
+         "01 05 01 0100 'A' 01 0100 01 0200 01 03000000 01 04000000"},
+        {RelayNewScore,
+         {one, std::string("A"), uint16_t{2}, uint16_t{3}, uint16_t{4}, 5U, 6U},
+         "01 0100 'A' 0200 0300 0400 05000000 06000000"},
         {SetGameID, {5}, "05000000"},
         {SetGameSettings, {std::string("{}")}, "0200 '{}'"},
         {Spin, {1.0F, 2.0F}, "0000803F 00000040"},
@@ -145,7 +161,8 @@ TEST(RemoteCalls, EveryMethodHasItsIndexAndLayoutBothWays) {
     for (const auto& [method, arguments, hex] : cases) {
         SCOPED_TRACE(index);
         const Bytes bytes = Hex(hex);
-        EXPECT_EQ(RPCommand::GetRPCPackage(method, {.nid = 12, .abilityId = 3}, arguments).Payload, Table::SYSTEM_RPC(index, 12, Hex(std::string("03") + hex)).Payload);
+        EXPECT_EQ(RPCommand::GetRPCPackage(method, {.nid = 12, .abilityId = 3}, arguments).Payload,
+                  Table::SYSTEM_RPC(index, 12, Hex(std::string("03") + hex)).Payload);
         NetworkReader reader(bytes);
         EXPECT_EQ(Assembler::ReadArguments(*RpcSignature::Find(index++), reader), arguments);
     }
@@ -157,7 +174,8 @@ TEST(RemoteCalls, EveryMethodHasItsIndexAndLayoutBothWays) {
 TEST(RemoteCalls, ArgumentsLeftOutOfAPackedCallTakeTheirDefaults) {
     const Bytes bytes = Hex("0A00 02 00000040");
     NetworkReader reader(bytes);
-    EXPECT_EQ(Assembler::ReadArguments(*RpcSignature::Find(5), reader), (RpcArguments{uint8_t{0}, uint8_t{2}, -1.0F, 2.0F, -1.0F, -1.0F, -1.0F, -1, Bytes{}, 0.0F}));
+    EXPECT_EQ(Assembler::ReadArguments(*RpcSignature::Find(5), reader),
+              (RpcArguments{uint8_t{0}, uint8_t{2}, -1.0F, 2.0F, -1.0F, -1.0F, -1.0F, -1, Bytes{}, 0.0F}));
 }
 
 }  // namespace

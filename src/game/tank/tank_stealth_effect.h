@@ -22,6 +22,7 @@ public:
     float semiTransparentValue = 0.2f;
 
     void Set(EStealthMode mode);
+    EStealthMode Mode() const { return stealthMode; }
 
     void Describe(Bindings& bind) override;
     void OnStart() override;

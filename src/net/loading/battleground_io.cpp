@@ -46,6 +46,11 @@ Task<> BattlegroundIO::LoadAndOpen(DataArena arena) {
         GameVisuals::AddLoadingProgress();
         GameManager::scene = Scenes::Find("Arena");
         ready = co_await hostLoader.Signal({}, kHostTimeoutMs);
+        if (ready && GameManager::arena.ip.empty()) {
+            // That was the late address of a load that had given up.
+            hostLoader = {};
+            ready = co_await hostLoader.Signal({}, kHostTimeoutMs);
+        }
     } catch (const TaskCancelled&) {
         throw;
     } catch (const std::exception&) {

@@ -122,6 +122,7 @@ Task<> ObjectSpawner::SpawnTank(GCTankSpawn record) {
             fmt::format("Details: {} | {} | Local?{}", record.prefab, record.username, ToText(record.isLocal)));
         co_return;
     }
+    if (!std::isfinite(record.rotation)) record.rotation = 0;
     CreateTank(record);
 }
 
