@@ -7,12 +7,6 @@
 #include "presentation/appearance/appearance_palette.h"
 
 namespace hb {
-namespace {
-
-/// The tag of the running tracks, which cannot fade and are hidden instead.
-constexpr std::string_view kTrackTag = "TrackAnimUV";
-
-}  // namespace
 
 void TankStealthEffect::Describe(Bindings& bind) {
     HB_FIELDS(bind, tank, model, materialTank_Stealth, visualFX, StealthTime, semiTransparentValue);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/data/catalogue_flags.h"
+#include "core/data/data_catalogue.h"
+#include "platform/render/camera.h"
+
+namespace hb {
+
+/// A small studio that takes one still picture of a tank at a time. The camera stays off and draws on demand, so a
+/// portrait costs one drawing however long its model is up.
+class RenderBox : public Component {
+public:
+    bool isUsed = false;
+    bool isMidRes = false;
+    bool isHiRes = false;
+    /// The tank it last pictured with `TrackSelector`.
+    uint8_t tank_id = 0;
+    Ref<Camera> thisCamera;
+    Ref<SceneObject> modelTransform;
+
+    /// What to show in an image. The portrait arrives in it shortly after `Set`.
+    TexturePtr Picture() const { return thisCamera->targetTexture; }
+
+    /// Takes the box and begins a portrait, in place of any that is under way.
+    void Set(const DataSkin& skin, BitRenderBox bit);
+    /// Frees the box and cancels its portrait.
+    void Clear();
+
+    void Describe(Bindings& bind) override;
+
+private:
+    Task<> Photograph(Ref<SceneObject> model, std::string filename, BitRenderBox bit);
+    void Save(const std::string& filename, BitRenderBox bit);
+    void ProcessDelay(BitRenderBox bit);
+    void DestroyModelChildren();
+
+    /// Counts the portraits begun and cancelled, so that one that waits can tell that it is no longer wanted.
+    uint32_t ticket = 0;
+    bool holdsPicture = false;
+};
+
+}  // namespace hb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "core/tables/tables.h"
+#include "platform/io/build_info.h"
+#include "platform/io/local_files.h"
+#include "tests/support/temp_data_folder.h"
+
+namespace hb {
+
+/// The stand-in's tanks, skins and palettes as the loaded tables, and an empty data folder.
+class TankCatalogue {
+public:
+    TankCatalogue() {
+        Read("tanks", TankIO::data);
+        Read("skins", SkinIO::data);
+        Read("palettes", PaletteIO::data);
+    }
+
+    static DataSkin Skin(int id) { return RowById(SkinIO::data, id); }
+
+    TempDataFolder folder;
+
+private:
+    template <class Rows>
+    static void Read(const std::string& table, Rows& rows) {
+        const auto path = std::filesystem::path(BuildInfo::kSourceFolder) / "standin/data" / (table + ".json");
+        ReadContext context;
+        FromJson(Json::Parse(LocalFiles::Read(path).value()), rows, context);
+    }
+};
+
+}  // namespace hb
