@@ -2,17 +2,21 @@
 
 #include <string>
 
+#include "app/component_types.h"
 #include "core/tables/tables.h"
+#include "platform/install.h"
 #include "platform/io/build_info.h"
 #include "platform/io/local_files.h"
 #include "tests/support/temp_data_folder.h"
 
 namespace hb {
 
-/// The stand-in's tanks, skins and palettes as the loaded tables, and an empty data folder.
+/// The game's components, the stand-in's tanks, skins and palettes as the loaded tables, and an empty data folder.
 class TankCatalogue {
 public:
     TankCatalogue() {
+        InstallPlatform();
+        RegisterComponentTypes();
         Read("tanks", TankIO::data);
         Read("skins", SkinIO::data);
         Read("palettes", PaletteIO::data);

@@ -70,7 +70,8 @@ Task<> RenderBox::Photograph(Ref<SceneObject> model, std::string filename, BitRe
 
 void RenderBox::Save(const std::string& filename, BitRenderBox bit) {
     const std::string png = thisCamera->targetTexture->ReadPixels().EncodePng();
-    if (!LocalFiles::Write(PortraitCache::Folder() / filename, png)) Debug::Log("Could not keep the portrait " + filename);
+    if (!LocalFiles::Write(PortraitCache::Folder() / filename, png))
+        Debug::Log("Could not keep the portrait " + filename);
     ProcessDelay(bit);
 }
 

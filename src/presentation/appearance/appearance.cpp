@@ -46,7 +46,8 @@ Appearance::Appearance(InteractableTank* tank) : tank(tank) {}
 void Appearance::Init() {
     SetMesh();
     ShowTeam();
-    if (const auto trail = tank->object->Find("VisualFX/TrailSpeed")) trailRenderer = trail->GetComponent<TrailRenderer>();
+    if (const auto trail = tank->object->Find("VisualFX/TrailSpeed"))
+        trailRenderer = trail->GetComponent<TrailRenderer>();
 }
 
 void Appearance::SetMesh() {
