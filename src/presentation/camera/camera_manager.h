@@ -22,6 +22,7 @@ public:
     static void RotateAroundPosition(Vec3 /*point*/) {}
     static void CameraToPosition(Vec3 /*point*/) {}
     static void TravelToPosition(Vec3 /*point*/) {}
+    static void FollowTransform(SceneObject* /*transform*/) {}
     static void FromMemory() {}
     static void FX_Terminated(bool /*on*/) {}
     static void FX_EarthQuake(bool /*on*/) {}

@@ -4,13 +4,19 @@
 
 namespace hb {
 
-// TODO(feature): only what the match calls; the bodies are still to be written.
+class CanvasGroup;
+
 /// The bar of ability buttons.
 class ButtonAbilityBar : public Component {
 public:
     static inline Ref<ButtonAbilityBar> Instance;
 
-    static void SetAlpha(float /*value*/) {}
+    Ref<CanvasGroup> canvasGroup;
+
+    static void SetAlpha(float value);
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override { Instance = this; }
 };
 
 }  // namespace hb

@@ -1,29 +1,71 @@
 #pragma once
 
+#include <map>
+
+#include "core/data/match_flags.h"
+#include "core/signals/invoking_action.h"
 #include "core/singletons/smb_component.h"
-#include "game/interactable/interactable.h"
+#include "platform/scene/template.h"
 
 namespace hb {
 
-// TODO(feature): only what the match calls; the bodies are still to be written.
-/// The bars that float over tanks and structures, by network id.
+class Image;
+class Interactable;
+
+/// The bar of one tank or structure.
+struct FloatingBarList {
+    TypeTeam team = {};
+    TypeInteractable type = {};
+    /// A child of the bar's owner.
+    Ref<SceneObject> transform = {};
+    /// The health fill.
+    Ref<Image> image = {};
+    /// Tanks only.
+    Ref<Image> emote = {};
+    /// The game time at which the emote goes; 0 while none shows.
+    float emoteTimer = 0;
+};
+
+/// The bars that float over tanks and structures, by network id. Without an instance there are no bars.
 class HealthBarManager : public SMBComponent<HealthBarManager> {
 public:
+    static inline std::map<uint8_t, FloatingBarList> floatingBars;
+
+    Template tankBar;
+    Template structureBar;
+
     /// Makes the bar, then calls the object's `FloatingBarInitialize`.
-    static void Add(Interactable* interactable) { interactable->FloatingBarInitialize(); }
-    static void Remove(uint8_t /*nid*/) {}
-    static bool Exists(uint8_t /*nid*/) { return {}; }
-    static void Cleanup() {}
-    static void SetActive(uint8_t /*nid*/, bool /*shown*/) {}
-    static void SetActiveFloatingBar(uint8_t /*nid*/, bool /*shown*/) {}
-    static void SetActiveStructure(bool /*shown*/) {}
-    static void Refresh(uint8_t /*nid*/, float /*fillAmount*/) {}
-    static void SetUsername(uint8_t /*nid*/, const std::string& /*username*/) {}
-    static void SetOrientation(uint8_t /*nid*/, float /*x*/, float /*y*/, float /*z*/) {}
-    static void SetOrientation(uint8_t /*nid*/, float /*x*/, float /*y*/, float /*z*/, float /*scale*/) {}
-    static void SetMessage(uint8_t /*nid*/, const std::string& /*message*/) {}
-    static void SetMessage(uint8_t /*nid*/, const std::string& /*message*/, float /*duration*/) {}
-    static void Emote(uint8_t /*nid*/, uint16_t /*emote_id*/) {}
+    static void Add(Interactable* interactable);
+    /// These two only forget: a bar goes with its owner.
+    static void Remove(uint8_t nid) { floatingBars.erase(nid); }
+    static void Cleanup() { floatingBars.clear(); }
+    static bool Exists(uint8_t nid) { return floatingBars.contains(nid); }
+
+    /// Shows or hides the health and the name, but not the message.
+    static void SetActive(uint8_t nid, bool shown);
+    static void SetActiveFloatingBar(uint8_t nid, bool shown);
+    /// These two leave empty bars hidden.
+    static void SetActiveStructure(bool shown);
+    static void SetActiveAll(bool shown);
+
+    static void Refresh(uint8_t nid, float fillAmount);
+    static void SetUsername(uint8_t nid, const std::string& username);
+    static void SetOrientation(uint8_t nid, float x, float y, float z);
+    static void SetOrientation(uint8_t nid, float x, float y, float z, float scale);
+    /// All bars share one timer: any message cancels the clearing of the one before.
+    static void SetMessage(uint8_t nid, const std::string& message);
+    static void SetMessage(uint8_t nid, const std::string& message, float duration);
+    static void Emote(uint8_t nid, uint16_t emote_id);
+    /// Turns the structures' bars to the camera and colours friend and foe, once camera and team are known.
+    static void UpdateAll();
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override { Instance = this; }
+    void OnLateUpdate() override;
+    void OnDisable() override { Cleanup(); }
+
+private:
+    static inline InvokingAction::Handle pendingClear;
 };
 
 }  // namespace hb

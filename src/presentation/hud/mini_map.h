@@ -1,25 +1,67 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include <map>
+
+#include "platform/scene/template.h"
 
 namespace hb {
 
+class CanvasGroup;
 class Image;
 class Interactable;
+class MiniMapImage;
 
-// TODO(feature): only what the match calls; the bodies are still to be written.
-/// The radar, with a dot for each network id.
+/// One object's mark on the radar.
+class MiniMapDot : public Component {
+public:
+    Ref<Image> image;
+    Ref<Interactable> interactable;
+    /// It is faded, because its tank is stealthed or fogged.
+    bool isStealthed = false;
+
+    void Describe(Bindings& bind) override;
+};
+
+/// The radar: a still picture of the arena, with a dot for each tank, tower and base.
 class MiniMap : public Component {
 public:
     static inline Ref<MiniMap> Instance;
 
-    static void AddDot(Interactable* /*interactable*/) {}
+    Template dotTemplate;
+    Template baseDotTemplate;
+    /// The parent of the dots.
+    Ref<SceneObject> dynamicsTransform;
+    /// Holds the picture and the dots.
+    Ref<SceneObject> orientation;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<MiniMapImage> miniMapImage;
+    /// Map units for each unit of the world.
+    float scale = 0.7F;
+    std::map<uint8_t, Ref<MiniMapDot>> dots;
+
+    /// Walls and gates get none.
+    static void AddDot(Interactable* interactable);
     /// Gives the image whose fill shows the base's health.
-    static Ref<Image> AddBaseDot(Interactable* /*interactable*/) { return {}; }
-    static void RemoveDot(uint8_t /*nid*/) {}
-    static void SetActive(uint8_t /*nid*/, bool /*shown*/) {}
-    static void ImageCreate() {}
-    static void SetCanvasGroupAlpha(float /*value*/) {}
+    static Ref<Image> AddBaseDot(Interactable* interactable);
+    static void RemoveDot(uint8_t nid);
+    static void SetActive(uint8_t nid, bool shown);
+    /// Places the map's centre, and turns the map so that it agrees with the camera.
+    static void SetOrientation(float x, float y, float angle);
+    static void SetCanvasGroupAlpha(float value);
+    static void ImageCreate();
+
+    /// Moves and fades the tanks' dots.
+    void UpdateDots();
+    void Cleanup();
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    MiniMapDot& MakeDot(const Template& look, Interactable& owner);
+    void Place(const MiniMapDot& dot) const;
 };
 
 }  // namespace hb

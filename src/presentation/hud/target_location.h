@@ -4,13 +4,18 @@
 
 namespace hb {
 
-// TODO(feature): only what the match calls; the bodies are still to be written.
 /// The ring that shows how far an armed ability reaches.
 class TargetLocation : public Component {
 public:
-    static void RangeSet(float /*value*/) {}
-    static void On() {}
-    static void Off() {}
+    /// One unit across, in its own x-y plane.
+    static inline Ref<SceneObject> visual;
+
+    static void RangeSet(float value);
+    static void On();
+    static void Off();
+
+    void OnCreate() override;
+    void OnDisable() override { Off(); }
 };
 
 }  // namespace hb

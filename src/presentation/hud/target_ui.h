@@ -1,19 +1,27 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/scene/template.h"
 
 namespace hb {
 
 class Interactable;
 
-// TODO(feature): only what the match calls; the bodies are still to be written.
 /// The marker on the local tank's target.
 class TargetUI : public Component {
 public:
     static inline Ref<TargetUI> Instance;
 
-    static void Set(Interactable* /*targetInteractable*/) {}
-    static void SetActive(bool /*value*/) {}
+    Template markerTemplate;
+    /// The marker. It goes with a target that is destroyed, and is then made anew.
+    Ref<SceneObject> transformFX;
+
+    /// Null hides the marker.
+    static void Set(Interactable* targetInteractable);
+    static void SetActive(bool value);
+    void Init();
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
 };
 
 }  // namespace hb

@@ -4,10 +4,10 @@
 
 namespace hb {
 
+class PageGame;
 class Text;
 
-// TODO(feature): only what the match calls; the bodies are still to be written.
-/// The match canvas.
+/// The match canvas, which is loaded with the arena.
 class CanvasGame : public Component {
 public:
     static inline Ref<CanvasGame> Instance;
@@ -15,10 +15,15 @@ public:
     /// The match HUD is live.
     static inline bool active = false;
 
+    Ref<PageGame> pageGame;
+    /// The lag pane and its message, which the network daemon drives.
     Ref<SceneObject> reconnectPane;
     Ref<Text> lagDescription;
 
-    static void SetActive(bool /*value*/) {}
+    static void SetActive(bool value);
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override { Instance = this; }
 };
 
 }  // namespace hb

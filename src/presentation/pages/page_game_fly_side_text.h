@@ -4,13 +4,23 @@
 
 namespace hb {
 
-// TODO(feature): only what the match calls; the bodies are still to be written.
+class Animator;
+class Text;
+
 /// The kill banner.
 class PageGameFlySideText : public Component {
 public:
     static inline Ref<PageGameFlySideText> Instance;
 
-    static void Set(const std::string& /*tank*/) {}
+    Ref<Text> textTeam;
+    Ref<Text> textTank;
+    Ref<Animator> animator;
+
+    static void Set(const std::string& tank);
+    static void Set(const std::string& team, const std::string& tank);
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override { Instance = this; }
 };
 
 }  // namespace hb

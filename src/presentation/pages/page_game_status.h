@@ -1,17 +1,49 @@
 #pragma once
 
 #include "core/data/match_flags.h"
+#include "core/signals/invoking_action.h"
 #include "platform/scene/component.h"
 
 namespace hb {
 
-// TODO(feature): only what the match calls; the bodies are still to be written.
-/// Announces a team's defeat, or with `Empty` the end of the match.
+class FollowPlayers;
+class Image;
+class PageGameResult;
+class Text;
+
+/// Announces the fall of bases and the end of the match, and then opens the result.
 class PageGameStatus : public Component {
 public:
     static inline Ref<PageGameStatus> Instance;
 
-    static void Show(TypeTeam /*team*/) {}
+    Ref<PageGameResult> pageGameResult;
+    Ref<SceneObject> pageGameOver;
+    Ref<Text> text;
+    Ref<Image> backgroundImage;
+    Ref<FollowPlayers> followPlayers;
+
+    /// Announces a team's defeat. With `Empty`, or when that defeat decides the match, it announces the end.
+    static void Show(TypeTeam team);
+    static void Hide();
+    /// Goes on to the lounge and its score page.
+    static void Close();
+    static void CloseOnBoardingGame(const std::string& dummy);
+    void ShowPageGameResult();
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override { Instance = this; }
+
+private:
+    void ShowOwnDefeat();
+    void ShowOtherDefeat(TypeTeam team);
+    void ShowGameOver();
+    void EndOwnDefeat();
+
+    bool gameOverInProgress = false;
+    /// The own base has fallen, so the follow list has to be kept up to date.
+    bool cosmaticHack = false;
+    /// Ends the banner.
+    InvokingAction::Handle invokingPulse;
 };
 
 }  // namespace hb

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ui/rect.h"
+
+namespace hb {
+
+// TODO(feature): only what the match calls; the bodies are still to be written.
+/// Fits pages to the screen's shape.
+struct CanvasHack {
+    static void PageGame(Rect& /*topBar*/, Rect& /*abilityBar*/) {}
+    static void JoinedPlayers(Rect& /*rect*/) {}
+    static void MiniMap(Rect& /*rect*/) {}
+};
+
+}  // namespace hb

@@ -1,0 +1,104 @@
+#include "presentation/hud/button_ability.h"
+
+#include "abilities/framework/ability.h"
+#include "core/shell/message_manager.h"
+#include "game/game_x.h"
+#include "game/match/game_manager.h"
+#include "game/tank/interactable_tank.h"
+#include "lounge/audio/audio_2d.h"
+#include "platform/scene/bindings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "presentation/hud/target_location.h"
+
+namespace hb {
+namespace {
+
+constexpr int kPressSound = 0;
+constexpr float kCastToastSeconds = 1;
+
+bool MayAct() { return GameManager::isGameRunning && GameX::localPlayerHasControl; }
+
+}  // namespace
+
+void ButtonAbility::Describe(Bindings& bind) {
+    HB_FIELDS(bind, image, textCounter, textCharges, armedFrame, ActiveColor, InactiveColor);
+    HB_ACTIONS(bind, Pushed, Released);
+}
+
+const DataAbility& ButtonAbility::stats() const { return ability->stats; }
+
+void ButtonAbility::OnStart() {
+    if (!ability) return;
+    if (stats().image.empty()) {
+        Log::Warning("No image found for Ability");
+    } else {
+        image->LoadSprite("Textures/Ability/" + stats().image);
+    }
+    UpdateUI();
+    object->Find("Text")->GetComponent<Text>()->text = id == kPassiveId ? stats().desc : stats().name;
+    if (id == kPassiveId) image->color = InactiveColor;
+}
+
+void ButtonAbility::OnUpdate() {
+    if (GameManager::isGameRunning && id != kPassiveId && ability) UpdateUI();
+}
+
+void ButtonAbility::UpdateUI() {
+    image->fillAmount = stats().cooldown > 0 ? 1 - ability->RemainingCooldown() / stats().cooldown : 1;
+    ButtonAppearance(ability->IsUsable());
+    textCharges->text = ability->UsesCharges() ? fmt::format("{}/{}", ability->Charges(), stats().charges) : "";
+    textCounter->text =
+        ability->State() == AbilityState::Activating ? ToFixed(ability->RemainingActivationTime(), 1) : "";
+    if (ability->State() == AbilityState::Casting)
+        MessageManager::Set(ToFixed(ability->RemainingCastTime(), 1), kCastToastSeconds);
+}
+
+void ButtonAbility::ButtonAppearance(bool active) {
+    image->color = active ? ActiveColor : InactiveColor;
+    image->grey = !active;
+}
+
+void ButtonAbility::Pushed() {
+    if (id == kPassiveId || !MayAct() || !ability) return;
+    const bool wasArmed = activeButton == this;
+    ClearActiveButton();
+    if (wasArmed) return;
+
+    if (!ability->IsUsable()) {
+        if (ability->IsSecondaryUsable()) ability->ServerActivateSecondary();
+        return;
+    }
+    if (Audio2D::Instance) Audio2D::Instance->PlayOneShot(kPressSound);
+    if (HasAny(stats().bit, BitAbility::UsingTargetLocation)) {
+        activeButton = this;
+        armedFrame->SetActive(true);
+        TargetLocation::RangeSet(stats().range);
+        TargetLocation::On();
+    } else {
+        ability->ServerActionUse({});
+    }
+}
+
+void ButtonAbility::Released() {
+    if (MayAct() && ability && ability->HasFlag(AbilityFlags::CancelCastOnRelease)) ability->ServerCancelCasting();
+}
+
+void ButtonAbility::ClickedOnGround(Vec3 point) {
+    if (ability->TargetType() == AbilityTargetType::LocationTarget && ability->IsUsable() &&
+        SqrLength(Flat(point - myTank->object->Position())) < stats().range * stats().range) {
+        AbilityCastInfo cast;
+        cast.TargetLocation = point;
+        ability->ServerActionUse(cast);
+    }
+    ClearActiveButton();
+}
+
+void ButtonAbility::ClearActiveButton() {
+    if (!activeButton) return;
+    activeButton->armedFrame->SetActive(false);
+    TargetLocation::Off();
+    activeButton = nullptr;
+}
+
+}  // namespace hb

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hb {
+
+void RegisterHudComponents();
+
+}  // namespace hb

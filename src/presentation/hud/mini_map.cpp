@@ -1,0 +1,132 @@
+#include "presentation/hud/mini_map.h"
+
+#include "core/logging/debug.h"
+#include "core/shell/canvas_hack.h"
+#include "game/game_x.h"
+#include "game/input/local_player.h"
+#include "game/interactable/interactable_state.h"
+#include "game/match/game_manager.h"
+#include "platform/scene/bindings.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "presentation/hud/mini_map_image.h"
+#include "presentation/pages/canvas_game.h"
+
+namespace hb {
+namespace {
+
+constexpr float kRefreshSeconds = 0.09F;
+constexpr float kBaseDotScale = 1.4F;
+constexpr float kHiddenFriendAlpha = 0.5F;
+
+Ref<MiniMapDot> FindDot(uint8_t nid) {
+    if (!MiniMap::Instance) return {};
+    const auto entry = MiniMap::Instance->dots.find(nid);
+    return entry == MiniMap::Instance->dots.end() ? Ref<MiniMapDot>() : entry->second;
+}
+
+}  // namespace
+
+void MiniMapDot::Describe(Bindings& bind) { HB_FIELDS(bind, image); }
+
+void MiniMap::Describe(Bindings& bind) {
+    HB_FIELDS(bind, dotTemplate, baseDotTemplate, dynamicsTransform, orientation, canvasGroup, miniMapImage, scale);
+}
+
+void MiniMap::OnCreate() {
+    Instance = this;
+    CanvasHack::MiniMap(*Rect::Of(object));
+}
+
+void MiniMap::OnStart() {
+    CanvasGame::active = true;
+    InvokeRepeating("UpdateDots", 0, kRefreshSeconds, [this] { UpdateDots(); });
+}
+
+void MiniMap::OnDisable() {
+    CancelInvokes();
+    Cleanup();
+    miniMapImage->SetActive(false);
+    CanvasGame::active = false;
+}
+
+void MiniMap::Cleanup() {
+    for (const auto& [nid, dot] : std::exchange(dots, {})) {
+        if (dot) dot->object->Destroy();
+    }
+}
+
+MiniMapDot& MiniMap::MakeDot(const Template& look, Interactable& owner) {
+    const Ref<MiniMapDot> dot = look.Instantiate(dynamicsTransform)->GetComponent<MiniMapDot>();
+    dot->interactable = &owner;
+    dot->image->color = GameX::GetTeamColor(owner.team);
+    if (!dots.emplace(owner.nid, dot).second) Debug::LogWarning("Dublicated Rader Dot name/nid:" + object->name);
+    Place(*dot);
+    return *dot;
+}
+
+void MiniMap::Place(const MiniMapDot& dot) const {
+    const Vec3 place = dot.interactable->object->LocalPosition();
+    Rect::Of(dot.object)->SetAnchoredPosition(Vec2(place.x, place.z) * scale);
+}
+
+void MiniMap::AddDot(Interactable* interactable) {
+    if (!Instance || Extensions::IsType(interactable, TypeInteractable::Wall | TypeInteractable::Gate)) return;
+    const MiniMapDot& dot = Instance->MakeDot(Instance->dotTemplate, *interactable);
+    if (Extensions::IsType(interactable, TypeInteractable::TankPlayer) && interactable->isLocalObject) {
+        dot.image->color = kWhite;
+    } else if (Extensions::IsType(interactable, TypeInteractable::Base)) {
+        dot.object->SetLocalScale(Vec3(kBaseDotScale));
+    }
+}
+
+Ref<Image> MiniMap::AddBaseDot(Interactable* interactable) {
+    if (!Instance || interactable == nullptr || !Extensions::IsType(interactable, TypeInteractable::Base)) return {};
+    return Instance->MakeDot(Instance->baseDotTemplate, *interactable)
+        .object->Find("ImageProgress")
+        ->GetComponent<Image>();
+}
+
+void MiniMap::RemoveDot(uint8_t nid) {
+    if (const Ref<MiniMapDot> dot = FindDot(nid)) {
+        dot->object->Destroy();
+        Instance->dots.erase(nid);
+    }
+}
+
+void MiniMap::SetActive(uint8_t nid, bool shown) {
+    if (const Ref<MiniMapDot> dot = FindDot(nid)) dot->object->SetActive(shown);
+}
+
+void MiniMap::UpdateDots() {
+    if (!GameManager::Instance || !HasAny(GameManager::Instance->bitGame, BitGame::IsControllable)) return;
+    for (const auto& [nid, dot] : dots) {
+        const Ref<Interactable> owner = dot->interactable;
+        if (!Extensions::IsAlive(owner) || !Extensions::IsType(owner, TypeInteractable::Tank)) continue;
+        dot->isStealthed = Extensions::IsStealth(owner) || Extensions::IsFogged(owner);
+        const float hiddenAlpha = Extensions::IsFriend(owner, LocalPlayer::team) ? kHiddenFriendAlpha : 0;
+        dot->image->color.a = dot->isStealthed ? hiddenAlpha : 1;
+        Place(*dot);
+    }
+}
+
+void MiniMap::SetOrientation(float x, float y, float angle) {
+    if (!Instance) return;
+    Rect::Of(Instance->orientation)->SetAnchoredPosition({x, y});
+    Instance->orientation->SetLocalEulerAngles({0, 0, angle});
+}
+
+void MiniMap::SetCanvasGroupAlpha(float value) {
+    if (!Instance) return;
+    if (Instance->canvasGroup) {
+        Instance->canvasGroup->alpha = value;
+    } else {
+        Debug::LogWarning("SetCanvasGroupAlpha not ready!");
+    }
+}
+
+void MiniMap::ImageCreate() {
+    if (Instance) Instance->miniMapImage->Create();
+}
+
+}  // namespace hb

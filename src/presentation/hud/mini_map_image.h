@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/template.h"
+
+namespace hb {
+
+class RawImage;
+
+/// The radar's picture of the arena, which is taken once.
+class MiniMapImage : public Component {
+public:
+    Ref<RawImage> imageMap;
+    /// A camera with a target texture, which looks down on as much of the arena as the picture covers on the map.
+    Template cameraMinimap;
+
+    void Create();
+    void SetActive(bool shown) { object->SetActive(shown); }
+
+    void Describe(Bindings& bind) override;
+};
+
+}  // namespace hb

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace hb {
+
+void RegisterMatchPageComponents();
+
+}  // namespace hb
