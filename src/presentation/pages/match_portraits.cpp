@@ -12,8 +12,7 @@ void MatchPortraits::Show(RawImage& image, const InteractableTank& tank) {
     if (!portrait) {
         DataSkin skin = tank.mySkin;
         skin.tank_id = tank.id;
-        if (const Ref<RenderBox> box = RenderBoxes::Set(skin, BitRenderBox::GenericIcon))
-            portrait = box->Picture();
+        if (const Ref<RenderBox> box = RenderBoxes::Set(skin, BitRenderBox::GenericIcon)) portrait = box->Picture();
     }
     image.texture = portrait;
     image.SetEnabled(portrait != nullptr);
