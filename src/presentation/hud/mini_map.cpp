@@ -35,7 +35,7 @@ void MiniMap::Describe(Bindings& bind) {
 
 void MiniMap::OnCreate() {
     Instance = this;
-    CanvasHack::MiniMap(*Rect::Of(object));
+    CanvasHack::MiniMap(Rect::Of(object));
 }
 
 void MiniMap::OnStart() {

@@ -22,7 +22,7 @@ void JoinedPlayers::Describe(Bindings& bind) { HB_FIELDS(bind, rowTemplate, audi
 
 void JoinedPlayers::OnCreate() {
     Instance = this;
-    CanvasHack::JoinedPlayers(*Rect::Of(object));
+    CanvasHack::JoinedPlayers(Rect::Of(object));
 }
 
 void JoinedPlayers::OnStart() {

@@ -48,7 +48,7 @@ void PageGame::OnCreate() {
     Instance = this;
     pageGameWaittime = object->GetComponentInChildren<PageGameWaittime>(Inactive::Include);
     pageGameCountdown = object->GetComponentInChildren<PageGameCountdown>(Inactive::Include);
-    CanvasHack::PageGame(*topBar, *Rect::Of(abilityBar));
+    CanvasHack::PageGame(topBar, Rect::Of(abilityBar));
 }
 
 void PageGame::OnStart() {
