@@ -1,7 +1,5 @@
 #include "tests/game/tank_fixture.h"
 
-#include <fstream>
-
 #include "abilities/framework/object_pool.h"
 #include "app/component_types.h"
 #include "core/tables/tables.h"
@@ -9,20 +7,10 @@
 #include "game/structures/interactable_spawn.h"
 #include "net/daemon/network_daemon.h"
 #include "platform/install.h"
-#include "platform/io/build_info.h"
 #include "platform/navigation/nav_mesh_surface.h"
+#include "tests/support/tank_catalogue.h"
 
 namespace hb {
-namespace {
-
-template <class Table>
-void LoadTable(Table& table, const std::string& name) {
-    std::ostringstream text;
-    text << std::ifstream(fmt::format("{}/standin/data/{}.json", BuildInfo::kSourceFolder, name)).rdbuf();
-    table = ReadJson<Table>(Json::Parse(text.str()));
-}
-
-}  // namespace
 
 MatchServicesFixture::MatchServicesFixture() {
     InstallPlatform();

@@ -11,28 +11,27 @@
 
 namespace hb {
 
+/// Fills a table from the stand-in's data.
+template <class Table>
+void LoadTable(Table& table, const std::string& name) {
+    const auto path = std::filesystem::path(BuildInfo::kSourceFolder) / "standin/data" / (name + ".json");
+    table = ReadJson<Table>(Json::Parse(LocalFiles::Read(path).value()));
+}
+
 /// The game's components, the stand-in's tanks, skins and palettes as the loaded tables, and an empty data folder.
 class TankCatalogue {
 public:
     TankCatalogue() {
         InstallPlatform();
         RegisterComponentTypes();
-        Read("tanks", TankIO::data);
-        Read("skins", SkinIO::data);
-        Read("palettes", PaletteIO::data);
+        LoadTable(TankIO::data, "tanks");
+        LoadTable(SkinIO::data, "skins");
+        LoadTable(PaletteIO::data, "palettes");
     }
 
     static DataSkin Skin(int id) { return RowById(SkinIO::data, id); }
 
     TempDataFolder folder;
-
-private:
-    template <class Rows>
-    static void Read(const std::string& table, Rows& rows) {
-        const auto path = std::filesystem::path(BuildInfo::kSourceFolder) / "standin/data" / (table + ".json");
-        ReadContext context;
-        FromJson(Json::Parse(LocalFiles::Read(path).value()), rows, context);
-    }
 };
 
 }  // namespace hb
