@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "game/game_x.h"
+#include "game/match/game_manager.h"
+#include "game/tank/tank_stealth_effect.h"
 #include "lounge/portraits/render_boxes.h"
+#include "presentation/appearance/appearance.h"
+#include "tests/game/tank_fixture.h"
 #include "platform/application.h"
 #include "platform/render/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
@@ -16,13 +20,21 @@
 namespace hb {
 namespace {
 
+constexpr size_t kMostTrianglesInAMatch = 1;
+
+size_t Triangles(const SceneObject& model) {
+    size_t indices = 0;
+    for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>()) indices += renderer->mesh->Indices().size();
+    return indices / 3;
+}
+
+    std::filesystem::path Screenshot(const std::string& name) {
+        return std::filesystem::path(BuildInfo::kSourceFolder) / "build/screenshots" / (name + ".png");
+    }
+
 class TankArt : public testing::Test {
 protected:
     ~TankArt() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
-
-    static std::filesystem::path Screenshot(const std::string& name) {
-        return std::filesystem::path(BuildInfo::kSourceFolder) / "build/screenshots" / (name + ".png");
-    }
 
     /// Saves the skins' portraits side by side, and expects each to fill a fair share of its frame.
     static void SaveSheet(const std::string& name, const std::vector<DataSkin>& skins, int columns, BitRenderBox bit) {
@@ -60,6 +72,7 @@ TEST_F(TankArt, EverySkinHasWhatTheGameAsksOfAModel) {
             const Ref<SceneObject> model = TankModel::Create(skin, level, *holder);
             ASSERT_TRUE(model);
             EXPECT_TRUE(TankModel::Paint(*model, skin, level));
+            if (level == 1) EXPECT_LE(Triangles(*model), kMostTrianglesInAMatch);
             const bool twin = skin.tank_id == 4 || skin.tank_id == 5;
             EXPECT_TRUE(model->FindDescendant(twin ? "TurretLeft" : "Turret"));
             EXPECT_TRUE(model->FindDescendant(twin ? "TurretRight" : "Turret"));
@@ -93,25 +106,49 @@ TEST_F(TankArt, ContactSheets) {
     SaveSheet("tank_skins", SkinIO::data, 7, BitRenderBox::GenericIcon);
 }
 
-TEST_F(TankArt, TwentyTanksFitTheBudgetOfAMatch) {
-    constexpr int kTanks = 20;
-    Scenes::LoadNow("TankParade");
-    for (int i = 0; i < kTanks; ++i) {
-        const int row = i / 4;
-        const DataSkin skin = TankCatalogue::Skin((i % 8 + 1) * 100 + 1 + i / 8);
-        const Ref<SceneObject> holder = SceneObject::Create("Holder");
-        holder->SetPosition(Vec3(i % 4 * 14 - 21, 0, 36 - row * 17));
-        holder->SetYaw(static_cast<float>(150 + i * 47));
-        const Ref<SceneObject> model = TankModel::Create(skin, 1, *holder);
-        TankModel::Paint(*model, skin, 1);
-        model->GetComponent<AppearancePalette>()->material->SetColor(
-            "_TeamColor", GameX::GetTeamColor(row % 2 == 0 ? TypeTeam::A : TypeTeam::B));
+class TankParade : public TankFixture {
+protected:
+    TankParade() { Scenes::LoadNow("TankParade", LoadMode::Additive); }
+
+    /// Stands a tank in a grid of four columns, in the `variant`th skin of its type.
+    Ref<InteractableTank> Add(int place, int variant, TypeTeam team) {
+        const int row = place / 4, type = place % 8 + 1;
+        GCTankSpawn record = Record(team, Vec3(place % 4 * 14 - 21, 0, 34 - row * 17), type);
+        record.skin = Appearance::PackSkin(TankCatalogue::Skin(type * 100 + 1 + variant));
+        const Ref<InteractableTank> tank = Spawn(record);
+        tank->model->SetYaw(static_cast<float>(150 + place * 47));
+        return tank;
     }
-    RunFrames();
+
+    Application app{{.offscreen = true}};
+};
+
+TEST_F(TankParade, TwentyTanksFitTheBudgetOfAMatch) {
+    constexpr TypeTeam kTeams[] = {TypeTeam::A, TypeTeam::B, TypeTeam::C, TypeTeam::D};
+    GameManager::isGameRunning = false;
+    for (int i = 0; i < 20; ++i) Add(i, i / 8, kTeams[i / 4 % 4]);
+    RunFrames(3);
     app.SaveScreenshot(Screenshot("tanks_from_above"));
     RecordProperty("drawCalls", Rendering::Stats().drawCalls);
-    RecordProperty("triangles", Rendering::Stats().triangles);
     EXPECT_LE(Rendering::Stats().drawCalls, 70);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(TankParade, WrecksAndCloakedTanks) {
+    GameManager::isGameRunning = false;
+    std::vector<Ref<InteractableTank>> tanks;
+    for (int i = 0; i < 16; ++i) tanks.push_back(Add(i, 0, TypeTeam::B));
+    RunFrames(3);
+    for (int i = 0; i < 8; ++i) {
+        tanks[i]->animator->Play("Dead");
+        tanks[i + 8]->stealthSystem->Set(EStealthMode::SemiTransparent);
+    }
+    RunFor(1500);
+    app.SaveScreenshot(Screenshot("tanks_wrecked_and_cloaked"));
+    for (const auto& renderer : tanks[8]->meshRenderer) {
+        EXPECT_TRUE(!renderer->IsEnabled() || renderer->SharedMaterial()->blend == Blend::Alpha) << renderer->object->name;
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace
