@@ -25,7 +25,9 @@ protected:
     }
     ~Portraits() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
 
-    static std::vector<Pixel> Pixels(const RenderBox& box) { return box.thisCamera->targetTexture->ReadPixels().pixels; }
+    static std::vector<Pixel> Pixels(const RenderBox& box) {
+        return box.thisCamera->targetTexture->ReadPixels().pixels;
+    }
 
     TankCatalogue catalogue;
     LogCapture log;

@@ -75,7 +75,8 @@ TEST_F(LoungeTank, RemembersSkinsMostRecentFirstAndDropsADamagedFile) {
     Appearance::GetLoungeTank(2, false);
     Appearance::mySkins.clear();
     Appearance::LoadMySelectedSkin();
-    EXPECT_THAT(Appearance::mySkins, ElementsAre(testing::Field(&DataSkin::id, 203), testing::Field(&DataSkin::id, 101)));
+    EXPECT_THAT(Appearance::mySkins,
+                ElementsAre(testing::Field(&DataSkin::id, 203), testing::Field(&DataSkin::id, 101)));
     EXPECT_EQ(Appearance::GetMySelectedSkin(3).id, 301);
 
     const auto file = catalogue.folder.path / "mySkinDefaults";

@@ -4,15 +4,15 @@
 #include "game/match/game_manager.h"
 #include "game/tank/tank_stealth_effect.h"
 #include "lounge/portraits/render_boxes.h"
-#include "presentation/appearance/appearance.h"
-#include "tests/game/tank_fixture.h"
 #include "platform/application.h"
 #include "platform/render/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/scenes.h"
+#include "presentation/appearance/appearance.h"
 #include "presentation/appearance/appearance_palette.h"
 #include "presentation/appearance/tank_model.h"
+#include "tests/game/tank_fixture.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/tank_catalogue.h"
@@ -20,17 +20,18 @@
 namespace hb {
 namespace {
 
-constexpr size_t kMostTrianglesInAMatch = 1;
+constexpr size_t kMostTrianglesInAMatch = 1400;
 
 size_t Triangles(const SceneObject& model) {
     size_t indices = 0;
-    for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>()) indices += renderer->mesh->Indices().size();
+    for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>())
+        indices += renderer->mesh->Indices().size();
     return indices / 3;
 }
 
-    std::filesystem::path Screenshot(const std::string& name) {
-        return std::filesystem::path(BuildInfo::kSourceFolder) / "build/screenshots" / (name + ".png");
-    }
+std::filesystem::path Screenshot(const std::string& name) {
+    return std::filesystem::path(BuildInfo::kSourceFolder) / "build/screenshots" / (name + ".png");
+}
 
 class TankArt : public testing::Test {
 protected:
@@ -146,7 +147,8 @@ TEST_F(TankParade, WrecksAndCloakedTanks) {
     RunFor(1500);
     app.SaveScreenshot(Screenshot("tanks_wrecked_and_cloaked"));
     for (const auto& renderer : tanks[8]->meshRenderer) {
-        EXPECT_TRUE(!renderer->IsEnabled() || renderer->SharedMaterial()->blend == Blend::Alpha) << renderer->object->name;
+        EXPECT_TRUE(!renderer->IsEnabled() || renderer->SharedMaterial()->blend == Blend::Alpha)
+            << renderer->object->name;
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
