@@ -7,7 +7,7 @@
 
 namespace hb {
 
-HB_RECORD(ArenaDressing::Prop, model, size)
+HB_RECORD(ArenaDressing::Prop, kind, model, size)
 
 void ArenaDressing::Describe(Bindings& bind) { HB_FIELDS(bind, surface, floor, rim, rimLength, props); }
 
@@ -15,7 +15,8 @@ void ArenaDressing::OnCreate() {
     floor->mesh = BuildFloor(surface->layout.ground);
     if (!rim.empty()) LineRim();
     for (const NavLayout::Block& block : surface->layout.blocks) {
-        if (const auto prop = props.find(block.kind); prop != props.end()) Dress(block, prop->second);
+        const auto prop = std::ranges::find(props, block.kind, &Prop::kind);
+        if (prop != props.end()) Dress(block, *prop);
     }
 }
 

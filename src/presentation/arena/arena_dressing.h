@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "platform/navigation/nav_layout.h"
 #include "platform/scene/template.h"
@@ -15,6 +15,7 @@ class ArenaDressing : public Component {
 public:
     /// A model, and the size of the block that it fits unscaled. The longer side of an oblong one lies along x.
     struct Prop {
+        std::string kind;
         Template model;
         Vec3 size{1};
     };
@@ -25,8 +26,8 @@ public:
     /// Lined up along the ground's edge, in turn. Each runs `rimLength` along z and has the ground on its +x side.
     std::vector<Template> rim;
     float rimLength = 14;
-    /// By the block's `kind`. Other blocks, such as those under structures, stay bare.
-    std::map<std::string, Prop> props;
+    /// For the blocks of their `kind`. Other blocks, such as those under structures, stay bare.
+    std::vector<Prop> props;
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;

@@ -21,7 +21,6 @@ constexpr Vec3 kFollowOffset{0, 0, -42};
 constexpr Vec3 kTapOffset{0, 0, -3};
 constexpr Vec3 kJumpOffset{0, 0, -35};
 
-constexpr std::array kTeams{TypeTeam::A, TypeTeam::B, TypeTeam::C, TypeTeam::D};
 constexpr int kFewestTeams = 2;
 /// Where the minimap lies in arenas for two, three and four teams.
 constexpr std::array kMiniMapPlaces{Vec2{-80, -182}, Vec2{-110, -139}, Vec2{-120, -180}};
