@@ -27,7 +27,10 @@ protected:
     }
 
     Vec3 CameraFromTank() const { return Flat(camera->Position() - tank->object->Position()); }
-    static auto BusyEffects() { return std::ranges::count_if(FxPool::Instance->object->Children(), [](const auto& each) { return each->IsActive(); }); }
+    static auto BusyEffects() {
+        return std::ranges::count_if(FxPool::Instance->object->Children(),
+                                     [](const auto& each) { return each->IsActive(); });
+    }
 
     Ref<InteractableTank> tank;
     Ref<SceneObject> camera;
@@ -35,7 +38,8 @@ protected:
 
 TEST_F(MatchView, TheCameraLooksFromItsTeamsSide) {
     using enum TypeTeam;
-    const std::tuple<int, TypeTeam, float> cases[] = {{2, B, 270}, {3, B, 210}, {3, C, 330}, {3, D, 90}, {4, C, 270}, {4, D, 0}, {5, B, 90}};
+    const std::tuple<int, TypeTeam, float> cases[] = {{2, B, 270}, {3, B, 210}, {3, C, 330}, {3, D, 90},
+                                                      {4, C, 270}, {4, D, 0},   {5, B, 90}};
     for (const auto& [teams, team, yaw] : cases) {
         SCOPED_TRACE(fmt::format("{} of {}", ToText(team), teams));
         GameManager::arena.teams = static_cast<uint8_t>(teams);
@@ -82,7 +86,9 @@ TEST_F(MatchView, EffectsAreDroppedWhenTheirPoolIsBusyAndAllReturnToIt) {
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 25; ++i) FxPool::Explosion(at);
         EXPECT_EQ(BusyEffects(), 24);
-        for (const auto play : {FxPool::AgentGhost, FxPool::ExplosionBig, FxPool::ExplosionTank, FxPool::Debris, FxPool::Homing, FxPool::Defeated}) play(at);
+        for (const auto play : {FxPool::AgentGhost, FxPool::ExplosionBig, FxPool::ExplosionTank, FxPool::Debris,
+                                FxPool::Homing, FxPool::Defeated})
+            play(at);
         FxPool::ExplosionSmall(at, 5);
         EXPECT_EQ(BusyEffects(), 31);
         RunFor(3000);
@@ -106,7 +112,9 @@ TEST_F(MatchView, SmokeStaysForItsDelayOrUntilTheCleanUp) {
 TEST_F(MatchView, ASecondHitDoesNotProlongABlink) {
     const auto tower = Template::Load("Interactables/Tower").Instantiate()->GetComponent<InteractableTower>();
     tower->OnStartClient();
-    const auto blink = [&] { return tower->object->GetComponentInChildren<MeshRenderer>()->SharedMaterial()->GetFloat("_HitBlink"); };
+    const auto blink = [&] {
+        return tower->object->GetComponentInChildren<MeshRenderer>()->SharedMaterial()->GetFloat("_HitBlink");
+    };
     tower->hitBlink->Hit();
     RunFor(60);
     tower->hitBlink->Hit();

@@ -29,13 +29,15 @@ std::vector<Vec2> OutlineOf(const NavShape& shape) {
 }
 
 /// Adds the parts of one side of `piece` that have no other ground beside them.
-void AddOpenParts(RimStretch side, const NavShape& piece, const std::vector<NavShape>& ground, std::vector<RimStretch>& rim) {
+void AddOpenParts(RimStretch side, const NavShape& piece, const std::vector<NavShape>& ground,
+                  std::vector<RimStretch>& rim) {
     const Vec3 outward = Normalized(Cross(side.to - side.from, kUp)) * kRimStep;
     const float steps = std::ceil(Distance(side.from, side.to) / kRimStep);
     const auto at = [&](float step) { return Lerp(side.from, side.to, step / steps); };
     const auto isOpen = [&](float step) {
         const Vec3 beside = at(step + 0.5F) + outward;
-        return std::ranges::none_of(ground, [&](const NavShape& other) { return &other != &piece && other.Contains({beside.x, beside.z}); });
+        return std::ranges::none_of(
+            ground, [&](const NavShape& other) { return &other != &piece && other.Contains({beside.x, beside.z}); });
     };
     for (float first = 0; first < steps;) {
         float end = first;

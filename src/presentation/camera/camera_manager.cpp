@@ -32,7 +32,8 @@ bool TanksCanDrive() {
 }  // namespace
 
 void CameraManager::Describe(Bindings& bind) {
-    HB_FIELDS(bind, cameraTransform, filterGrayScale, filterEarthQuake, filterArcadeScene, movementSpeed, rotationSpeed);
+    HB_FIELDS(bind, cameraTransform, filterGrayScale, filterEarthQuake, filterArcadeScene, movementSpeed,
+              rotationSpeed);
     HB_ACTIONS(bind, HideGame);
 }
 

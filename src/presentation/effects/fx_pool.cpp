@@ -15,7 +15,8 @@ constexpr float kUsualHeight = 6;
 }  // namespace
 
 std::vector<FxPool::Pool*> FxPool::Pools() {
-    return {&agentGhost, &explosionBig, &explosionSmall, &explosionTank, &explosion, &debris, &homing, &smokeBlack, &defeated};
+    return {&agentGhost, &explosionBig, &explosionSmall, &explosionTank, &explosion,
+            &debris,     &homing,       &smokeBlack,     &defeated};
 }
 
 void FxPool::Describe(Bindings& bind) {
@@ -30,7 +31,7 @@ void FxPool::OnStart() {
     ShowDistortShield(false);
 }
 
-Ref<SceneObject> FxPool::FirstIdle(Pool FxPool::*pool) {
+Ref<SceneObject> FxPool::FirstIdle(Pool FxPool::* pool) {
     if (!Instance) return {};
     for (const Ref<SceneObject>& effect : ((*Instance).*pool).slots) {
         if (!effect->IsActive()) return effect;
@@ -44,7 +45,7 @@ void FxPool::Show(SceneObject& effect, Vec3 position) {
     effect.GetComponent<ParticleSystem>()->Play();
 }
 
-void FxPool::Play(Pool FxPool::*pool, const SceneObject* target, float height) {
+void FxPool::Play(Pool FxPool::* pool, const SceneObject* target, float height) {
     if (const Ref<SceneObject> effect = FirstIdle(pool)) Show(*effect, WithY(target->Position(), height));
 }
 

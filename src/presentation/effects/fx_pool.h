@@ -40,8 +40,8 @@ private:
         std::vector<Ref<SceneObject>> slots = {};
     };
 
-    static Ref<SceneObject> FirstIdle(Pool FxPool::*pool);
-    static void Play(Pool FxPool::*pool, const SceneObject* target, float height);
+    static Ref<SceneObject> FirstIdle(Pool FxPool::* pool);
+    static void Play(Pool FxPool::* pool, const SceneObject* target, float height);
     static void Show(SceneObject& effect, Vec3 position);
     std::vector<Pool*> Pools();
 

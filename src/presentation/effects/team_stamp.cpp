@@ -26,7 +26,9 @@ void TeamStamp::Dead() {
 }
 
 void TeamStamp::Paint(Color color) const {
-    const auto material = [this](std::string_view path) { return object->Find(path)->GetComponent<Renderer>()->GetMaterial(); };
+    const auto material = [this](std::string_view path) {
+        return object->Find(path)->GetComponent<Renderer>()->GetMaterial();
+    };
     material("SpawnGround_FBX_Glass")->SetMainColor(color.WithAlpha(kGlassAlpha));
     material("SpawnGround_FBX_Floor/PlatoGround")->SetColor("_EmissionColor", color);
 }
