@@ -5,6 +5,7 @@
 #include "devtools/admin/admin_get_json.h"
 #include "game/game_x.h"
 #include "lounge/models/high_score_load_model.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/animation/animator.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/effects/trail_renderer.h"
@@ -132,6 +133,20 @@ TEST_F(MatchTankLook, ShowsItsOwnPaletteTeamAndTrail) {
     tank->appearance->SpeedTails(true);
     EXPECT_TRUE(trail->IsEnabled());
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(MatchTankLook, OnlyTheTankThatIsHitBlinksAndOnlyTheOneThatDrivesRunsItsTracks) {
+    const auto tank = Spawn(TypeTeam::A, {0, 0, 0});
+    const auto other = Spawn(TypeTeam::A, {0, 0, 20});
+    RunFrames(3);
+    tank->OnHealth(50);
+    EXPECT_GT(MaterialOf(*tank->model, "Head")->GetFloat("_HitBlink"), 0);
+    EXPECT_EQ(MaterialOf(*other->model, "Head")->GetFloat("_HitBlink"), 0);
+
+    tank->agent->SetDestination({15, 0, 0});
+    RunFor(500);
+    EXPECT_GT(MaterialOf(*tank->model, "Tracks")->mainTextureOffset.y, 0);
+    EXPECT_EQ(MaterialOf(*other->model, "Tracks")->mainTextureOffset.y, 0);
 }
 
 TEST_F(MatchTankLook, AnUnknownSkinIsLoggedAndTheTankPlaysOn) {

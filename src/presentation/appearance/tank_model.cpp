@@ -5,6 +5,7 @@
 #include "platform/scene/template.h"
 #include "presentation/appearance/appearance.h"
 #include "presentation/appearance/appearance_palette.h"
+#include "presentation/effects/visibility_switches.h"
 
 namespace hb {
 
@@ -23,6 +24,7 @@ Ref<SceneObject> TankModel::Create(const DataSkin& skin, int level, SceneObject&
 Ref<SceneObject> TankModel::CreateForDisplay(const DataSkin& skin, int level, SceneObject& holder) {
     const Ref<SceneObject> model = Create(skin, level, holder);
     if (!model) return {};
+    if (const auto visibility = model->GetComponent<OnBecameVisibleTankAnimator>()) visibility->Destroy();
     if (const auto animator = model->GetComponent<Animator>()) animator->SetEnabled(true);
     return model;
 }
