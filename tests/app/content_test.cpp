@@ -13,6 +13,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/ui/sprite.h"
+#include "platform/utility_ai/decision_graph.h"
 #include "tests/support/frames.h"
 #include "tests/support/log_capture.h"
 
@@ -32,6 +33,7 @@ const std::vector<Kind>& Kinds() {
         {Scenes::kExtension, [](const auto& path) { Scenes::Check(path.substr(Scenes::kFolder.size())); }},
         {AudioClip::kExtension, [](const auto& path) { AudioClip::Load(path); }},
         {NavLayout::kExtension, [](const auto& path) { NavLayout::Load(path); }},
+        {utility::DecisionGraph::kExtension, [](const auto& path) { utility::DecisionGraph::Load(path); }},
         {".material.json", [](const auto& path) { ReadStrict<MaterialPtr>(path); }},
         {".clips.json", [](const auto& path) { ReadStrict<ClipSet>(path); }},
         {".svg", [](const auto& path) { ReadStrict<const Sprite*>(path); }},
