@@ -5,6 +5,17 @@
 #include "lounge/models/my_loot_box.h"
 #include "lounge/portraits/is_loaded.h"
 #include "lounge/portraits/render_boxes.h"
+#include "lounge/audio/audio_2d.h"
+#include "lounge/audio/audio_base_under_attack.h"
+#include "lounge/audio/music_manager.h"
+#include "lounge/menus/mainmenu.h"
+#include "lounge/menus/page_rotate.h"
+#include "lounge/menus/start_side_menu.h"
+#include "lounge/notices/page_feedback.h"
+#include "lounge/notices/page_no_connection.h"
+#include "lounge/notices/page_notify.h"
+#include "lounge/start/button_battle_ground.h"
+#include "lounge/start/page_start.h"
 #include "platform/scene/component_registry.h"
 
 namespace hb {
@@ -12,6 +23,10 @@ namespace hb {
 void RegisterLoungeComponents() {
     ComponentRegistry::Add<RenderBoxes, RenderBox, IsLoaded>();
     ComponentRegistry::Add<HighScoreLoadModel, ModelFaceCamera, MyLootBox>();
+    ComponentRegistry::Add<Audio2D, AudioBaseUnderAttack, MusicManager, MusicResume>();
+    ComponentRegistry::Add<Id, Mainmenu, PageAtTop, PageIntermission, PageRotate, PlayAnimationHack, StartSideMenu>();
+    ComponentRegistry::Add<PageFeedback, PageNoInternet, PageNoServer, PageNotes, PageNotify>();
+    ComponentRegistry::Add<ButtonBattleGround, PageStart>();
 }
 
 }  // namespace hb

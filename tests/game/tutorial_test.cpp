@@ -31,8 +31,7 @@ protected:
         Content::AddRoot(std::filesystem::path(BuildInfo::kSourceFolder) / "tests/game/tutorial_content");
         FrameLoop::Subscribe(FramePhase::Input, InputFeed::BeginFrame);
         services->AddComponent<SMBController>();
-        SceneObject::Create("Box", services)->AddComponent<PageMessageBox>();
-        PageMessageBox::Instance = services->GetComponentInChildren<PageMessageBox>(Inactive::Include);
+        Template::Load("Overlay/PageMessageBox").Instantiate(services);
         RunFrames(5);
     }
 

@@ -65,7 +65,7 @@ void JourneyDriver::ReportErrors() {
 }
 
 void JourneyDriver::Fail(const std::string& problem) {
-    const std::string name = fmt::format("failed-{}", testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string name = fmt::format("failed-{}{}", testing::UnitTest::GetInstance()->current_test_info()->name(), failureSuffix);
     Screenshot(name);
     throw JourneyFailure(
         fmt::format("{}. The screen ({}.png) shows: {}", problem, name, fmt::join(VisibleTexts(), " | ")));
@@ -74,7 +74,7 @@ void JourneyDriver::Fail(const std::string& problem) {
 void JourneyDriver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         Clock::Advance(kFixedStepMilliseconds);
-        if (beforeFrame) beforeFrame();
+        beforeFrame.RaiseUnguarded();
         application.Step();
         ReportErrors();
     }

@@ -37,7 +37,9 @@ public:
     virtual ~JourneyDriver();
 
     /// Runs before every frame, for whatever must keep pace with the client.
-    std::function<void()> beforeFrame;
+    Event<> beforeFrame;
+    /// Ends the name of the screenshot that a failed step saves.
+    std::string failureSuffix;
 
     void Step(int frames = 1);
     void Wait(float seconds);

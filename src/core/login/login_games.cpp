@@ -86,6 +86,7 @@ void Login::ClientCheckCacheVersions(const Json& json) {
     loggedIn = true;
     validSession = true;
     if (CanvasManager::pageSystemStatus) CanvasManager::pageSystemStatus->Hide();
+    CanvasManager::HideErrorPages();
 
     if (GameCoordinator::Instance) GameCoordinator::Instance->Connect();
     ScheduleShopReset(game);

@@ -1,23 +1,173 @@
 #pragma once
 
+#include <array>
+#include <map>
+
+#include "platform/math/color.h"
 #include "platform/scene/component.h"
+#include "platform/scene/template.h"
+#include "platform/tween/tween.h"
 
 namespace hb {
 
-// TODO(feature): everything but the frame-rate samples.
-/// The lounge's five pages and the swiping between them.
+class Camera;
+class CanvasGroup;
+class Rect;
+class ScrollView;
+class Sprite;
+struct Touch;
+
+/// What a zoom onto an element of a page needs. The element sets the last two before it asks for one.
+struct LoungeZoom {
+    Ref<SceneObject> zoomedObject;
+    Ref<ScrollView> scrollRect;
+    Ref<Rect> scrollRectContent;
+    /// Where the content was before.
+    Vec2 anchoredPosition{};
+    float maskHalfSizeY = 0;
+    float elementHalfSizeY = 0;
+    /// Fades in during the zoom.
+    Ref<CanvasGroup> canvasGroup;
+};
+
+/// The lounge: five pages on a ring in a room, which turns in front of a fixed camera. canvas_lounge.cpp changes pages
+/// and keeps the bottom menu, canvas_lounge_swipe.cpp follows the finger, and canvas_lounge_views.cpp has sub-pages,
+/// zooms and the party view. The swipe state is `CanvasManager::swipeDirection`.
 class CanvasLounge : public Component {
 public:
+    static constexpr const char* kScene = "CanvasLounge";
+    /// From right to left.
+    static constexpr int kSocialPage = 0;
+    static constexpr int kChatPage = 1;
+    static constexpr int kStartPage = 2;
+    static constexpr int kAbilityPage = 3;
+    static constexpr int kShopPage = 4;
+    static constexpr int kPageCount = 5;
+
     static inline Ref<CanvasLounge> Instance;
-
-    static inline bool fpsRecorded = false;
+    static constexpr int startIndex = kStartPage;
+    static inline int currentIndex = startIndex;
+    static inline int previousIndex = startIndex;
+    /// The bottom menu's items by page. They are made once, and stay on the overlay.
+    static inline std::map<int, Ref<SceneObject>> mainmenu;
+    /// The height in pixels of the band at the top in which the tank selector scrolls by itself.
+    static inline float ignoreMouseScreenTopY = 0;
+    static inline bool subpageActive = false;
+    static inline Ref<SceneObject> activeFrameWindow;
+    static inline LoungeZoom h;
+    /// The frame rate of each of the last seconds, until it has been reported.
     static inline std::vector<float> fpsCounters;
+    static inline bool fpsRecorded = false;
 
+    Template bottomMenuItem;
+    Color selected;
+    Color unselected;
+    /// One entry for each page.
+    std::vector<const Sprite*> bottomMenuIcon;
+    std::vector<std::string> bottomMenuText;
+    std::vector<Ref<CanvasGroup>> canvasGroups;
+    std::vector<uint8_t> myTankSelector;
+    std::vector<uint8_t> wealthBar;
+    std::vector<uint8_t> startSideMenu;
+    /// The player's tank with its pedestal.
+    Ref<SceneObject> myModel;
+    Ref<Camera> cameraUI;
+    /// What turns.
+    Ref<SceneObject> lounge3D;
+    Ref<SceneObject> tankPlato;
+    /// The camera's local height at rest.
+    float cameraDefaultY = 0;
+    bool partyMode = false;
+
+    /// True returns to the lounge; false does nothing.
+    static void SetActive(bool value);
+    /// Forgets the touch that is under way, so that only the next one starts a gesture.
+    static void Untouched();
     /// Ends the sampling and gives the samples.
-    static std::vector<float> GetSetFPSRecords() {
-        fpsRecorded = true;
-        return fpsCounters;
-    }
+    static std::vector<float> GetSetFPSRecords();
+
+    /// Goes to a page at once. `bypassZoom` leaves a sub-page or zoom open; `ignoreInteractable` leaves the page hidden.
+    void RotateCameraAngleByIndex(int index, bool bypassZoom, bool ignoreInteractable);
+    /// As a tap on the bottom menu does.
+    void GoToPage(int index);
+    /// Starts the turn to the next page (below 0) or the previous one.
+    void RotateCamera(float direction);
+    void RenderTargetPosition(int index);
+    void HideInactivePages();
+
+    /// Brings the bottom menu, the background and the floating bars in line with the current page.
+    void SetAnimations();
+    /// Marks the current page's menu item as active or not.
+    void SetAnimation(bool value);
+    void SetBackgroundColors(int playIndex);
+    void BypassFloatingBar(bool /*value*/) { SetAnimations(); }
+
+    /// `gm` carries a canvas group.
+    void SubpageOpen(Ref<SceneObject> gm);
+    void SubpageClose(Ref<SceneObject> gm);
+    void CloseActiveSubPage();
+    void ZoomOpen(Ref<SceneObject> go);
+    /// The camera returns to its resting height, whatever `position.y` is.
+    void ZoomClose(Vec3 position, float duration);
+    void SetPartyView(bool partyView);
+    /// Shows a window that the next change of page hides; an empty one hides it now.
+    static void SetActiveFrame(Ref<SceneObject> go);
+    /// Where in the world the camera rests while a page, or a sub-page, is shown.
+    Vec3 CameraRestPosition(bool forSubpage) const;
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    static constexpr float kBarFadeSeconds = 0.17F;
+
+    static Quat TurnOf(int index);
+    static bool UsesFarModelPosition(int index) { return index >= kAbilityPage; }
+    Vec3 ModelPositionOf(int index) const;
+    Ref<CanvasGroup> CurrentPage() const { return canvasGroups[currentIndex]; }
+    /// The current page's vertical list, if it has one.
+    Ref<ScrollView> CurrentScrollView() const;
+    void BuildMenu();
+    void MarkMenuItem(int index, bool active);
+    void TweenBackground(Color to, float seconds);
+
+    void SampleFrameRate();
+    /// These return true when the frame's handling is over.
+    bool FollowTouch(const Touch& touch);
+    bool FollowDrag(Vec2 position, bool lifted);
+    void AimAtCurrentPage();
+    void TurnTowardsTarget();
+    void WaitForScrollToSettle();
+
+    void OpenSubpageNamed(const std::string& name);
+    Vec3 CameraLocalRest(bool forSubpage) const;
+    void CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to, float seconds, bool opening);
+
+    static inline bool touchdown = false;
+    /// The touch has not yet been recognised as a gesture.
+    static inline bool touchInit = false;
+
+    bool initialized = false;
+    bool inMotionSideway = false;
+    bool inMotionVertical = false;
+    Vec2 positionStart{};
+    Quat rotationStart;
+    Quat targetRotation;
+    Vec3 renderTargetPosition{};
+    Ref<ScrollView> scrollRect;
+    float previousVerticalNormalizedPosition = 0;
+
+    Ref<CanvasGroup> canvasGroupTo;
+    Vec2 zoomRatioOffset{};
+    Vec3 tankPlatoPositionMemory{};
+    TweenId backgroundTween = 0;
+
+    int32_t frameCounter = 0;
+    float timeCounter = 0;
 };
 
 }  // namespace hb

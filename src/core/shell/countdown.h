@@ -4,15 +4,32 @@
 
 namespace hb {
 
-// TODO(feature): only what its first callers need; the empty bodies are still to be written.
-/// Shows the time left until the daily shop reset.
+class Text;
+
+/// Writes the time left until the daily shop reset into every text that asks for it.
 class Countdown : public Component {
 public:
     static inline Ref<Countdown> Instance;
-
+    static inline std::vector<Ref<Text>> textCountdowns;
     static inline float secondsUntil = 0;
 
-    void Clear() {}
+    /// Forgets the texts that are not marked `doNotDelete`.
+    void Clear();
+
+    void OnCreate() override { Instance = this; }
+    void OnStart() override;
+
+private:
+    static void Tick();
+};
+
+/// Has the text on its object show the countdown.
+class TimeCountdown : public Component {
+public:
+    bool doNotDelete = false;
+
+    void Describe(Bindings& bind) override;
+    void OnStart() override;
 };
 
 }  // namespace hb

@@ -4,12 +4,23 @@
 
 namespace hb {
 
-// TODO(feature): only what the match calls; the bodies are still to be written.
-/// A one-line toast that hides itself.
+class Text;
+
+/// A short toast that hides itself. Its operations do nothing while there is no overlay.
 class MessageManager : public Component {
 public:
-    static void Set(const std::string& /*message*/, float /*duration*/) {}
-    static void Clear() {}
+    static inline Ref<MessageManager> instance;
+
+    Ref<Text> text;
+
+    /// Replaces what it shows, for so many seconds. An empty message hides it.
+    static void Set(const std::string& message, float duration);
+    static void Clear();
+    void Hide() { object->SetActive(false); }
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
+    void OnDisable() override;
 };
 
 }  // namespace hb

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/shell/swipe_direction.h"
 #include "platform/scene/component.h"
 
 namespace hb {
+
+class Button;
+class Text;
 
 using MessageBoxClickAction = std::function<void(const std::string& id)>;
 
@@ -10,28 +14,60 @@ using MessageBoxClickAction = std::function<void(const std::string& id)>;
 struct MessageBox {
     /// Passed to the actions.
     std::string _id;
+    /// An empty title or message keeps the page's.
     std::string title;
     std::string message;
     /// While the box shows; below 0 leaves the time scale alone.
     float timeScale = -1;
+    /// They go to the buttons that are shown, in order. An action closes the box itself if it wants to; a button
+    /// without one just closes it.
     MessageBoxClickAction onClick0;
     MessageBoxClickAction onClick1;
-    /// The indices of the buttons to show.
+    /// The indices of the buttons to show: 0 okay, 1 cancel, 2 timer, 3 gems, 4 go on.
     std::vector<uint8_t> buttonActive;
+    /// Captions for the buttons that get the actions; empty gives a button its usual one.
     std::string button0;
     std::string button1;
+    /// A tap outside presses button 0.
     bool closeSameAsOkay = false;
     bool disableOutsideClickToClose = false;
 };
 
-// TODO(feature): only what its first callers need; the empty bodies are still to be written.
-/// The one modal dialog.
+/// The one modal dialog. A box that is shown over another replaces it.
 class PageMessageBox : public Component {
 public:
     static inline Ref<PageMessageBox> Instance;
 
-    void Show(const MessageBox& /*messageBox*/) {}
-    void Cancel() {}
+    Ref<Text> textTitle;
+    Ref<Text> textMessage;
+    /// Each has its caption in a child "TextSmall".
+    std::vector<Ref<Button>> buttons;
+    /// What hiding the page restores.
+    float timeScale = 1;
+    SwipeDirection swipeDirection = SwipeDirection::Idle;
+
+    void Show(const MessageBox& messageBox);
+    /// Closes it as a tap outside does, which the box may forbid.
+    void Close();
+    void Cancel() { object->SetActive(false); }
+    bool IsShown() const { return shown; }
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    Ref<Text> CaptionOf(size_t button) const;
+    void ArrangeButtons(const MessageBox& messageBox);
+    void Press(size_t button);
+
+    bool shown = false;
+    bool closeSameAsOkay = false;
+    bool disableOutsideClickToClose = false;
+    std::string id;
+    /// By button.
+    std::vector<MessageBoxClickAction> actions;
+    std::vector<std::string> usualCaptions;
 };
 
 }  // namespace hb

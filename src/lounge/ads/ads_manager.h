@@ -10,6 +10,8 @@ class AdsManager : public Component {
 public:
     static inline Ref<AdsManager> Instance;
 
+    Event<> OnPageReconnectingDisableDelay;
+
     void Reset() {}
     /// Takes the JSON text of an award.
     void Ready(const std::string& /*pld*/) {}

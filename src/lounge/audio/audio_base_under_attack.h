@@ -1,16 +1,23 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/bindings.h"
 
 namespace hb {
 
-// TODO(feature): only what the match calls; the bodies are still to be written.
 /// The alert for an attack on the player's base.
 class AudioBaseUnderAttack : public Component {
 public:
     static inline Ref<AudioBaseUnderAttack> Instance;
 
-    static void Play() {}
+    Ref<AudioSource> audioSource;
+
+    static void Play() {
+        if (Instance) Instance->audioSource->Play();
+    }
+
+    void Describe(Bindings& bind) override { HB_FIELDS(bind, audioSource); }
+    void OnCreate() override { Instance = this; }
 };
 
 }  // namespace hb

@@ -12,6 +12,7 @@ public:
 
     /// Refills the slots from the player's chest table.
     void Refresh() {}
+    void LootBoxPunch() {}
 };
 
 }  // namespace hb

@@ -4,14 +4,28 @@
 
 namespace hb {
 
-// TODO(feature): only what its first callers need; the empty bodies are still to be written.
-/// The lounge's start page.
+class Rect;
+
+/// The lounge's first page: the player's tank, and the play button or, for a new player, the tutorial button.
 class PageStart : public Component {
 public:
     static inline Ref<PageStart> Instance;
 
-    /// Shows the lounge tank anew. Does nothing while there is no start page.
-    static void CreateTank() {}
+    /// Holds the buttons and the chest slots.
+    Ref<Rect> battleButtonLootBoxArea;
+    Ref<SceneObject> buttonBattle;
+    Ref<SceneObject> buttonOnBoarding;
+
+    static bool TutorialIsDone();
+    /// Shows the tank that was last used and may still be played, else the first free one. Does nothing while there
+    /// is no start page.
+    static void CreateTank();
+    void StartBattleEternal();
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
 };
 
 }  // namespace hb

@@ -10,6 +10,8 @@ class MyTankSelector : public Component {
 public:
     static inline Ref<MyTankSelector> Instance;
 
+    void SetActive(bool /*value*/) {}
+    void Fade(bool /*value*/, float /*time*/) {}
     void Refresh() {}
 };
 

@@ -10,6 +10,9 @@ class WealthBar : public Component {
 public:
     static inline Ref<WealthBar> Instance;
 
+    void SetActive(bool /*value*/) {}
+    void Fade(bool /*value*/, float /*time*/) {}
+    void Refresh() {}
     static void SetFriends(uint8_t /*value*/) {}
 };
 

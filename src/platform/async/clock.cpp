@@ -51,6 +51,8 @@ void Clock::UseVirtual() {
     isVirtual = true;
 }
 
+void Clock::SetUnixSeconds(double value) { virtualEpoch = value - Seconds(); }
+
 bool Clock::IsVirtual() { return isVirtual; }
 
 void Clock::Advance(double milliseconds) { virtualMicroseconds += std::llround(milliseconds * 1000); }

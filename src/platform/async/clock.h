@@ -26,6 +26,8 @@ public:
 
     /// Stops the clock; from now on only `Advance` moves it.
     static void UseVirtual();
+    /// Sets the virtual clock's date and time of day.
+    static void SetUnixSeconds(double value);
     static bool IsVirtual();
     static void Advance(double milliseconds);
 };

@@ -156,7 +156,7 @@ TEST(Journey, KeyboardBar) {
     keyboard = Keyboard::Open("draft");
     journey.TapAt(journey.PositionOf("KeyboardBar/Bar", {0.5f, 0.1f}));
     bool gameSawBack = false;
-    journey.beforeFrame = [&] { gameSawBack |= Input::KeyPressed(Key::Back); };
+    journey.beforeFrame.Add([&] { gameSawBack |= Input::KeyPressed(Key::Back); });
     journey.PressKey(Key::Back);
     EXPECT_FALSE(gameSawBack) << "on the start page that would quit";
     EXPECT_EQ(keyboard->Status(), KeyboardStatus::Canceled);

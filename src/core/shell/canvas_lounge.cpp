@@ -1,0 +1,218 @@
+#include "core/shell/canvas_lounge.h"
+
+#include "backend/coordinator/game_coordinator.h"
+#include "core/shell/canvas_hack.h"
+#include "core/shell/canvas_manager.h"
+#include "core/shell/countdown.h"
+#include "lounge/menus/mainmenu.h"
+#include "lounge/menus/start_side_menu.h"
+#include "lounge/portraits/render_boxes.h"
+#include "lounge/tanks/my_tank_selector.h"
+#include "lounge/wealth/wealth_bar.h"
+#include "platform/render/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/bindings.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "presentation/camera/camera_manager.h"
+
+namespace hb {
+namespace {
+
+constexpr float kDegreesPerPage = 360.0F / CanvasLounge::kPageCount;
+constexpr Vec3 kNearModelPosition{-358, -131, -493};
+constexpr Vec3 kFarModelPosition{2700, -585, -1400};
+constexpr Vec3 kFarModelPositionInParty{3000, 0, -560};
+constexpr Color kBackgroundColors[CanvasLounge::kPageCount] = {{0.27F, 0.13F, 0.59F, 1},
+                                                               {0.509F, 0.254F, 0.654F, 1},
+                                                               {0.12F, 0.4F, 0.3F, 1},
+                                                               {0.444F, 0.147F, 0.435F, 1},
+                                                               {0.22F, 0.158F, 0.47F, 1}};
+constexpr float kBackgroundSeconds = 0.5F;
+constexpr float kZoomCloseSeconds = 0.2F;
+constexpr float kActiveItemWidth = 256;
+constexpr float kItemWidth = 128;
+
+void ShowPage(CanvasGroup& page, bool shown) {
+    page.interactable = shown;
+    page.object->SetActive(shown);
+}
+
+/// Shows or hides what floats over the pages.
+void ShowBars(bool shown) {
+    if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(shown);
+    if (WealthBar::Instance) WealthBar::Instance->SetActive(shown);
+    if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(shown);
+    if (CanvasManager::settings) CanvasManager::settings->SetActive(shown);
+    if (MyTankSelector::Instance) MyTankSelector::Instance->SetActive(shown);
+}
+
+float TankSelectorBandPixels() {
+    if (!MyTankSelector::Instance) return 0;
+    const Ref<Rect> selector = Rect::Of(MyTankSelector::Instance->object);
+    const float band = selector->Size().y + std::abs(selector->AnchoredPosition().y);
+    return band / Rect::Of(CanvasManager::canvasOverlay)->Size().y * Screen::Size().y;
+}
+
+}  // namespace
+
+void CanvasLounge::Describe(Bindings& bind) {
+    HB_FIELDS(bind, bottomMenuItem, bottomMenuIcon, bottomMenuText, canvasGroups, selected, unselected, myTankSelector,
+              wealthBar, startSideMenu, myModel, cameraUI, lounge3D, tankPlato);
+    HB_ACTIONS(bind, GoToPage, CloseActiveSubPage);
+    bind.Action("SubpageOpen", this, &CanvasLounge::OpenSubpageNamed);
+}
+
+void CanvasLounge::SetActive(bool value) {
+    if (value) CanvasManager::LoungeActive(true);
+}
+
+void CanvasLounge::OnCreate() {
+    Instance = this;
+    cameraDefaultY = cameraUI->object->LocalPosition().y;
+    ignoreMouseScreenTopY = TankSelectorBandPixels();
+    zoomRatioOffset = CanvasHack::CanvasLounge();
+    // Here rather than at the start, since a party may move the platform before that.
+    tankPlatoPositionMemory = tankPlato->LocalPosition();
+    // The last lounge may have been left from a sub-page.
+    subpageActive = false;
+}
+
+void CanvasLounge::OnStart() {
+    if (mainmenu.empty()) BuildMenu();
+    currentIndex = previousIndex = startIndex;
+    for (const Ref<CanvasGroup>& page : canvasGroups) {
+        page->alpha = 1;
+        page->interactable = page == CurrentPage();
+    }
+    initialized = true;
+    OnEnable();
+}
+
+void CanvasLounge::BuildMenu() {
+    const Ref<SceneObject> content = CanvasManager::loungeMenu->Find("Content");
+    for (int index = 0; index < kPageCount; ++index) {
+        const Ref<SceneObject> item = bottomMenuItem.Instantiate(content);
+        item->GetComponent<Id>()->id = static_cast<uint16_t>(index);
+        item->Find("Text")->GetComponent<Text>()->text = bottomMenuText.at(index);
+        item->Find("Icon")->GetComponent<Image>()->SetSprite(bottomMenuIcon.at(index));
+        item->name = bottomMenuText.at(index);
+        item->SetSiblingIndex(0);
+        mainmenu[index] = item;
+    }
+}
+
+void CanvasLounge::OnEnable() {
+    if (!initialized) return;
+    inMotionSideway = inMotionVertical = false;
+    CanvasManager::ReleaseSwipe();
+    RotateCameraAngleByIndex(currentIndex, false, false);
+    RenderBoxes::ClearAll();
+    CameraManager::GameSetActive(false);
+    ShowBars(true);
+    if (WealthBar::Instance) WealthBar::Instance->Refresh();
+    if (MyTankSelector::Instance) MyTankSelector::Instance->Refresh();
+    CanvasManager::intermissionScene->SetActive(false);
+    SetAnimations();
+}
+
+void CanvasLounge::OnDisable() {
+    if (!initialized) return;
+    RenderBoxes::ClearAll();
+    Countdown::textCountdowns.clear();
+    ShowBars(false);
+    CameraManager::GameSetActive(true);
+}
+
+Quat CanvasLounge::TurnOf(int index) { return YawRotation(static_cast<float>(index) * kDegreesPerPage); }
+
+Vec3 CanvasLounge::ModelPositionOf(int index) const {
+    if (!UsesFarModelPosition(index)) return kNearModelPosition;
+    return partyMode ? kFarModelPositionInParty : kFarModelPosition;
+}
+
+void CanvasLounge::RenderTargetPosition(int index) { myModel->SetLocalPosition(ModelPositionOf(index)); }
+
+void CanvasLounge::RotateCameraAngleByIndex(int index, bool bypassZoom, bool ignoreInteractable) {
+    const Ref<CanvasGroup> page = canvasGroups.at(index);
+    if ((index == kStartPage || index == kAbilityPage) && MyTankSelector::Instance) {
+        MyTankSelector::Instance->Fade(true, kBarFadeSeconds);
+    }
+    if (!bypassZoom) {
+        CloseActiveSubPage();
+        if (h.zoomedObject) ZoomClose({0, cameraDefaultY, 0}, kZoomCloseSeconds);
+    }
+    if (activeFrameWindow) activeFrameWindow->SetActive(false);
+
+    ShowPage(*CurrentPage(), false);
+    previousIndex = std::exchange(currentIndex, index);
+    if (!ignoreInteractable) ShowPage(*page, true);
+    RenderTargetPosition(index);
+    lounge3D->SetRotation(TurnOf(index));
+    // A turn that is still under way ends here, instead of dragging the room back to the page it was heading for.
+    AimAtCurrentPage();
+    GameCoordinator::SubmitUIAction("lounge_swipe", static_cast<float>(index));
+}
+
+void CanvasLounge::GoToPage(int index) {
+    RotateCameraAngleByIndex(index, false, false);
+    SetAnimations();
+}
+
+void CanvasLounge::RotateCamera(float direction) {
+    if (previousIndex != currentIndex) canvasGroups[previousIndex]->object->SetActive(false);
+    previousIndex = currentIndex;
+    currentIndex = (currentIndex + (direction < 0 ? 1 : kPageCount - 1)) % kPageCount;
+    CurrentPage()->object->SetActive(true);
+    CurrentPage()->interactable = false;
+    SetAnimations();
+    AimAtCurrentPage();
+}
+
+void CanvasLounge::AimAtCurrentPage() {
+    targetRotation = TurnOf(currentIndex);
+    renderTargetPosition = ModelPositionOf(currentIndex);
+}
+
+void CanvasLounge::HideInactivePages() {
+    for (const Ref<CanvasGroup>& page : canvasGroups) {
+        page->alpha = 1;
+        ShowPage(*page, page == CurrentPage());
+    }
+}
+
+void CanvasLounge::MarkMenuItem(int index, bool active) {
+    const Ref<SceneObject> item = mainmenu.at(index);
+    for (const char* part : {"Text", "Icon"}) item->Find(part)->GetComponent<Animator>()->SetBool("isActive", active);
+    Rect::Of(item)->minSize.x = active ? kActiveItemWidth : kItemWidth;
+    item->GetComponent<Image>()->color = active ? selected : unselected;
+}
+
+void CanvasLounge::SetAnimation(bool value) {
+    MarkMenuItem(currentIndex, value);
+    SetBackgroundColors(currentIndex);
+}
+
+void CanvasLounge::SetAnimations() {
+    // Every item, because the menu outlives the lounge and may still show the page on which the last one was left.
+    for (int index = 0; index < kPageCount; ++index) MarkMenuItem(index, index == currentIndex);
+    SetBackgroundColors(currentIndex);
+    if (MyTankSelector::Instance) MyTankSelector::Instance->Fade(myTankSelector.at(currentIndex), kBarFadeSeconds);
+    if (WealthBar::Instance) WealthBar::Instance->Fade(wealthBar.at(currentIndex), kBarFadeSeconds);
+    if (StartSideMenu::Instance) StartSideMenu::Instance->Fade(startSideMenu.at(currentIndex));
+}
+
+void CanvasLounge::SetBackgroundColors(int playIndex) {
+    TweenBackground(kBackgroundColors[playIndex], kBackgroundSeconds);
+}
+
+void CanvasLounge::TweenBackground(Color to, float seconds) {
+    Tween::Cancel(backgroundTween);
+    backgroundTween = Tween::Value(cameraUI, cameraUI->backgroundColor, to, seconds, [camera = cameraUI](Color color) {
+                          camera->backgroundColor = color;
+                      }).Id();
+}
+
+}  // namespace hb

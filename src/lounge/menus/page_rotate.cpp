@@ -1,0 +1,59 @@
+#include "lounge/menus/page_rotate.h"
+
+#include "core/shell/canvas_hack.h"
+#include "core/shell/canvas_lounge.h"
+#include "core/shell/canvas_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/bindings.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/widgets/scroll_view.h"
+
+namespace hb {
+namespace {
+
+/// On a squat screen pages shrink, leaving room at their sides, so that this many of their units fit its height.
+constexpr float kLeastViewHeight = 1290;
+/// In the overlay's units.
+constexpr float kWealthBarHeight = 96;
+
+}  // namespace
+
+void PageRotate::Describe(Bindings& bind) { HB_FIELDS(bind, angle, offset, subpage); }
+
+void PageRotate::OnStart() {
+    offset = CanvasHack::PageRotate(offset);
+    const Quat viewRotation = CanvasLounge::Instance->cameraUI->object->Rotation();
+    FitToView(viewRotation);
+    object->SetLocalPosition({0, 0, offset});
+    object->SetLocalRotation(viewRotation);
+    object->RotateAround({}, kUp, angle);
+}
+
+void PageRotate::FitToView(Quat viewRotation) {
+    const CanvasLounge& lounge = *CanvasLounge::Instance;
+    // The page's origin as the camera sees it when the page is in front.
+    const Vec3 origin = Inverse(viewRotation) * (Vec3(0, 0, offset) - lounge.CameraRestPosition(subpage));
+    const float overlayHeight = Canvas::kWidth * Screen::Size().y / Screen::Size().x;
+    const float viewHeight = std::max(overlayHeight, kLeastViewHeight);
+    const float scale = 2 * origin.z * std::tan(glm::radians(lounge.cameraUI->fieldOfView / 2)) / viewHeight;
+
+    const float perOverlayUnit = viewHeight / overlayHeight;
+    const float top = (kWealthBarHeight + (CanvasHack::HasNotch() ? CanvasHack::kNotch : 0)) * perOverlayUnit;
+    const float bottom = Rect::Of(CanvasManager::loungeMenu)->SizeDelta().y * perOverlayUnit;
+    const float height = viewHeight - top - bottom;
+
+    const Ref<Rect> rect = Rect::Of(object);
+    rect->SetSizeDelta({Canvas::kWidth, height});
+    rect->SetPivot({0.5F, (origin.y / scale + viewHeight / 2 - bottom) / height});
+    rect->Apply();
+    object->SetLocalScale(Vec3(scale));
+}
+
+void PageAtTop::OnStart() {
+    const Ref<ScrollView> view = object->GetComponent<ScrollView>();
+    view->content->SetAnchoredPosition({});
+    view->SetVerticalNormalizedPosition(1);
+}
+
+}  // namespace hb
