@@ -65,7 +65,8 @@ void JourneyDriver::ReportErrors() {
 }
 
 void JourneyDriver::Fail(const std::string& problem) {
-    const std::string name = fmt::format("failed-{}{}", testing::UnitTest::GetInstance()->current_test_info()->name(), failureSuffix);
+    const std::string name =
+        fmt::format("failed-{}{}", testing::UnitTest::GetInstance()->current_test_info()->name(), failureSuffix);
     Screenshot(name);
     throw JourneyFailure(
         fmt::format("{}. The screen ({}.png) shows: {}", problem, name, fmt::join(VisibleTexts(), " | ")));

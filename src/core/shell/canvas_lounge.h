@@ -86,7 +86,8 @@ public:
     /// Ends the sampling and gives the samples.
     static std::vector<float> GetSetFPSRecords();
 
-    /// Goes to a page at once. `bypassZoom` leaves a sub-page or zoom open; `ignoreInteractable` leaves the page hidden.
+    /// Goes to a page at once. `bypassZoom` leaves a sub-page or zoom open; `ignoreInteractable` leaves the page
+    /// hidden.
     void RotateCameraAngleByIndex(int index, bool bypassZoom, bool ignoreInteractable);
     /// As a tap on the bottom menu does.
     void GoToPage(int index);

@@ -28,13 +28,18 @@ constexpr float kEffectsDecibels = -10;
 constexpr const char* kNoInternetPage = "PageNoInternet";
 constexpr const char* kNoServerPage = "PageNoServer";
 
-void ShowOverlayPage(const char* name, bool shown) {
+void SetPageShown(std::string_view name, bool shown) {
     if (CanvasManager::canvasOverlay) CanvasManager::canvasOverlay->Find(name)->SetActive(shown);
 }
 
 }  // namespace
 
-void CanvasManager::Describe(Bindings& bind) { HB_FIELDS(bind, setActiveOnLoad); }
+void CanvasManager::Describe(Bindings& bind) {
+    HB_FIELDS(bind, setActiveOnLoad);
+    HB_ACTIONS(bind, ShowPage);
+}
+
+void CanvasManager::ShowPage(const std::string& name) { SetPageShown(name, true); }
 
 void CanvasManager::OnCreate() {
     instance = this;
@@ -99,15 +104,15 @@ void CanvasManager::Error(const std::string& error) {
         if (pageReconnecting) pageReconnecting->SetActive(true, PageReconnecting::kLingerSeconds);
         Login::ReLogin();
     } else if (says("Couldn't resolve host")) {
-        ShowOverlayPage(kNoInternetPage, true);
+        ShowPage(kNoInternetPage);
     } else if (says("Failed to connect to")) {
-        ShowOverlayPage(kNoServerPage, true);
+        ShowPage(kNoServerPage);
     }
 }
 
 void CanvasManager::HideErrorPages() {
-    ShowOverlayPage(kNoInternetPage, false);
-    ShowOverlayPage(kNoServerPage, false);
+    SetPageShown(kNoInternetPage, false);
+    SetPageShown(kNoServerPage, false);
 }
 
 void CanvasManager::LockSwipe() {

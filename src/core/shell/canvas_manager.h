@@ -38,6 +38,8 @@ public:
     /// True brings the lounge up, loading its scene if need be; false hides its room.
     static void LoungeActive(bool boolean);
     void LogoRemove();
+    /// Shows a child of the overlay.
+    static void ShowPage(const std::string& name);
 
     /// Takes the text of a transport error.
     static void Error(const std::string& error);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/shell/canvas_hack.h"
-#include "platform/render/quality.h"
 #include "platform/render/screen.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/event_system.h"
@@ -12,8 +11,6 @@ namespace hb {
 namespace {
 
 constexpr float kDragPixelsAt100Dpi = 8;
-
-bool CoversCurrentQuality(EnumGfxSettings levels) { return Bits(levels) >= Quality::Level(); }
 
 }  // namespace
 

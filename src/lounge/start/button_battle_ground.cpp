@@ -34,7 +34,11 @@ constexpr Look kLooks[] = {
     {Play::kNotReady, {1, 0, 0, 1}, "Not Ready", "Random Arena"},
     {Play::kRejoin, {1, 0.922F, 0.016F, 1}, "Rejoin Battle", "Random Arena"},
     {Play::kSearching, {0, 0, 1, 1}, "Finding Battle", "Please wait", "Please wait while we connect you to a server"},
-    {Play::kWaitingForLeader, {0, 1, 1, 1}, "Waiting Party Leader", "", "Please wait for the party leader to start the game!"},
+    {Play::kWaitingForLeader,
+     {0, 1, 1, 1},
+     "Waiting Party Leader",
+     "",
+     "Please wait for the party leader to start the game!"},
     {Play::kRestoringConnection, {0.5F, 0.5F, 0.5F, 1}, "Reconnecting", "Please wait", kRestoring},
     {Play::kConnecting, {1, 1, 1, 1}, "Connecting", "Please wait", kRestoring},
 };
