@@ -5,6 +5,7 @@
 #include "core/data/data.h"
 #include "core/logging/debug.h"
 #include "core/shell/canvas_lounge.h"
+#include "lounge/start/button_battle_ground.h"
 #include "net/daemon/network_daemon.h"
 #include "platform/scene/scenes.h"
 #include "presentation/appearance/appearance.h"

@@ -9,6 +9,7 @@
 #include "core/shell/page_pre_game.h"
 #include "game/match/game_manager.h"
 #include "lounge/audio/audio_2d.h"
+#include "lounge/start/button_battle_ground.h"
 #include "net/loading/battleground_io.h"
 #include "platform/scene/scenes.h"
 

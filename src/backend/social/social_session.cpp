@@ -6,6 +6,7 @@
 #include "backend/coordinator/lounge_access.h"
 #include "backend/protocol/game_coordinator_packets.h"
 #include "core/logging/debug.h"
+#include "lounge/start/button_battle_ground.h"
 
 namespace hb {
 namespace {
