@@ -101,6 +101,11 @@ void PageGame::Close(bool bypass) {
     CanvasManager::LoungeActive(true);
 }
 
+void PageGame::CloseForced(const std::string& /*dummy*/) {
+    if (PageMessageBox::Instance) PageMessageBox::Instance->Cancel();
+    Close(true);
+}
+
 void PageGame::WaittimeSet(int16_t waittime) {
     if (pageGameWaittime) pageGameWaittime->Set(waittime);
 }
