@@ -32,8 +32,9 @@ std::vector<float> SpawnAngles(uint8_t players) {
     return angles;
 }
 
+/// A wreck waiting for its respawn is not being healed, whatever its health.
 void ShowHealing(const Interactable& tank) {
-    const bool healing = tank.health < tank.healthMax;
+    const bool healing = !HasAny(tank.bit, BitInteractable::Dead) && tank.health < tank.healthMax;
     if (healing) PageGameBaseHealing::Message(ToText(TruncateToInt(tank.HealthShare() * 100)));
     PageGameBaseHealing::SetActive(healing);
 }
