@@ -81,16 +81,21 @@ void Match::Admit(Link& link, ByteReader& reader) {
     Broadcast();
     link.tank = &*tank;
 
+    // A client reads the settings when the match begins to run, and a call to the manager waits for the manager's
+    // record: one who comes back to a running match learns that it runs only after the settings.
+    const uint32_t phaseBits = PhaseBits();
+    const uint32_t recordedBits = phase == Phase::Running ? phaseBits & ~Bits(Phase::Running) : phaseBits;
     Payload manager;
     manager.Write<Kind>(Kind::Manager).Write<uint8_t>(World::kManagerNid).Text("GameManager");
     manager.Write<int16_t>(GameSeconds())
         .Write<int16_t>(WaitSeconds())
-        .Write<uint32_t>(PhaseBits())
+        .Write<uint32_t>(recordedBits)
         .Text(plan.battleId);
     link.Send(SpawnCount(world), tick);
     link.Send({CommandId::Spawn, manager}, tick);
     const Json settings = Json::Object({{"isEternal", IsEternal()}});
     link.Send(Command::Remote(Call::GameSettings, World::kManagerNid, 0, Payload().Text(settings.Dump())), tick);
+    if (recordedBits != phaseBits) link.Send({CommandId::Phase, Payload().Write<uint32_t>(phaseBits)}, tick);
 
     std::vector<Command> spawns = SpawnWorld(world, *tank, plan.arena.players);
     if (options.cutWhileLoading) {
