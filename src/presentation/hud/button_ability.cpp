@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kPressSound = 0;
 constexpr float kCastToastSeconds = 1;
+constexpr Color kArmedTint{0, 0, 1, 1};
 
 bool MayAct() { return GameManager::isGameRunning && GameX::localPlayerHasControl; }
 
@@ -72,6 +73,8 @@ void ButtonAbility::Pushed() {
     if (Audio2D::Instance) Audio2D::Instance->PlayOneShot(kPressSound);
     if (HasAny(stats().bit, BitAbility::UsingTargetLocation)) {
         activeButton = this;
+        // Until the next refresh repaints it from the ability's state; the frame stays.
+        image->color = kArmedTint;
         armedFrame->SetActive(true);
         TargetLocation::RangeSet(stats().range);
         TargetLocation::On();

@@ -6,6 +6,7 @@
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
 #include "core/shell/page_pre_game.h"
+#include "core/tables/tables.h"
 #include "game/input/local_player.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
@@ -35,6 +36,15 @@ void AskToQuit() {
     box.buttonActive = {0, 1};
     box.onClick0 = PageGame::CloseForced;
     if (PageMessageBox::Instance) PageMessageBox::Instance->Show(box);
+}
+
+/// " - " and the kind of an ability that registered and has been destroyed since; empty for one that never did.
+std::string KindOfLost(uint8_t tankNid, uint8_t id) {
+    const bool registered = std::ranges::any_of(Ability::abilities, [&](const Ability::Registration& each) {
+        return each.tankNid == tankNid && each.id == id;
+    });
+    const DataAbility* row = FindRow(AbilityIO::data, &DataAbility::id, id);
+    return registered ? " - " + ToText(row != nullptr ? row->type : TypeAbility{}) : "";
 }
 
 }  // namespace
@@ -68,7 +78,7 @@ void PageGame::OnApplicationPause(bool paused) {
 }
 
 void PageGame::SetActive(bool isActive) {
-    FloatingTextManager::Instance->object->SetActive(isActive);
+    if (FloatingTextManager::Instance) FloatingTextManager::Instance->object->SetActive(isActive);
     object->SetActive(isActive);
 }
 
@@ -79,7 +89,7 @@ void PageGame::CreateAbilitiyButtons(InteractableTank* myTank) {
     for (const uint8_t id : myTank->data.abilities) {
         const Ref<Ability> ability = Ability::Find(myTank->nid, id);
         if (!ability) {
-            Debug::Log(fmt::format("Error in CreateAbilitiyButtons ID:{}", id));
+            Debug::Log(fmt::format("Error in CreateAbilitiyButtons ID:{}{}", id, KindOfLost(myTank->nid, id)));
         } else if (!HasAny(ability->stats.type, TypeAbility::Shot)) {
             const auto button =
                 Instance->buttonTemplate.Instantiate(Instance->abilityBar)->GetComponent<ButtonAbility>();

@@ -70,6 +70,10 @@ void PageGameStatus::Show(TypeTeam team) {
     page.object->SetActive(true);
 }
 
+void PageGameStatus::OnEnable() {
+    if (init) text->SetEnabled(true);
+}
+
 void PageGameStatus::Hide() {
     if (Instance) Instance->object->SetActive(false);
 }

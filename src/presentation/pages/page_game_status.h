@@ -32,6 +32,9 @@ public:
 
     void Describe(Bindings& bind) override;
     void OnCreate() override { Instance = this; }
+    void OnStart() override { init = true; }
+    /// A page that is shown again begins with its text on.
+    void OnEnable() override;
 
 private:
     void ShowOwnDefeat();
@@ -39,6 +42,7 @@ private:
     void ShowGameOver();
     void EndOwnDefeat();
 
+    bool init = false;
     bool gameOverInProgress = false;
     /// The own base has fallen, so the follow list has to be kept up to date.
     bool cosmaticHack = false;
