@@ -1,0 +1,196 @@
+#include "game/match/game_manager.h"
+#include "game/tank/interactable_tank.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "presentation/camera/camera_manager.h"
+#include "presentation/pages/canvas_game.h"
+#include "presentation/pages/follow_players.h"
+#include "presentation/pages/joined_players.h"
+#include "presentation/pages/page_game_base_healing.h"
+#include "presentation/pages/page_game_leaderboard.h"
+#include "presentation/pages/page_game_result.h"
+#include "presentation/pages/page_game_status.h"
+#include "tests/journeys/game_journey.h"
+
+namespace hb {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr float kLethal = 1e6F;
+
+bool InPhase(BitGame phase) { return GameManager::Instance && HasAny(GameManager::Instance->bitGame, phase); }
+
+standin::World& World(GameJourney& journey) { return journey.StandIn().Games().Latest()->world; }
+
+/// The player's own tank on the game server.
+standin::Tank& OwnTank(GameJourney& journey) {
+    for (standin::Tank& tank : World(journey).tanks) {
+        if (!tank.record.seat.userId.empty()) return tank;
+    }
+    throw JourneyFailure("the player has no tank on the game server");
+}
+
+standin::Tank& EnemyTank(GameJourney& journey) {
+    const uint8_t ownTeam = OwnTank(journey).team;
+    for (standin::Tank& tank : World(journey).tanks) {
+        if (tank.team != ownTeam && tank.IsInPlay()) return tank;
+    }
+    throw JourneyFailure("no enemy tank is in play");
+}
+
+void WaitForPhase(GameJourney& journey, const std::string& name, BitGame phase, float seconds = 30) {
+    journey.WaitUntil(name, [phase] { return InPhase(phase); }, seconds);
+}
+
+/// Starts a match in the arena, with time enough in the joining phase to see every seat taken.
+void EnterMatch(GameJourney& journey, uint16_t arena) {
+    journey.StandIn().Coordinator().Matches().anyArena = arena;
+    journey.StandIn().Games().rules.phases.joinAtLeast = 6;
+    journey.ToLounge();
+    journey.TapText("Battle");
+    journey.WaitUntil(
+        "the roster", [] { return JoinedPlayers::Instance && JoinedPlayers::Instance->object->IsActive(); }, 30);
+}
+
+void Look(GameJourney& journey, const std::string& name) {
+    journey.Screenshot(name);
+    EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
+}
+
+void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    journey.StandIn().Games().options.gametime = 34;
+    journey.StandIn().Games().rules.phases.overtime = 10;
+    EnterMatch(journey, 1);
+    journey.Wait(4);
+    Look(journey, name + "-roster");
+
+    WaitForPhase(journey, "the waiting room", BitGame::Waiting);
+    journey.Wait(0.5F);
+    Look(journey, name + "-waiting");
+    WaitForPhase(journey, "the countdown", BitGame::Countdown);
+    journey.Wait(1.2F);
+    Look(journey, name + "-countdown");
+    WaitForPhase(journey, "the match", BitGame::Running);
+    journey.Wait(1.5F);
+    Look(journey, name + "-running");
+
+    journey.TapText("Ram");
+    journey.Wait(0.3F);
+    Look(journey, name + "-armed");
+    journey.TapText("Ram");
+    journey.Tap("Emote0");
+    standin::Tank& own = OwnTank(journey);
+    World(journey).Damage(own, own.healthMax * 0.4F, EnemyTank(journey));
+    journey.Wait(0.4F);
+    Look(journey, name + "-hit");
+
+    World(journey).Damage(EnemyTank(journey), kLethal, own);
+    journey.Wait(0.5F);
+    Look(journey, name + "-kill");
+
+    World(journey).Damage(own, kLethal, EnemyTank(journey));
+    journey.WaitForText("Respawn in");
+    journey.Wait(1.2F);
+    Look(journey, name + "-respawn");
+    EXPECT_FALSE(PageGameBaseHealing::Instance->object->IsActive()) << "a wreck is not being healed";
+    journey.WaitForTextGone("Respawn in", 10);
+
+    journey.StandIn().Games().options.keepAliveDelaySeconds = 7;
+    journey.WaitUntil("the lag pane", [] { return CanvasGame::Instance->reconnectPane->IsActive(); }, 15);
+    Look(journey, name + "-lag");
+    journey.StandIn().Games().options.keepAliveDelaySeconds = 0;
+
+    WaitForPhase(journey, "overtime", BitGame::IsOvertime, 40);
+    journey.Wait(1.2F);
+    Look(journey, name + "-overtime");
+
+    WaitForPhase(journey, "the game over", BitGame::GameOver, 40);
+    journey.Wait(0.5F);
+    Look(journey, name + "-game-over");
+    journey.WaitForText("Battle Result");
+    journey.Wait(2);
+    Look(journey, name + "-result");
+    journey.TapText("Continue");
+    journey.WaitUntil("the lounge", [] { return !CanvasGame::Instance; }, 20);
+}
+
+TEST(Journey, MatchHud) { PlayToTheResult(kPhone, "match"); }
+TEST(Journey, MatchHudOnATallPhone) { PlayToTheResult(kTallPhone, "match-tall"); }
+TEST(Journey, MatchHudOnATablet) { PlayToTheResult(kTablet, "match-tablet"); }
+
+/// After the own base has fallen, the player watches the two other teams fight on through the follow buttons.
+void FollowTheOthers(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    EnterMatch(journey, 2);
+    journey.Wait(5);
+    Look(journey, name + "-roster");
+    WaitForPhase(journey, "the match", BitGame::Running);
+    journey.Wait(1);
+
+    standin::Tank& own = OwnTank(journey);
+    World(journey).Damage(*World(journey).FindStructure(standin::Kind::Base, own.team), kLethal, EnemyTank(journey));
+    journey.WaitForText("Your Base\nwas defeated");
+    journey.Wait(1);
+    Look(journey, name + "-own-base");
+    journey.WaitForText("Follow a tank", 5);
+    journey.Wait(0.5F);
+    Look(journey, name + "-follow");
+
+    const std::vector<Ref<SceneObject>> buttons = PageGameStatus::Instance->followPlayers->list->Children();
+    ASSERT_EQ(buttons.size(), 6U) << "a button for every tank that is still in the match";
+    for (const std::size_t index : {std::size_t{2}, std::size_t{5}}) {
+        const Ref<FollowPlayer> button = buttons[index]->GetComponent<FollowPlayer>();
+        journey.Tap(buttons[index]);
+        journey.Wait(2);
+        EXPECT_EQ(CameraManager::Instance->tankTransform, button->tankTransform);
+        EXPECT_EQ(FollowPlayer::selectedFollowPlayer, button->tankImage);
+        Look(journey, name + "-following-" + std::to_string(index));
+    }
+    EXPECT_FLOAT_EQ(buttons[2]->GetComponent<FollowPlayer>()->tankImage->object->LocalScale().x, 1);
+
+    World(journey).Damage(*World(journey).FindStructure(standin::Kind::Base, EnemyTank(journey).team), kLethal,
+                          EnemyTank(journey));
+    journey.WaitForText("Battle Result", 10);
+    journey.Wait(2);
+    Look(journey, name + "-result");
+    EXPECT_EQ(PageGameStatus::Instance->pageGameResult->elements.size(), 3U);
+}
+
+TEST(Journey, FollowTanksInAThreeTeamMatch) { FollowTheOthers(kPhone, "follow"); }
+TEST(Journey, FollowTanksOnATallPhone) { FollowTheOthers(kTallPhone, "follow-tall"); }
+TEST(Journey, FollowTanksOnATablet) { FollowTheOthers(kTablet, "follow-tablet"); }
+
+/// The endless mode keeps a leaderboard, which a player who leaves and comes back finds again.
+void LeaveAndRejoinAnEndlessMatch(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    EnterMatch(journey, 4);
+    journey.Wait(6);
+    Look(journey, name + "-roster");
+    WaitForPhase(journey, "the match", BitGame::Running);
+    World(journey).Damage(EnemyTank(journey), kLethal, OwnTank(journey));
+    journey.WaitUntil("the own score", [] { return PageGameLeaderboard::Instance->You->txtTakedowns->text == "1"; });
+    journey.Wait(1);
+    Look(journey, name + "-leaderboard");
+
+    journey.Tap("Quit");
+    journey.WaitForText("Do you really want to Quit?");
+    Look(journey, name + "-quit");
+    journey.TapText("Okay");
+    journey.WaitForText("Battle", 20);
+    EXPECT_FALSE(journey.SeesText("Do you really want to Quit?"));
+    journey.TapText("Battle");
+    journey.WaitUntil("the match again", [] { return InPhase(BitGame::Running) && PageGameLeaderboard::Instance; }, 30);
+    journey.WaitUntil("the own score again",
+                      [] { return PageGameLeaderboard::Instance->You->txtTakedowns->text == "1"; });
+    journey.Wait(1);
+    Look(journey, name + "-rejoined");
+}
+
+TEST(Journey, EndlessMatchLeaderboard) { LeaveAndRejoinAnEndlessMatch(kPhone, "endless"); }
+TEST(Journey, EndlessMatchOnATallPhone) { LeaveAndRejoinAnEndlessMatch(kTallPhone, "endless-tall"); }
+TEST(Journey, EndlessMatchOnATablet) { LeaveAndRejoinAnEndlessMatch(kTablet, "endless-tablet"); }
+
+}  // namespace
+}  // namespace hb
