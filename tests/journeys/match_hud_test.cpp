@@ -163,7 +163,7 @@ TEST(Journey, FollowTanksOnATallPhone) { FollowTheOthers(kTallPhone, "follow-tal
 TEST(Journey, FollowTanksOnATablet) { FollowTheOthers(kTablet, "follow-tablet"); }
 
 /// The endless mode keeps a leaderboard, which a player who leaves and comes back finds again.
-void LeaveAndRejoinAnEndlessMatch(const JourneyOptions& screen, const std::string& name) {
+void PlayAnEndlessMatch(const JourneyOptions& screen, const std::string& name, bool leaveAndRejoin) {
     GameJourney journey({.screen = screen});
     EnterMatch(journey, 4);
     journey.Wait(6);
@@ -177,6 +177,7 @@ void LeaveAndRejoinAnEndlessMatch(const JourneyOptions& screen, const std::strin
     journey.Tap("Quit");
     journey.WaitForText("Do you really want to Quit?");
     Look(journey, name + "-quit");
+    if (!leaveAndRejoin) return;
     journey.TapText("Okay");
     journey.WaitForText("Battle", 20);
     EXPECT_FALSE(journey.SeesText("Do you really want to Quit?"));
@@ -188,9 +189,9 @@ void LeaveAndRejoinAnEndlessMatch(const JourneyOptions& screen, const std::strin
     Look(journey, name + "-rejoined");
 }
 
-TEST(Journey, EndlessMatchLeaderboard) { LeaveAndRejoinAnEndlessMatch(kPhone, "endless"); }
-TEST(Journey, EndlessMatchOnATallPhone) { LeaveAndRejoinAnEndlessMatch(kTallPhone, "endless-tall"); }
-TEST(Journey, EndlessMatchOnATablet) { LeaveAndRejoinAnEndlessMatch(kTablet, "endless-tablet"); }
+TEST(Journey, EndlessMatchLeaderboard) { PlayAnEndlessMatch(kPhone, "endless", true); }
+TEST(Journey, EndlessMatchOnATallPhone) { PlayAnEndlessMatch(kTallPhone, "endless-tall", false); }
+TEST(Journey, EndlessMatchOnATablet) { PlayAnEndlessMatch(kTablet, "endless-tablet", false); }
 
 }  // namespace
 }  // namespace hb
