@@ -185,5 +185,30 @@ TEST(Journey, PauseAndResume) {
     ExpectNoSecretLogged(journey);
 }
 
+TEST(Journey, ALoungeRequestThatFindsNoServerRetriesUntilItIsBack) {
+    GameJourney journey;
+    journey.ToLounge();
+    journey.Tap("Settings");
+    journey.TapText("Feedback");
+    journey.Tap("PageFeedback/Panel/Content/Message");
+    journey.Type("More tanks, please");
+    auto& web = journey.StandIn().Web();
+    web.Stop();
+    journey.TapText("Send");
+    journey.WaitForText("No Server");
+    journey.Screenshot("start-no-server");
+    EXPECT_FALSE(journey.SeesObject("PageFeedback/Panel/Content/Send"));
+
+    // It first signs in again after 15 s.
+    const size_t signIns = web.Requests("/a/login").size();
+    web.Start();
+    journey.Wait(14);
+    EXPECT_THAT(web.Requests("/a/login"), SizeIs(signIns));
+    journey.WaitForTextGone("No Server", 2);
+    EXPECT_THAT(web.Requests("/a/login"), SizeIs(signIns + 1));
+    EXPECT_TRUE(Login::loggedIn && Login::validSession);
+    EXPECT_TRUE(journey.SeesText("Feedback"));
+}
+
 }  // namespace
 }  // namespace hb
