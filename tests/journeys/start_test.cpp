@@ -7,6 +7,7 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
+#include "core/shell/page_reconnecting.h"
 #include "core/tables/table_loader.h"
 #include "core/tables/tables.h"
 #include "platform/async/clock.h"
@@ -208,6 +209,37 @@ TEST(Journey, ALoungeRequestThatFindsNoServerRetriesUntilItIsBack) {
     EXPECT_THAT(web.Requests("/a/login"), SizeIs(signIns + 1));
     EXPECT_TRUE(Login::loggedIn && Login::validSession);
     EXPECT_TRUE(journey.SeesText("Feedback"));
+}
+
+TEST(Journey, ModalPagesGiveTheLoungeBackHoweverTheyOverlap) {
+    GameJourney journey;
+    journey.ToLounge();
+    PageMessageBox& box = *PageMessageBox::Instance;
+    PageReconnecting& reconnecting = *CanvasManager::pageReconnecting;
+
+    // A box over a box: hiding the second brings back what was there before the first.
+    box.Show({.title = "One", .message = "First", .timeScale = 0, .buttonActive = {0}});
+    box.Show({.title = "Two", .message = "Second", .timeScale = 0.5F, .buttonActive = {0}});
+    journey.Screenshot("start-message-box");
+    journey.Tap("PageMessageBox/Panel/Buttons/Okay");
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // The reconnecting page closes a box before it saves the state, and hiding a page that never showed changes
+    // nothing.
+    reconnecting.SetActive(false, 0);
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    box.Show({.message = "Under it", .timeScale = 0});
+    reconnecting.SetActive(true, PageReconnecting::kLingerSeconds);
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked);
+    reconnecting.SetActive(false, PageReconnecting::kLingerSeconds);
+    journey.WaitForTextGone("Reconnecting", 2);
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    EXPECT_EQ(Time::Scale(), 1);
+    journey.SwipeLeft();
+    EXPECT_EQ(CanvasLounge::currentIndex, 1);
 }
 
 }  // namespace
