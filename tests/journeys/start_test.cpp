@@ -211,6 +211,32 @@ TEST(Journey, ALoungeRequestThatFindsNoServerRetriesUntilItIsBack) {
     EXPECT_TRUE(journey.SeesText("Feedback"));
 }
 
+TEST(Journey, AnExpiredSessionSignsInAgain) {
+    GameJourney journey;
+    journey.ToLounge();
+    journey.Tap("Settings");
+    journey.TapText("Feedback");
+    journey.Tap("PageFeedback/Panel/Content/Message");
+    journey.Type("Hello");
+    auto& web = journey.StandIn().Web();
+    journey.StandIn().State().EndSessions();
+    journey.TapText("Send");
+    journey.WaitForText("Reconnecting");
+    journey.WaitForTextGone("Reconnecting");
+    EXPECT_THAT(web.Requests("/a/login"), SizeIs(2));
+    EXPECT_EQ(web.Requests("/a/login").back().Text("relogin"), "1");
+    EXPECT_TRUE(Login::loggedIn && Login::validSession);
+
+    // The new credential is taken at once.
+    journey.Tap("PageFeedback/Panel/Close");
+    journey.Tap("Settings");
+    journey.TapText("Feedback");
+    journey.TapText("Send");
+    journey.WaitUntil("the window to close", [&] { return !journey.SeesObject("PageFeedback/Panel"); });
+    EXPECT_THAT(web.Requests("/feedback"), SizeIs(2));
+    ExpectNoSecretLogged(journey);
+}
+
 TEST(Journey, ModalPagesGiveTheLoungeBackHoweverTheyOverlap) {
     GameJourney journey;
     journey.ToLounge();
