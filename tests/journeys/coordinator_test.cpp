@@ -1,7 +1,11 @@
 #include "backend/coordinator/game_coordinator.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "lounge/audio/audio_2d.h"
+#include "lounge/audio/music_manager.h"
 #include "lounge/start/button_battle_ground.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/scenes.h"
 #include "tests/journeys/game_journey.h"
 
 namespace hb {
@@ -32,6 +36,9 @@ TEST(Journey, CoordinatorSession) {
     EXPECT_EQ(PlayButtonState(), ButtonBattleGround::kConnecting);
     EXPECT_FALSE(GameCoordinator::Instance->IsAuthorized());
     journey.Screenshot("coordinator-connecting");
+    const Ref<MusicManager> music = Scenes::Find("Music")->GetComponent<MusicManager>();
+    const float musicTime = music->audioSourceOdd->Time();
+    EXPECT_TRUE(music->audioSourceOdd->IsPlaying()) << "the lounge has its music";
 
     // A press while connecting is not taken, and asks for nothing.
     journey.TapText("Connecting");
@@ -45,7 +52,10 @@ TEST(Journey, CoordinatorSession) {
     ASSERT_EQ(journey.StandIn().Coordinator().Received(Message::AUTH).size(), 1U);
     journey.Screenshot("coordinator-battle");
 
+    EXPECT_GT(music->audioSourceOdd->Time(), musicTime);
+
     journey.TapText("Battle");
+    EXPECT_TRUE(Audio2D::Instance->object->GetComponent<AudioSource>()->IsPlaying()) << "a press is heard";
     journey.WaitForText("Looking for game");
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked);
     const auto requests = journey.StandIn().Coordinator().Received(Message::MATCH_FIND);
@@ -59,9 +69,19 @@ TEST(Journey, CoordinatorStoppedAndStartedAgain) {
     journey.ToLounge();
     journey.WaitForText("Battle");
 
+    // The link goes between the press and the queue notice.
+    journey.StandIn().Coordinator().Hold(Message::MATCH_FIND);
+    journey.TapText("Battle");
+    journey.WaitForText("Finding Battle");
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked);
     journey.StandIn().Coordinator().Stop();
     journey.WaitForText("Reconnecting");
     EXPECT_FALSE(GameCoordinator::Instance->IsAuthorized());
+    EXPECT_FALSE(journey.SeesText("Looking for game"));
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle) << "the room is free again";
+    journey.SwipeLeft();
+    EXPECT_NE(CanvasLounge::currentIndex, CanvasLounge::kStartPage);
+    journey.GoToPage(CanvasLounge::kStartPage);
     // Every attempt fails while the coordinator is away, and the button keeps saying so.
     journey.Wait(8 * kReconnectSeconds);
     EXPECT_EQ(PlayButtonState(), ButtonBattleGround::kRestoringConnection);
@@ -75,6 +95,7 @@ TEST(Journey, CoordinatorStoppedAndStartedAgain) {
     journey.WaitForTextGone("Please wait while we are restoring your connection!");
 
     const size_t authsBefore = journey.StandIn().Coordinator().Received(Message::AUTH).size();
+    journey.StandIn().Coordinator().Behave();
     journey.StandIn().Coordinator().Start();
     journey.WaitForText("Battle");
     EXPECT_TRUE(GameCoordinator::Instance->IsAuthorized());
