@@ -198,6 +198,8 @@ TEST(Singletons, AnOnDemandOneIsFoundOrMadeOnce) {
     RunFrames();
     const Ref<Tool> made = Tool::Instance();
     EXPECT_TRUE(made);
+    Scenes::LoadNow("TestField");
+    RunFrames();
     EXPECT_EQ(Tool::Instance(), made);
 }
 
