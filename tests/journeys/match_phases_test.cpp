@@ -39,6 +39,10 @@ void ShortenMatches(GameJourney& journey) {
     games.rules.phases.gameOver = 3;
 }
 
+bool Logged(const GameJourney& journey, std::string_view part) {
+    return std::ranges::any_of(journey.logLines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
 void PressBattle(GameJourney& journey, uint16_t arena) {
     journey.StandIn().Coordinator().Matches().anyArena = arena;
     journey.WaitUntil("the Battle button", [&] { return InLoungeWithBattle(journey); }, 30);
@@ -81,7 +85,10 @@ void PlayMatch(GameJourney& journey, uint16_t arena, const std::string& name, bo
     EXPECT_EQ(GameManager::teamsAlive.size(), GameManager::arena.teams);
 
     journey.WaitUntil("the game over", [] { return InPhase(BitGame::GameOver); }, 60);
-    if (screenshots) journey.Screenshot(name + "-game-over");
+    if (screenshots) {
+        journey.Wait(1);
+        journey.Screenshot(name + "-game-over");
+    }
     WaitForLounge(journey);
 }
 
@@ -132,6 +139,7 @@ TEST(Journey, ARejectedEntryEndsInTheLounge) {
     PressBattle(journey, kTwoTeams);
     journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
     BattleWorksAgain(journey, "match-after-rejected-entry");
+    EXPECT_TRUE(Logged(journey, "Game entry rejected! [You have no seat in this match]"));
 }
 
 TEST(Journey, ASilentServerEndsInTheLounge) {
@@ -151,6 +159,7 @@ TEST(Journey, ALinkCutWhileLoadingEndsInTheLounge) {
     PressBattle(journey, kTwoTeams);
     journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
     BattleWorksAgain(journey, "match-after-cut-while-loading");
+    EXPECT_TRUE(Logged(journey, "Connection has been gracefully closed"));
 }
 
 }  // namespace
