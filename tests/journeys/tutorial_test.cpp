@@ -140,9 +140,10 @@ TEST(Journey, TutorialFailedAndTriedAgain) {
     journey.ToLounge();
     Newcomer player(journey);
     player.StartTheTutorial("tutorial-again");
-    // Straight into the towers, without a shot or a repair.
-    player.DriveTo({80, 0, 20});
-    journey.WaitForText("You Failed", 90);
+    // The newcomer only looks around, and the clock runs out.
+    journey.WaitForText("Hurry!", 170);
+    journey.Screenshot("tutorial-again-thirty-seconds");
+    journey.WaitForText("Time Out", 40);
     journey.Screenshot("tutorial-again-failed");
     journey.TapText("Okay");
     journey.WaitForText("Tutorial", 30);
