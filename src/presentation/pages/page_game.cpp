@@ -39,6 +39,12 @@ void AskToQuit() {
 
 }  // namespace
 
+// The box's button is what closes the match, so the box goes first, and gives back the time scale it set.
+void PageGame::CloseForced(const std::string& /*dummy*/) {
+    PageMessageBox::Instance->Cancel();
+    Close(true);
+}
+
 void PageGame::Describe(Bindings& bind) {
     HB_FIELDS(bind, buttonTemplate, topBar, emoteBar, abilityBar);
     HB_ACTIONS(bind, Close);

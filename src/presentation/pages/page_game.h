@@ -28,7 +28,7 @@ public:
     static void CreateAbilitiyButtons(InteractableTank* myTank);
     /// Leaves the match; without `bypass` it asks first.
     static void Close(bool bypass);
-    static void CloseForced(const std::string& /*dummy*/) { Close(true); }
+    static void CloseForced(const std::string& dummy);
 
     /// Seconds.
     static void WaittimeSet(int16_t waittime);

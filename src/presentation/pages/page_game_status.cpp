@@ -122,8 +122,8 @@ void PageGameStatus::ShowPageGameResult() {
     if (GameManager::onBoarding) CompleteTutorial();
 }
 
-void PageGameStatus::CloseOnBoardingGame(const std::string& /*dummy*/) {
-    PageGame::Close(true);
+void PageGameStatus::CloseOnBoardingGame(const std::string& dummy) {
+    PageGame::CloseForced(dummy);
     if (GameManager::onBoardingCompleted) ButtonBattleGround::allowReconnect = true;
 }
 
