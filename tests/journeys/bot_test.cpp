@@ -55,6 +55,7 @@ public:
         record.nid = nid;
         record.isLocal = false;
         record.location = Extensions::ToInt(InteractableSpawn::points.at(record.spawnName)->Position());
+        record.health = static_cast<float>(RowById(TankIO::data, kBotModel).health);
         record.user_id = "bot";
         record.username = "Bot";
         NetworkDaemon::Instance->spawner.Spawn(record);
@@ -96,6 +97,7 @@ TEST(Journey, Bot) {
     BotAiSwitch::SetEnable(true);
     journey.WaitUntil("the bot to start out", [&] { return tank->agent->HasPath(); }, 5);
     journey.Wait(2);
+    EXPECT_THAT(bot.sampledPositions, testing::Not(testing::IsEmpty()));
     journey.Screenshot("bot-setting-out");
     journey.WaitUntil("the bot to cross the arena", [&] { return tank->object->Position().x > kFrontLine; }, 90);
     journey.WaitUntil(
