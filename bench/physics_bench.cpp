@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "platform/navigation/nav_mesh_agent.h"
@@ -65,8 +67,10 @@ void BakeArena(benchmark::State& state) {
 }
 BENCHMARK(BakeArena)->Unit(benchmark::kMillisecond);
 
-/// One fixed step of 20 driving tanks, 200 shots and 100 static colliders.
+/// One fixed step of driving tanks, ten shots for each and 100 static colliders; the argument is the number of tanks.
+/// Besides the mean it reports the 99th percentile of a step, which is what a frame must stay under.
 void FixedStep(benchmark::State& state) {
+    const auto tankCount = static_cast<int>(state.range(0));
     Clock::UseVirtual();
     InstallPhysics();
     InstallNavigation();
@@ -76,13 +80,13 @@ void FixedStep(benchmark::State& state) {
     arena->AddComponent<NavMeshSurface>()->layout = RockyArena();
     arena->SetActive(true);
     std::vector<Ref<NavMeshAgent>> tanks;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < tankCount; ++i) {
         const auto hull = Place<BoxCollider>(kFirstTeamLayer + i % 4, scatter.Point(kFightSide), 0, {5, 6, 7});
         hull->object->AddComponent<Rigidbody>();
         tanks.push_back(hull->object->AddComponent<NavMeshAgent>());
     }
     std::vector<Ref<SceneObject>> shots;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < tankCount * 10; ++i) {
         const auto shot =
             Place<SphereCollider>(kFirstDamageLayer + i % 4, scatter.Point(kFightSide), scatter.Yaw(), Vec3(1));
         shot->isTrigger = true;
@@ -90,7 +94,9 @@ void FixedStep(benchmark::State& state) {
     }
 
     HitCounter::hits = 0;
+    std::vector<double> stepMs;
     for ([[maybe_unused]] auto round : state) {
+        const auto begin = std::chrono::steady_clock::now();
         for (const Ref<NavMeshAgent>& tank : tanks) {
             if (!tank->HasPath()) tank->SetDestination(scatter.Point(kFightSide));
         }
@@ -100,11 +106,14 @@ void FixedStep(benchmark::State& state) {
         }
         Clock::Advance(kFixedStepMilliseconds);
         FrameLoop::Step();
+        stepMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
+    std::ranges::sort(stepMs);
+    if (!stepMs.empty()) state.counters["p99Ms"] = stepMs[stepMs.size() * 99 / 100];
     state.counters["hitsPerStep"] = benchmark::Counter(HitCounter::hits, benchmark::Counter::kAvgIterations);
     FrameLoop::Shutdown();
 }
-BENCHMARK(FixedStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(FixedStep)->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hb

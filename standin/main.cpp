@@ -59,6 +59,10 @@ int main(int argc, char** argv) try {
     CLI::App app("Answers for Hullbreak's services on loopback.", "hullbreak-standin");
     app.footer("The administrator is set by the variables HULLBREAK_ADMIN_EMAIL and HULLBREAK_ADMIN_PASSWORD.");
     app.set_version_flag("--version", hb::BuildInfo::kVersion);
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return "hullbreak-standin: " + std::string(error.what()) +
+               "\nUsage: hullbreak-standin [OPTIONS]  (--help lists them)\n";
+    });
     app.add_option("--state-dir", options.stateDir, "Where accounts and edits are kept")->capture_default_str();
     app.add_option("--data-dir", options.dataDir, "The tables and rules, if not those of standin/data");
     app.add_option("--account", options.account, "What a newly created account has unlocked")

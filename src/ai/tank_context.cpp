@@ -6,9 +6,14 @@
 #include "game/tank/tank_move.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation.h"
+#include "platform/text/vector_text.h"
 
 namespace hb::Quillmoor::Game::AI {
 namespace {
+
+/// Scans refill the lists in place, so they are sized once for a usual match.
+constexpr std::size_t kListCapacity = 8;
+constexpr std::size_t kPositionCapacity = 60;
 
 template <class Wanted>
 std::vector<Ref<Ability>> AbilitiesOf(const InteractableTank* tank, Wanted wanted) {
@@ -29,7 +34,11 @@ TankContext::TankContext(InteractableTank* tank, const AIBehaviour& behaviour, f
       sightRadius(sightRadius),
       attackRadius(attackRadius),
       visionMask(this->tank->enemyMask),
-      subscription(TankDestroyedMessage::Subscribe(this, [this](InteractableTank& gone) { OnTankDestroyed(gone); })) {}
+      subscription(TankDestroyedMessage::Subscribe(this, [this](InteractableTank& gone) { OnTankDestroyed(gone); })) {
+    for (Interactables* list : {&enemyTanks, &enemyTowers, &enemyBases, &enemyWalls, &enemyGates, &allies})
+        list->reserve(kListCapacity);
+    sampledPositions.reserve(kPositionCapacity);
+}
 
 TankContext& TankContext::From(utility::Context& context) {
     auto& bot = static_cast<TankContext&>(context);
@@ -47,8 +56,7 @@ void TankContext::SetCurrentAttackTarget(const Interactable* target) {
 
 void TankContext::MoveTo(Vec3 point) {
     if (point.y > 1) {
-        Log::Warning("<color=yellow>AI {} in the air @ ({}, {}, {})</color>", tank->object->name, ToFixed(point.x, 1),
-                     ToFixed(point.y, 1), ToFixed(point.z, 1));
+        Log::Warning("<color=yellow>AI {} in the air @ {}</color>", tank->object->name, ToText(point));
     }
     const std::optional<Vec3> goal =
         Navigation::SamplePosition(behaviour.GetModifiedPosition(point), TankMove::kMeshReach, tank->agent->areaMask);

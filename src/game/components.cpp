@@ -22,6 +22,9 @@
 #include "game/tutorial/on_boarding_io.h"
 #include "game/tutorial/on_boarding_pulse_open.h"
 #include "game/tutorial/on_boarding_tab_here.h"
+#include "net/daemon/network_daemon.h"
+#include "net/dispatch/game_control.h"
+#include "net/loading/battleground_io.h"
 #include "net/objects/game_events.h"
 #include "platform/scene/component_registry.h"
 
@@ -34,10 +37,15 @@ void RegisterGameComponents() {
                            TankTurretRight>();
     ComponentRegistry::Add<LocalPlayer, InputRecieverComponent, DottedLine>();
     ComponentRegistry::Add<OnBoarding, OnBoardingPulseOpen, OnBoardingTabHere>();
-    SMBController::Declare<OnBoardingIO>({.StaticSingleton = true});
+
+    // The scene singletons of both folders, in one list: the controller creates and attaches them in this order.
     SMBController::Declare<GameEvents>({.CorrespondingParent = &typeid(GameManager)});
+    SMBController::Declare<OnBoardingIO>({.StaticSingleton = true});
     SMBController::Declare<ScoreManager>(
         {.CorrespondingParent = &typeid(GameManager), .Directive = SMBDirective::SERVER});
+    SMBController::Declare<BattlegroundIO>({.StaticSingleton = true, .Directive = SMBDirective::BOTH});
+    SMBController::Declare<GameControl>(
+        {.CorrespondingParent = &typeid(NetworkDaemon), .Directive = SMBDirective::BOTH});
 }
 
 }  // namespace hb

@@ -3,6 +3,9 @@
 #include "lounge/audio/audio_2d.h"
 #include "lounge/audio/audio_base_under_attack.h"
 #include "lounge/audio/music_manager.h"
+#include "lounge/chests/my_loot_slot.h"
+#include "lounge/chests/my_loot_slots.h"
+#include "lounge/chests/page_loot_box.h"
 #include "lounge/menus/mainmenu.h"
 #include "lounge/menus/page_rotate.h"
 #include "lounge/menus/start_side_menu.h"
@@ -16,6 +19,8 @@
 #include "lounge/portraits/render_boxes.h"
 #include "lounge/start/button_battle_ground.h"
 #include "lounge/start/page_start.h"
+#include "lounge/wealth/text_time_ago.h"
+#include "lounge/wealth/wealth_bar.h"
 #include "platform/scene/component_registry.h"
 
 namespace hb {
@@ -27,6 +32,8 @@ void RegisterLoungeComponents() {
     ComponentRegistry::Add<Id, Mainmenu, PageAtTop, PageIntermission, PageRotate, PlayAnimationHack, StartSideMenu>();
     ComponentRegistry::Add<PageFeedback, PageNoInternet, PageNoServer, PageNotes, PageNotify>();
     ComponentRegistry::Add<ButtonBattleGround, PageStart>();
+    ComponentRegistry::Add<MyLootSlot, MyLootSlots, PageLootBox>();
+    ComponentRegistry::Add<TextTimeAgo, WealthBar>();
 }
 
 }  // namespace hb

@@ -65,6 +65,12 @@ void Coordinator::DropLinks() {
 void Coordinator::Behave() {
     refusing = false;
     ignored.clear();
+    held.clear();
+    for (Link& link : links) {
+        for (const Frame& frame : std::exchange(link.heldFrames, {})) {
+            if (link.socket) Handle(link, frame);
+        }
+    }
 }
 
 void Coordinator::SendToAll(std::span<const uint8_t> bytes) {
@@ -92,11 +98,20 @@ void Coordinator::Serve(Link& link) {
     while (const std::optional<Frame> frame = Frame::Cut(link.stream)) {
         if (record) received.push_back(*frame);
         if (ignored.contains(frame->Id())) continue;
-        if (Player* player = roster.Find(link.refId)) {
-            Dispatch(*player, frame->Id(), frame->Reader());
-        } else if (frame->Id() == Message::AUTH) {
-            Authenticate(link, frame->Reader());
+        // Whatever follows a held frame waits behind it, as it would behind a slow answer.
+        if (held.contains(frame->Id()) || !link.heldFrames.empty()) {
+            link.heldFrames.push_back(*frame);
+        } else {
+            Handle(link, *frame);
         }
+    }
+}
+
+void Coordinator::Handle(Link& link, const Frame& frame) {
+    if (Player* player = roster.Find(link.refId)) {
+        Dispatch(*player, frame.Id(), frame.Reader());
+    } else if (frame.Id() == Message::AUTH) {
+        Authenticate(link, frame.Reader());
     }
 }
 

@@ -36,6 +36,8 @@ public:
     void RefuseAuthentication(bool refuse) { refusing = refuse; }
     /// Records messages with this id but neither acts on them nor answers, until Behave().
     void Ignore(Message id) { ignored.insert(id); }
+    /// Keeps messages with this id waiting, unanswered, until Behave() takes them in the order they came.
+    void Hold(Message id) { held.insert(id); }
     void Behave();
     /// Writes to every link, whether or not the bytes make sense.
     void SendToAll(std::span<const uint8_t> bytes);
@@ -52,9 +54,11 @@ private:
         std::vector<uint8_t> stream;
         /// 0 until the link is authenticated.
         int32_t refId = 0;
+        std::vector<Frame> heldFrames;
     };
 
     void Serve(Link& link);
+    void Handle(Link& link, const Frame& frame);
     void Authenticate(Link& link, ByteReader payload);
     void Dispatch(Player& player, Message id, ByteReader payload);
     void Close(Link& link);
@@ -71,6 +75,7 @@ private:
 
     bool refusing = false;
     std::set<Message> ignored;
+    std::set<Message> held;
     std::vector<Frame> received;
 };
 

@@ -244,6 +244,42 @@ TEST_F(CoordinatorSession, ChatComesBackAsAnEventAndOnlyAnUnknownRelayCommandIsR
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+/// Spaces between the bytes, as the wire shows them.
+FrameBytes FromHex(std::string_view hex) {
+    FrameBytes bytes;
+    for (size_t at = 0; at + 1 < hex.size(); at += 3) bytes.push_back(std::stoi(std::string(hex.substr(at, 2)), 0, 16));
+    return bytes;
+}
+
+TEST_F(CoordinatorSession, ReadsWhatTheCoordinatorWritesByteForByte) {
+    Content::AddRoot(std::filesystem::path(BuildInfo::kSourceFolder) / "tests/net/match_content");
+    std::vector<ChatMessage> chat;
+    Coordinator().EventOnSocialChatMessage.Add(&lifetime, [&](const ChatMessage& line) { chat.push_back(line); });
+    const Task<bool> gate = BattlegroundIO::Instance->hostLoader.Signal();
+    // A preparation with the game server's address: 2 teams of 3 in arena 7, "EmptyArena", named "Name", type 1, 180 s,
+    // at 127.0.0.1:65545 (which keeps 9), with one player "Ann" of team 2 in tank 5 and skin 77.
+    standIn.Coordinator().SendToAll(
+        FromHex("40 00 BF 22 04 02 03 07 00 00 00 0A 00 45 6D 70 74 79 41 72 65 6E 61 04 00 4E 61 6D 65 01 00 00 00 B4 "
+                "00 00 00 "
+                "09 00 31 32 37 2E 30 2E 30 2E 31 09 00 01 00 01 02 03 00 41 6E 6E 05 4D 00 00 00"));
+    // A chat line from id 9, "Bo", sent 1000 ms ago as message 3, from tank 2 in skin 0x2000, saying "hi" and "?".
+    standIn.Coordinator().SendToAll(
+        FromHex("1D 00 BF 28 09 00 00 00 02 00 42 6F E8 03 00 00 03 00 00 00 02 00 20 00 00 "
+                "02 00 68 E9"));
+    Settle();
+
+    EXPECT_TRUE(gate.IsDone());
+    const DataArena& arena = GameManager::arena;
+    EXPECT_THAT(std::tie(arena.id, arena.scene, arena.name, arena.teams, arena.players, arena.gametime, arena.ip),
+                testing::FieldsAre(7, "EmptyArena", "Name", 2, 3, 180, "127.0.0.1"));
+    EXPECT_EQ(arena.port, 9);
+    EXPECT_EQ(arena.type, TypeArena{1});
+    EXPECT_THAT(GameManager::gamePlayers, testing::ElementsAre(testing::FieldsAre("Ann", 5, 77, 2)));
+    EXPECT_THAT(chat, testing::ElementsAre(testing::FieldsAre("Bo", "h?", 9, 2, 0x2000, 1000, 3)));
+    // Nothing listens on that port; the match's own failure to connect is not the coordinator's.
+    EXPECT_THAT(log.errors, testing::Each(testing::Not(HasSubstr("GameCoordinator"))));
+}
+
 TEST_F(CoordinatorSession, ReportsCarryTruncatedLowsMeansAndHighs) {
     Coordinator().GameExperienceFeedback();
     GameManager::experience.pingCounters = {50, 61, 40};

@@ -65,6 +65,34 @@ TEST(StopLight, ReplacingItEndsItsWaits) {
     EXPECT_TRUE(light.Signal().IsDone());
 }
 
+TEST(StopLight, ALateSetSaysWhyAndWhatBecomesOfItsResult) {
+    const LogCapture log;
+    int fallbacks = 0;
+    StopLight<> finished;
+    finished.Set();
+    EXPECT_TRUE(finished.Signal([&] { ++fallbacks; }).IsDone());
+    finished.Set();
+    EXPECT_EQ(fallbacks, 1);
+
+    StopLight<> expired;
+    const Task<> wait = expired.Signal({}, 10);
+    RunFor(10);
+    EXPECT_TRUE(wait.IsDone());
+    expired.Set();
+
+    StopLight<bool> unheard;
+    unheard.Set(false);
+    EXPECT_FALSE(unheard.Signal().Result());
+    unheard.Set(true);
+    EXPECT_TRUE(unheard.Signal().Result());
+
+    EXPECT_THAT(log.lines,
+                ElementsAre("[DEBUG] StopLight was set but the object has already finished. Invoking fallback action",
+                            "[DEBUG] StopLight was set but the object has timed out!",
+                            "[DEBUG] StopLight result was set but the object has finished. Result [True] is lost "
+                            "because there was no callback provided in the constructor!"));
+}
+
 TEST(SchedulerSignal, AnInterruptionEndsOnlyTheRunningWait) {
     SchedulerSignal signal;
     signal.Interrupt();
@@ -73,6 +101,7 @@ TEST(SchedulerSignal, AnInterruptionEndsOnlyTheRunningWait) {
     signal.Interrupt();
     RunFrames();
     EXPECT_TRUE(cutShort.Result());
+    EXPECT_TRUE(signal.Interrupted());
 
     const Task<bool> whole = signal.Wait(100);
     RunFor(100);
@@ -124,6 +153,10 @@ TEST(ModifiableAttribute, HandlesComeAndGoAroundTheBaseValue) {
     speed->Clear();
     EXPECT_EQ(speed->Value(), 3);
     EXPECT_EQ(changes, 7);
+    const auto written = speed->Add(1);
+    written.SetValue(2);
+    EXPECT_EQ(speed->Value(), 6);
+    EXPECT_EQ(changes, 8);
 
     speed.reset();
     boost.Remove();
@@ -165,6 +198,8 @@ TEST(Singletons, AnOnDemandOneIsFoundOrMadeOnce) {
     RunFrames();
     const Ref<Tool> made = Tool::Instance();
     EXPECT_TRUE(made);
+    Scenes::LoadNow("TestField");
+    RunFrames();
     EXPECT_EQ(Tool::Instance(), made);
 }
 

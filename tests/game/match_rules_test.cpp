@@ -92,12 +92,45 @@ TEST_F(Scoring, OnlyTheTeamWithTheMostDamageEarnsFromAStructure) {
     }
 }
 
+TEST_F(Scoring, ExperienceIsSharedByDamageWithinTheWinningTeam) {
+    // Damage by x and y of team B and by the rival of team C to a tower worth 250 experience, and what each earns.
+    const std::tuple<float, float, float, uint32_t, uint32_t, uint32_t> cases[] = {
+        {60, 40, 0, 150, 100, 0},
+        {25, 25, 40, 62, 62, 0},
+        {10, 0, 30, 0, 0, 75},
+    };
+    for (const auto& [byX, byY, byRival, xpX, xpY, xpRival] : cases) {
+        scores->SetupTeams(kTeams);
+        for (InteractableTank* tank : {&x, &y, &rival}) scores->Insert(*tank);
+        Interactable& tower = Unit(TypeInteractable::Tower, A);
+        for (const auto& [tank, damage] : {std::pair{&x, byX}, {&y, byY}, {&rival, byRival}}) {
+            if (damage > 0) Hit(*tank, tower, damage);
+        }
+        scores->OnDeath(tower);
+        EXPECT_THAT((std::array{x.personalScore->XP, y.personalScore->XP, rival.personalScore->XP}),
+                    ElementsAre(xpX, xpY, xpRival))
+            << byX << " " << byY << " " << byRival;
+        const bool bWins = byX + byY > byRival;
+        EXPECT_EQ(x.personalScore->Points, bWins && byX > 0 ? 2 : 0);
+        EXPECT_EQ(scores->GetTeamPoints(bWins ? B : C), 2);
+        EXPECT_EQ(scores->TeamScores[0].second.TowersLost, 1);
+    }
+}
+
 TEST_F(Scoring, TheLastHitGetsTheKillIfItsTeamDidTheMostDamage) {
     GameFlow::eternal = true;
     InteractableTank& victim = Player("victim", A);
+    victim.healthMax = 100;
+    victim.xpReward = 200;
     Hit(x, victim, 60);
     Hit(y, victim, 5);
     scores->OnDeath(victim);
+    EXPECT_THAT((std::array{x.personalScore->XP, y.personalScore->XP, ScoreManager::GetLeaderboardStats(x).xp}),
+                ElementsAre(120, 10, 120));
+    EXPECT_THAT((std::array{y.personalScore->Kills, y.personalScore->KillsInArow, x.personalScore->Kills,
+                            victim.personalScore->Deaths, scores->TeamScores[0].second.TankDeaths}),
+                ElementsAre(1, 1, 0, 1, 1));
+    EXPECT_EQ(ScoreManager::GetLeaderboardStats(y).kills, 1);
     EXPECT_THAT(y.personalScore->KillsList, ElementsAre("victim"));
     EXPECT_THAT(victim.personalScore->DeathsByList, ElementsAre("y"));
     EXPECT_EQ(ScoreManager::GetLeaderboardStats(x).assists, 1);

@@ -4,6 +4,11 @@
 #include "platform/render/debug_draw.h"
 
 namespace hb::Quillmoor::Game::AI {
+namespace {
+
+constexpr Vec2 kTopLeft{0, 1};
+
+}  // namespace
 
 void AttackTargetVisualizerDebugComponent::Draw(const utility::Agent& agent) {
     const TankContext& bot = TankContext::From(*agent.context);
@@ -36,7 +41,8 @@ void PositionScoreVisualizerComponent::DrawLabels(const Scored& scored) const {
     if (!camera) return;
     for (const auto& [position, score] : scored) {
         const Color color = score == 0 ? kBlack : (score < 0 ? kRed : kGreen);
-        DebugDraw::Label(Vec2(camera->WorldToScreenPoint(position)), ToFixed(score, 0), color);
+        // Beside the position's sphere, below and to the right.
+        DebugDraw::Label(Vec2(camera->WorldToScreenPoint(position)), ToFixed(score, 0), color, kTopLeft);
     }
 }
 

@@ -96,6 +96,7 @@ Task<> GameCoordinator::OnConnected(Ref<TcpChannel> channel) {
     co_await componentsLight.Signal();
     if (!canReconnect) {
         Log::Info("[GC] cancelled by premature shutdown");
+        if (channel) channel->Disconnect();
         co_return;
     }
     if (!isCurrent()) co_return;
@@ -170,7 +171,7 @@ void GameCoordinator::TryReconnect() {
 void GameCoordinator::OnAuthSuccess(NetPacket& packet) {
     const std::string name = packet.ReadString();
     const int32_t refID = packet.ReadInt32();
-    lastPingTime = 0;
+    pingRequestTime = lastPingTime = 0;
     authorized = true;
     social.OnAuthorized(name, refID);
     Debug::Log(fmt::format("<b>[GameCoordinator]</b> <color=green>Auth Success [{} - {}]</color>", name, refID));

@@ -139,15 +139,17 @@ HttpForm Login::SignInForm(bool relogin) const {
 }
 
 void Login::OnSignInReply(const std::string& body, bool relogin) {
-    loggedIn = false;
     if (body.empty()) {
         Debug::LogWarning("Login.DoLogin - EMPTY json LOGIN");
+        loggedIn = false;
         return;
     }
+    // A reply that is no user record says nothing about the session, which is left as it is.
     const std::optional<DataUser> user = ReadUser(body);
     if (!user) return;
     // A refusal carries nothing but its text, so it must not replace the record of a running session.
     if (!user->msg.empty()) {
+        loggedIn = false;
         Msg(user->msg);
         Debug::LogError(user->msg);
         return;

@@ -36,6 +36,8 @@ public:
     static inline bool validSession = false;
     /// Non-zero: the next pause neither signs out nor ends the analytics session.
     static inline uint8_t ignoreOnApplicationPause = 0;
+    /// When the games reply that brought `Data::game.serverTimestamp` arrived, on `Clock::Milliseconds`.
+    static inline int64_t serverTimestampReceivedMs = 0;
 
     /// Holds the table loaders. Inactive in the scene until the first games reply.
     Ref<SceneObject> IO;

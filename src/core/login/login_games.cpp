@@ -10,6 +10,7 @@
 #include "core/web/web_request.h"
 #include "game/game_x.h"
 #include "lounge/chests/my_loot_slots.h"
+#include "platform/async/clock.h"
 #include "platform/io/records.h"
 #include "platform/services/device.h"
 #include "platform/text/text.h"
@@ -90,7 +91,6 @@ void Login::ClientCheckCacheVersions(const Json& json) {
 
     if (GameCoordinator::Instance) GameCoordinator::Instance->Connect();
     ScheduleShopReset(game);
-    if (MyLootSlots::Instance) MyLootSlots::Instance->Refresh();
 
     // The relogin flag cannot tell which pass this is: a retry may be the first to get through, and a pass after a
     // transport error comes without the flag.
@@ -101,6 +101,9 @@ void Login::ClientCheckCacheVersions(const Json& json) {
         Data::game = game;
         LoadTables();
     }
+    // The chests' count-downs run from this reply's server time.
+    serverTimestampReceivedMs = Clock::Milliseconds();
+    if (MyLootSlots::Instance) MyLootSlots::Instance->Refresh();
 }
 
 Task<> Login::LoadTables() {

@@ -30,20 +30,22 @@ public:
     public:
         Reference() = default;
 
-        explicit operator bool() const { return id != 0; }
-        T Value() const { return value; }
+        explicit operator bool() const { return cell != nullptr; }
+        T Value() const { return cell ? *cell : T{}; }
+        /// Changes what the modifier contributes, without raising `OnValueChanged`.
+        void SetValue(T value) const {
+            if (cell) *cell = value;
+        }
         void Remove() const {
             if (attribute) attribute->Remove(*this);
         }
 
     private:
         friend class ModifiableAttribute;
-        Reference(ModifiableAttribute* attribute, std::uint64_t id, T value)
-            : attribute(attribute), id(id), value(value) {}
+        Reference(ModifiableAttribute* attribute, T value) : attribute(attribute), cell(std::make_shared<T>(value)) {}
 
         Ref<ModifiableAttribute> attribute;
-        std::uint64_t id = 0;
-        T value{};
+        std::shared_ptr<T> cell;
     };
 
     /// Raised after every add, remove and clear, whether or not the value changed.
@@ -52,7 +54,13 @@ public:
     ModifiableAttribute(Aggregate aggregationFunction, T baseValue)
         : aggregate(aggregationFunction), baseValueRef(Add(baseValue)) {}
 
-    T Value() const { return aggregate(values); }
+    /// Aggregates the modifiers as they are now.
+    T Value() const {
+        std::vector<T> values;
+        values.reserve(cells.size());
+        for (const auto& cell : cells) values.push_back(*cell);
+        return aggregate(values);
+    }
     T BaseValue() const { return baseValueRef.Value(); }
     void SetBaseValue(T value) {
         Remove(baseValueRef);
@@ -60,34 +68,29 @@ public:
     }
 
     Reference Add(T value) {
-        const Reference reference(this, ++lastId, value);
-        ids.push_back(reference.id);
-        values.push_back(value);
+        const Reference reference(this, value);
+        cells.push_back(reference.cell);
         OnValueChanged.RaiseUnguarded();
         return reference;
     }
 
+    /// Removes the handle's modifier, if it is one of this attribute's, and raises `OnValueChanged` either way.
     void Remove(const Reference& reference) {
-        const auto id = std::ranges::find(ids, reference.id);
-        if (reference.attribute == this && id != ids.end()) {
-            values.erase(values.begin() + (id - ids.begin()));
-            ids.erase(id);
+        if (const auto cell = std::ranges::find(cells, reference.cell); reference.cell && cell != cells.end()) {
+            cells.erase(cell);
         }
         OnValueChanged.RaiseUnguarded();
     }
 
     /// Removes every modifier and keeps the base value.
     void Clear() {
-        ids.assign(1, baseValueRef.id);
-        values.assign(1, baseValueRef.value);
+        cells.assign(1, baseValueRef.cell);
         OnValueChanged.RaiseUnguarded();
     }
 
 private:
     /// The modifiers in the order they were added, the base value among them.
-    std::vector<std::uint64_t> ids;
-    std::vector<T> values;
-    std::uint64_t lastId = 0;
+    std::vector<std::shared_ptr<T>> cells;
     Aggregate aggregate;
     Reference baseValueRef;
 };

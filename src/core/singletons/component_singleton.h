@@ -5,13 +5,18 @@
 
 namespace hb {
 
-/// A component that is found in the loaded scenes, or else created, the first time it is asked for.
+/// A component that is found in the loaded scenes, or else created, the first time it is asked for. One that it
+/// creates has an object of its own, which no scene load takes away.
 template <class T>
 class ComponentSingleton : public Component {
 public:
     static Ref<T> Instance() {
         if (!instance) instance = Scenes::FindComponent<T>();
-        if (!instance) instance = SceneObject::Create(NameOfType(typeid(T)))->template AddComponent<T>();
+        if (!instance) {
+            const Ref<SceneObject> holder = SceneObject::Create(NameOfType(typeid(T)));
+            holder->KeepAcrossLoads();
+            instance = holder->template AddComponent<T>();
+        }
         return instance;
     }
     static void SetInstance(T* value) { instance = value; }

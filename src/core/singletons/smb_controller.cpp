@@ -27,6 +27,7 @@ Task<> SMBHelper::AttachSingletons(Ref<Component> parent) {
     }
     for (const SMBController::SMBEnumerable& entry : bound) {
         const Ref<SMBBase> singleton = entry.addTo(*parent->object);
+        if (!singleton) continue;
         singleton->Parent = parent;
         co_await singleton->startLight.Signal();
     }

@@ -15,9 +15,16 @@ Slot FirstSlot(const GameFlow::Team& team, Predicate matches) {
 }
 
 bool IsTeamIndex(uint8_t tid, std::string_view operation) {
-    if (tid < kTeams.size()) return true;
+    if (tid < GameFlow::teamIndexer.size()) return true;
     Log::Error("Access violation in Game.{} [Team size < teamID {{{}}} ]", operation, tid);
     return false;
+}
+
+/// The team that the index names, which the match must have.
+GameFlow::Team& TeamAt(std::vector<GameFlow::Team>& teams, uint8_t tid) {
+    const auto team = std::ranges::find(teams, GameFlow::teamIndexer.at(tid), &GameFlow::Team::team);
+    if (team == teams.end()) throw std::out_of_range(fmt::format("The match has no team {}", tid));
+    return *team;
 }
 
 Ref<SceneObject> NextFreePoint(TypeTeam team) {
@@ -29,20 +36,20 @@ Ref<SceneObject> NextFreePoint(TypeTeam team) {
 
 void GameFlow::Game::AddAi(uint8_t tid) {
     if (!IsTeamIndex(tid, "AddAI")) return;
-    Team& team = teams.at(tid);
+    Team& team = TeamAt(teams, tid);
     team.players.push_back(std::make_shared<Player>(Player{.ai = true, .spawnPoint = NextFreePoint(team.team)}));
 }
 
 Task<bool> GameFlow::Game::AddPlayer(uint8_t tid, std::shared_ptr<Player> player) {
     if (!IsTeamIndex(tid, "AddPlayer")) co_return false;
-    const Slot placeholder = FirstSlot(teams.at(tid), [](const Player& slot) { return slot.ai; });
-    teams[tid].players.push_back(player);
+    const Slot placeholder = FirstSlot(TeamAt(teams, tid), [](const Player& slot) { return slot.ai; });
+    TeamAt(teams, tid).players.push_back(player);
     if (placeholder) {
         if (placeholder->joined) co_await placeholder->tank->fullyLoadedLight.Signal();
         player->spawnPoint = placeholder->spawnPoint;
-        std::erase(teams[tid].players, placeholder);
+        std::erase(TeamAt(teams, tid).players, placeholder);
     } else {
-        player->spawnPoint = NextFreePoint(teams[tid].team);
+        player->spawnPoint = NextFreePoint(TeamAt(teams, tid).team);
         if (!player->spawnPoint) Log::Info("Oops... spawnPoint was null");
     }
     // The host spawns the tank at the point that has just been chosen.
@@ -62,11 +69,11 @@ void GameFlow::Game::SpawnAi() {
 }
 
 void GameFlow::CreateGame(uint8_t teams, uint16_t players) {
-    if (teams > kTeams.size()) throw std::invalid_argument("A match has at most four teams");
+    if (teams > GameFlow::teamIndexer.size()) throw std::invalid_argument("A match has at most four teams");
     game = std::make_shared<Game>();
     game->playersPerTeam = players;
     for (uint8_t tid = 0; tid < teams; ++tid) {
-        game->teams.push_back({.team = kTeams[tid]});
+        game->teams.push_back({.team = teamIndexer[tid]});
         for (int slot = 0; slot < players; ++slot) game->AddAi(tid);
     }
 }

@@ -48,11 +48,14 @@ public:
 
     /// The endless mode. Only a host turns it on.
     static inline bool eternal = false;
-    static inline std::shared_ptr<GameFlow> current;
+    /// The one made by the last `Init`.
+    static inline std::shared_ptr<GameFlow> _current;
+    /// A team index counts into this.
+    static constexpr const auto& teamIndexer = kTeams;
 
     std::shared_ptr<Game> game = std::make_shared<Game>();
 
-    static std::shared_ptr<GameFlow> Init() { return current = std::make_shared<GameFlow>(); }
+    static std::shared_ptr<GameFlow> Init() { return _current = std::make_shared<GameFlow>(); }
     /// Throws for more than four teams.
     void CreateGame(uint8_t teams, uint16_t players);
     Task<bool> AddPlayer(uint8_t teamId, std::string userid, std::string username, uint8_t tankId, uint32_t skinId,

@@ -89,6 +89,8 @@ public:
 
     // Phases and clocks.
 
+    /// A phase set as the server sends it.
+    void OnBitGameRelay(uint32_t value) { OnBitGame(static_cast<BitGame>(value)); }
     void OnBitGame(BitGame gBit);
     void onRelayTimeSet(const GCTimeSet& times);
     static void TimeSet(int16_t waitTime, int16_t gameTime);

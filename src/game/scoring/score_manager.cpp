@@ -1,5 +1,6 @@
 #include "game/scoring/score_manager.h"
 
+#include "core/tools/util.h"
 #include "game/match/game_flow.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
@@ -40,6 +41,7 @@ InteractableTank* AsTank(Interactable& unit) { return dynamic_cast<InteractableT
 }  // namespace
 
 void ScoreManager::OnCreate() {
+    lastGameFlowUpdate = Util::GetTime();
     onDamageEvent.Add(this, &ScoreManager::OnDamage);
     onHealEvent.Add(this, &ScoreManager::OnHeal);
     onKillEvent.Add(this, &ScoreManager::OnDeath);

@@ -26,6 +26,8 @@ public:
     std::map<std::string, std::shared_ptr<ScoreData>> Scores;
     /// In the order in which the teams were set up.
     std::vector<TeamScore> TeamScores;
+    /// The tick count when the rules were set up.
+    int32_t lastGameFlowUpdate = 0;
 
     void SetupTeams(std::span<const TypeTeam> teams);
     /// Gives the unit a fresh score.

@@ -151,6 +151,7 @@ void TankMove::EndTransit() {
         Debug::LogWarning("Tank possibly stuck after transit");
     }
     if (SpeedMultiplier() <= 1) tank->appearance->SpeedTails(false);
+    inTransitPosition = {};
 }
 
 // The spin.

@@ -2,6 +2,7 @@
 #include "core/shell/message_manager.h"
 #include "core/shell/page_message_box.h"
 #include "game/input/local_player.h"
+#include "game/interactable/interactable_state.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding.h"
 #include "game/tutorial/on_boarding_io.h"
@@ -83,8 +84,10 @@ void OnBoardingIO::OnDamageTaken(InteractableTank& tank, float /*amount*/) {
     if (!std::exchange(hints.firstHealthChangeSeen, true)) OnBoarding::Instance->tapHereCanvas->SetActive(false);
 }
 
-void OnBoardingIO::OnEnemyBaseDamage(Interactable& /*base*/, const Ability* sourceAbility, float /*amount*/) {
-    if (hints.abilitiesDone || dynamic_cast<const AbilityShot*>(sourceAbility) == nullptr) return;
+void OnBoardingIO::OnEnemyBaseDamage(Interactable& base, const Ability* sourceAbility, float /*amount*/) {
+    // The hit that brings the base down must not put a hint over the result.
+    if (Extensions::IsDead(&base) || hints.abilitiesDone || dynamic_cast<const AbilityShot*>(sourceAbility) == nullptr)
+        return;
     if (std::exchange(hints.lastAbilityId, sourceAbility->id) != sourceAbility->id) hints.hitsInARow = 0;
     if (++hints.hitsInARow < kHitsBeforeAbilitiesHint) return;
     hints.abilitiesShown = true;

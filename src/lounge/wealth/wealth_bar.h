@@ -1,19 +1,43 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/component.h"
 
 namespace hb {
 
-// TODO(feature): only what its first callers need; the empty bodies are still to be written.
-/// The bar with gold, gems and online friends.
+class CanvasGroup;
+class Text;
+
+/// The strip at the top of the lounge with the player's gold, gems and online friends. Whatever changes the wallet
+/// calls `Refresh`; the lounge shows, hides and fades it with its pages.
 class WealthBar : public Component {
 public:
     static inline Ref<WealthBar> Instance;
 
-    void SetActive(bool /*value*/) {}
-    void Fade(bool /*value*/, float /*time*/) {}
-    void Refresh() {}
-    static void SetFriends(uint8_t /*value*/) {}
+    Ref<Text> textGold;
+    Ref<Text> textGems;
+    Ref<Text> textFriends;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<CanvasGroup> canvasGroupGemHolder;
+    /// Fills the gap above the bar on the tallest screens; removed on all others.
+    Ref<SceneObject> hackBlackTopBar;
+
+    void SetActive(bool value);
+    /// Shows the wallet of the signed-in user.
+    void Refresh();
+    /// Asks the web API for the wallet, then shows it.
+    Task<> Reload();
+    static void SetFriends(uint8_t value);
+    /// Out is always quick, whatever `time` says; input follows `value` at once.
+    void Fade(bool value, float time);
+
+    void GotoGold();
+    void GotoGems();
+    void GotoSocialFriends();
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
 };
 
 }  // namespace hb

@@ -126,7 +126,7 @@ void GameCommandHandler::Relay_OnGameTimeSet(const MSGGameCommand& cmd) {
 }
 
 void GameCommandHandler::Relay_BitGame(const MSGGameCommand& cmd) {
-    GameManager::Instance->OnBitGame(cmd.GCType<GCGameBit>().newbit);
+    GameManager::Instance->OnBitGameRelay(static_cast<uint32_t>(cmd.GCType<GCGameBit>().newbit));
 }
 
 void GameCommandHandler::Relay_OnTimeScales(const MSGGameCommand& cmd) {
@@ -154,7 +154,7 @@ void GameCommandHandler::Relay_OnRPC(const MSGGameCommand& cmd) { Assembler::OnR
 
 void GameCommandHandler::Relay_OnRejectEntry(const MSGGameCommand& cmd) {
     Log::Info("Game entry rejected! [{}]", cmd.GCType<GCSystemMessage>().msg);
-    NetworkDaemon::Instance->myClient->Close();
+    if (const Ref<TCPClient> link = NetworkDaemon::Instance->myClient) link->Close();
 }
 
 void GameCommandHandler::Relay_OnNetworkSpawn(const MSGGameCommand& cmd) {

@@ -40,8 +40,8 @@ void DebugDraw::Sphere(Vec3 centre, float radius, const Color& color) {
     balls.push_back({centre, radius, Pixel::Premultiplied(color)});
 }
 
-void DebugDraw::Label(Vec2 position, std::string text, const Color& color) {
-    labels.push_back({position, std::move(text), color});
+void DebugDraw::Label(Vec2 position, std::string text, const Color& color, Vec2 pivot) {
+    labels.push_back({position, std::move(text), color, pivot});
 }
 
 const std::vector<DebugDraw::ScreenLabel>& DebugDraw::Labels() { return labels; }

@@ -16,13 +16,15 @@ public:
         Vec2 position;
         std::string text;
         Color color;
+        /// The point of the label, as a fraction of its size from the bottom left, that lies on `position`.
+        Vec2 pivot;
     };
 
     static void Line(Vec3 from, Vec3 to, const Color& color);
     static void WireSphere(Vec3 centre, float radius, const Color& color);
     static void Sphere(Vec3 centre, float radius, const Color& color);
-    /// Text centred on a screen position.
-    static void Label(Vec2 position, std::string text, const Color& color);
+    /// Text on a screen position, centred unless a pivot says otherwise.
+    static void Label(Vec2 position, std::string text, const Color& color, Vec2 pivot = {0.5f, 0.5f});
 
     /// For the interface, which owns the fonts and draws them.
     static const std::vector<ScreenLabel>& Labels();

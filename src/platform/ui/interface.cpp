@@ -6,6 +6,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_tree.h"
+#include "platform/ui/debug_labels.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
@@ -49,6 +50,7 @@ void InstallInterface() {
     FrameLoop::Subscribe(FramePhase::Effects, Canvas::UpdateLayouts);
     Rendering::DrawingCamera.Add(PaintWorldCanvases);
     Rendering::DrawingOverlay.Add(PaintOverlayCanvases);
+    Rendering::DrawingOverlay.Add(PaintDebugLabels);
 }
 
 }  // namespace hb

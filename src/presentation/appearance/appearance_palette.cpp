@@ -28,12 +28,13 @@ const std::vector<DataPalette>& Palettes() {
 /// Throws `std::invalid_argument` when a colour is missing or unreadable.
 void PaintMaterial(Material& material, const DataPalette& palette) {
     const bool legacy = material.ShaderName() == kLegacyShader;
+    const bool current = !legacy && material.ShaderName() != kSimpleShader;
     const auto tints = legacy ? std::span<const std::string_view>(kLegacyTints) : kTints;
     if (palette.colorRGBA.size() < tints.size()) throw std::invalid_argument("it has too few colours");
+    if (current) material.SetColor("_Tint", GameX::HexToColor("EEEEEE"));
     for (size_t i = 0; i < tints.size(); ++i) material.SetColor(tints[i], GameX::HexToColor(palette.colorRGBA[i]));
-    if (legacy || material.ShaderName() == kSimpleShader) return;
+    if (!current) return;
 
-    material.SetColor("_Tint", GameX::HexToColor("EEEEEE"));
     material.SetFloat("_NormalScale", palette.normalScale);
     material.SetFloat("_Specular", palette.specular);
     material.SetFloat("_Gloss", palette.gloss);

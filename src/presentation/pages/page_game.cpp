@@ -49,6 +49,12 @@ std::string KindOfLost(uint8_t tankNid, uint8_t id) {
 
 }  // namespace
 
+// The box's button is what closes the match, so the box goes first, and gives back the time scale it set.
+void PageGame::CloseForced(const std::string& /*dummy*/) {
+    PageMessageBox::Instance->Cancel();
+    Close(true);
+}
+
 void PageGame::Describe(Bindings& bind) {
     HB_FIELDS(bind, buttonTemplate, topBar, emoteBar, abilityBar);
     HB_ACTIONS(bind, Close);
@@ -109,11 +115,6 @@ void PageGame::Close(bool bypass) {
         CanvasManager::intermissionScene->SetActive(true);
     if (Audio2D::Instance) Audio2D::Instance->PlayOneShot(kLeaveSound);
     CanvasManager::LoungeActive(true);
-}
-
-void PageGame::CloseForced(const std::string& /*dummy*/) {
-    if (PageMessageBox::Instance) PageMessageBox::Instance->Cancel();
-    Close(true);
 }
 
 void PageGame::WaittimeSet(int16_t waittime) {

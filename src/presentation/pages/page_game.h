@@ -28,7 +28,6 @@ public:
     static void CreateAbilitiyButtons(InteractableTank* myTank);
     /// Leaves the match; without `bypass` it asks first.
     static void Close(bool bypass);
-    /// The quit box's button: closes the box, then the match.
     static void CloseForced(const std::string& dummy);
 
     /// Seconds.

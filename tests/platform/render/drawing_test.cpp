@@ -88,6 +88,22 @@ TEST_F(Drawing, TheShowcaseAndEachFilter) {
     EXPECT_EQ(Changed(plain, app.Screenshot()), 0);
 }
 
+TEST_F(Drawing, TheFullScreenPassRunsOnlyWhileAFilterOrScaleNeedsIt) {
+    Quality::SetLevel(1);
+    const auto filter = Make<Camera>("{}", {0, 0, -20})->object->AddComponent<GrayScaleFilter>();
+    Block({}, "f00");
+    const auto callsFor = [&](bool filtered, float scale) {
+        filter->SetEnabled(filtered);
+        Quality::SetRenderScale(scale);
+        app.Screenshot();
+        return Rendering::Stats().drawCalls;
+    };
+    const int direct = callsFor(false, 1);
+    EXPECT_EQ(callsFor(true, 1), direct + 1);
+    EXPECT_EQ(callsFor(false, 0.5f), direct + 1);
+    EXPECT_EQ(callsFor(false, 1), direct);
+}
+
 TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAtAnyRenderScale) {
     const auto camera = Make<Camera>(R"({"viewport": [0, 0.25, 1, 0.5], "backgroundColor": "#00f"})", {0, 0, -20});
     camera->object->tag = "MainCamera";

@@ -144,5 +144,32 @@ TEST(SceneTree, PosesFollowTheParentAndSurviveReparenting) {
     EXPECT_THROW(hull->SetParent(hull), std::invalid_argument);
 }
 
+TEST(SceneTree, LookupsFollowPathsAndSkipWhatIsHiddenUnlessAsked) {
+    const Ref<SceneObject> tank = SceneObject::Create("Tank");
+    const Ref<SceneObject> turret = SceneObject::Create("Turret", tank);
+    const Ref<SceneObject> barrel = SceneObject::Create("Barrel", turret);
+    const Ref<SceneObject> spare = SceneObject::Create("Spare", tank);
+    const Ref<SceneObject> spareBarrel = SceneObject::Create("Barrel", spare);
+    const Ref<SceneObject> decoy = SceneObject::Create("Turret");
+    decoy->tag = "Target";
+    spareBarrel->tag = "Target";
+    const Ref<Recorder> onTank = tank->AddComponent<Recorder>();
+    const Ref<Recorder> onSpare = spareBarrel->AddComponent<Recorder>();
+    spare->SetActive(false);
+
+    EXPECT_EQ(barrel->Find("../../Spare/Barrel"), spareBarrel);
+    EXPECT_EQ(tank->Find("./Turret/Barrel"), barrel);
+    EXPECT_FALSE(tank->Find("Turret/Nothing/.."));
+    EXPECT_EQ(tank->FindDescendant("Barrel"), barrel);
+    EXPECT_EQ(Scenes::Find("Turret/Barrel"), barrel);
+    EXPECT_FALSE(Scenes::Find("Spare"));
+    EXPECT_EQ(barrel->GetComponentInParent<Recorder>(), onTank);
+    EXPECT_THAT(Scenes::FindAllWithTag("Target"), ElementsAre(decoy));
+    EXPECT_EQ(tank->GetComponentsInChildren<Recorder>().size(), 1U);
+    EXPECT_EQ(turret->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(tank->GetComponentsInChildren<Recorder>(Inactive::Include).size(), 2U);
+    EXPECT_EQ(barrel->Path(), "Tank/Turret/Barrel");
+}
+
 }  // namespace
 }  // namespace hb

@@ -59,6 +59,7 @@ TEST(Journey, Buttons) {
     WidgetJourney journey;
     journey.Screenshot("widgets-page");
     EXPECT_LE(Rendering::Stats().drawCalls, 2);
+    EXPECT_THAT(journey.TruncatedTexts(), IsEmpty());
 
     journey.TapText("BATTLE");
     EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release", "click"));
@@ -143,8 +144,9 @@ TEST(Journey, Form) {
     EXPECT_FALSE(InputField::Focused());
 }
 
-TEST(Journey, KeyboardBar) {
-    WidgetJourney journey;
+TEST(Journey, KeyboardBarOnATallPhone) {
+    WidgetJourney journey("Widgets", {.width = 540, .height = 1170});
+    EXPECT_THAT(journey.TruncatedTexts(), IsEmpty());
     auto keyboard = Keyboard::Open();
     journey.Type("This line is far too long for the bar, so it has to slide along");
     EXPECT_EQ(keyboard->Status(), KeyboardStatus::Visible);

@@ -1,0 +1,348 @@
+#include "lounge/chests/page_loot_box.h"
+
+#include "core/data/data.h"
+#include "core/logging/debug.h"
+#include "core/shell/canvas_lounge.h"
+#include "core/shell/canvas_manager.h"
+#include "core/tables/tables.h"
+#include "core/web/lounge_request.h"
+#include "lounge/chests/chest_kinds.h"
+#include "lounge/chests/loot_cards.h"
+#include "lounge/chests/my_loot_slots.h"
+#include "lounge/menus/start_side_menu.h"
+#include "lounge/portraits/render_boxes.h"
+#include "lounge/tanks/my_tank_selector.h"
+#include "lounge/tanks/page_ability.h"
+#include "lounge/wealth/wealth_bar.h"
+#include "platform/io/records.h"
+#include "platform/render/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_filter.h"
+#include "platform/scene/bindings.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace hb {
+namespace {
+
+constexpr const char* kFadeCardsLeftInvoke = "FadeCardsLeft";
+constexpr const char* kCloseInvoke = "Close";
+constexpr float kFadeCardsLeftDelay = 0.71F;
+constexpr float kCloseDelay = 1.7F;
+constexpr float kFirstTickDelay = 0.11F;
+constexpr float kAbilityTickSeconds = 0.09F;
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr float kStepsPunchScale = 1.3F;
+constexpr float kStepsPunchSeconds = 0.6F;
+constexpr float kGoldImageY = 11;
+constexpr float kAbilityImageY = 35;
+
+void PlaceY(Ref<SceneObject> target, float y) { Rect::Of(target)->SetAnchoredPosition({0, y}); }
+
+}  // namespace
+
+void PageLootBox::Describe(Bindings& bind) {
+    HB_FIELDS(bind, materials, chestImage, chestGlow, animator, item, textTitle, cardName, cardType, textType,
+              textHeader, cardImage, cardFrame, imageStars, imageTank, rareFX, epicFX, legendaryFX, steps, stepsBar,
+              stepsArrow, stepsCount, textNew, stack, textStack, stepsGold, textStepsGold, textCardLeft,
+              textCardLeftParent, textCardCanvasGroup, canvasGroup);
+    HB_ACTIONS(bind, NextItem);
+}
+
+void PageLootBox::OnCreate() {
+    Instance = this;
+    object->SetActive(false);
+}
+
+void PageLootBox::OnEnable() { CanvasManager::LockSwipe(); }
+
+Ref<CameraFilter> PageLootBox::CameraFx() const {
+    if (!CanvasLounge::Instance || !CanvasLounge::Instance->cameraUI) return nullptr;
+    return CanvasLounge::Instance->cameraUI->object->GetComponent<HexagonFilter>();
+}
+
+void PageLootBox::OpenLootBox(const std::string& myLoot_id, uint8_t index) {
+    materialIndex = index;
+    OpenRequest(myLoot_id, 0, "/myLoot");
+}
+
+void PageLootBox::BuyLootBox(uint16_t id, uint8_t mat) {
+    materialIndex = mat;
+    OpenRequest("", id, "/shopLootBox");
+}
+
+void PageLootBox::OpenRewardBox(const std::string& myLoot_id, uint8_t index) {
+    materialIndex = index;
+    OpenRequest(myLoot_id, 0, "/award");
+}
+
+Task<> PageLootBox::OpenRequest(std::string _id, uint16_t id, std::string path) {
+    HttpForm form;
+    if (_id.empty()) {
+        form.Add("id", id);
+    } else {
+        form.Add("_id", _id).Add("action", "open");
+    }
+    const auto text = co_await PostLounge({.path = path,
+                                           .form = std::move(form),
+                                           .errorSuffix = " PageLootBox.OpenRequest()",
+                                           .giveUpText = "Error: PageLootBox.OpenRequest(): too many attempts"});
+    if (!IsAlive()) co_return;
+    // Whatever went wrong, the lounge that the caller locked is given back, and nothing else changes.
+    const auto giveUp = [] { CanvasManager::ReleaseSwipe(); };
+    if (!text) co_return giveUp();
+    if (text->empty()) {
+        Debug::LogWarning("EMPTY PageLootBox.OpenRequest()");
+        co_return giveUp();
+    }
+    const Json json = Json::Parse(*text);
+    const auto reply = ReadJson<DataMyLoot>(json);
+    if (!reply.msg.empty()) {
+        Debug::Log(reply.msg);
+        co_return giveUp();
+    }
+    if (!HasChestBalances(json)) {
+        Debug::LogWarning("PageLootBox.OpenRequest() - the reply holds no chest");
+        co_return giveUp();
+    }
+    if (!_id.empty() && MyLootSlots::Instance) MyLootSlots::Instance->RemoveSlot(_id);
+    OpenLootBox(reply);
+}
+
+void PageLootBox::OpenLootBox(const DataMyLoot& myLoot) {
+    CanvasManager::LockSwipe();
+    if (!materials.empty()) chestGlow->color = materials[std::min<size_t>(materialIndex, materials.size() - 1)];
+    chestImage->LoadSprite(ChestPicture(myLoot.type));
+    closingInProcess = false;
+    HideLounge();
+
+    textCardLeftParent->SetActive(false);
+    CancelInvoke(kFadeCardsLeftInvoke);
+    CancelInvoke(kCloseInvoke);
+    canvasGroup->interactable = true;
+    canvasGroup->alpha = 1;
+    object->SetActive(true);
+    if (const Ref<CameraFilter> filter = CameraFx()) filter->SetEnabled(true);
+
+    itemIndex = 0;
+    isRunning = false;
+    loot = myLoot;
+    animator->SetTrigger("Open");
+    UpdateLounge();
+    NextItem();
+}
+
+void PageLootBox::HideLounge() {
+    loungeIndex = CanvasLounge::currentIndex;
+    const Ref<CanvasLounge> lounge = CanvasLounge::Instance;
+    if (lounge) lounge->SetAnimation(false);
+    const auto hidePage = [&](int index) {
+        if (!lounge || static_cast<size_t>(index) >= lounge->canvasGroups.size()) return;
+        const Ref<CanvasGroup> group = lounge->canvasGroups[index];
+        group->interactable = false;
+        group->alpha = 0;
+    };
+    if (loungeIndex == CanvasLounge::kStartPage) {
+        hidePage(CanvasLounge::kStartPage);
+        if (MyTankSelector::Instance) MyTankSelector::Instance->Fade(false, 0);
+    } else {
+        hidePage(CanvasLounge::kShopPage);
+        hidePage(loungeIndex);
+    }
+    if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(false);
+    if (WealthBar::Instance) WealthBar::Instance->SetActive(true);
+    if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(false);
+}
+
+void PageLootBox::UpdateLounge() {
+    if (loot.cards.empty()) {
+        Debug::LogWarning("Page.LootBox.loot.cards was null");
+    } else {
+        AddToOwnCards(loot.cards, MyCardIO::data.cards);
+    }
+    Data::user.gold = loot.gold;
+    Data::user.gems = loot.gems;
+    Data::user.energy = loot.energy;
+    if (WealthBar::Instance) WealthBar::Instance->Refresh();
+    if (PageAbility::Instance) PageAbility::Instance->Refresh();
+}
+
+void PageLootBox::NextItem() {
+    if (itemIndex < loot.cards.size()) {
+        used = count = 0;
+        stepChanged = 0;
+        for (const Ref<SceneObject>& part : {textNew->object, stack, steps, stepsGold}) part->SetActive(false);
+        activeCard = loot.cards[itemIndex];
+        amount = activeCard.count;
+        textStack->text = ToText(activeCard.count);
+
+        const DataCard card = RowById(CardIO::data, activeCard.id);
+        textTitle->text = card.name;
+        cardName->text = card.name;
+        textType->text = ToText(card.type);
+        const CardKind kind = KindOf(card);
+        if (kind == CardKind::Skin) {
+            cardName->object->SetActive(true);
+            textHeader->object->SetActive(false);
+            cardImage->object->SetActive(false);
+            cardType->text = "SKIN";
+            cardName->text = RowById(TankIO::data, RowById(SkinIO::data, card.link_id).tank_id).name;
+        } else if (kind == CardKind::Gold) {
+            cardName->object->SetActive(false);
+            textHeader->object->SetActive(true);
+            textHeader->text = ToText(amount);
+            imageTank->object->SetActive(false);
+            cardType->text = "GOLD";
+            cardImage->LoadSprite(kGoldCardPicture);
+            PlaceY(cardImage->object, kGoldImageY);
+        } else {
+            cardName->object->SetActive(true);
+            textHeader->object->SetActive(false);
+            imageTank->object->SetActive(false);
+            cardType->text = "ABILITY";
+            LoadAbilityPicture(*cardImage, card);
+            PlaceY(cardImage->object, kAbilityImageY);
+        }
+        if (kind != CardKind::Skin) cardImage->object->SetActive(true);
+
+        SetAbility(card);
+        SetFrame(card);
+        SetModel(card);
+        SetGold(card);
+
+        if (itemIndex == 0) {
+            Invoke(kFadeCardsLeftInvoke, kFadeCardsLeftDelay, [this] { FadeCardsLeft(); });
+            item->SetActive(true);
+        } else {
+            animator->SetTrigger("Click");
+        }
+        textCardLeft->text = ToText(loot.cards.size() - itemIndex - 1);
+        textCardLeftParent->SetActive(true);
+        ++itemIndex;
+    } else if (!closingInProcess) {
+        closingInProcess = true;
+        canvasGroup->interactable = false;
+        Tween::Alpha(textCardCanvasGroup, 0, 0.2F);
+        animator->SetTrigger("Close");
+        Invoke(kCloseInvoke, kCloseDelay, [this] { Close(); });
+    }
+}
+
+void PageLootBox::FadeCardsLeft() { Tween::Alpha(textCardCanvasGroup, 1, 0.3F); }
+
+void PageLootBox::SetAbility(const DataCard& card) {
+    if (!HasAny(card.type, TypeCard::Ability)) return;
+    isRunningDelay = kAbilityTickSeconds;
+    textNew->text = "Upgrade Available";
+    used = count = 0;
+    stack->SetActive(true);
+    const DataMyCards* own = FindRow(MyCardIO::data.cards, &DataMyCards::id, card.id);
+    const AbilityBarStart start = AbilityBarStartOf(own ? std::optional(*own) : std::nullopt, activeCard.count);
+    count = start.needed;
+    used = start.used;
+    isRunning = true;
+    isRunningTimer = Time::Now() + kFirstTickDelay;
+    steps->SetActive(true);
+    UpdateSteps(used, count);
+}
+
+void PageLootBox::UpdateSteps(uint32_t myUsed, uint32_t myCount) {
+    if (myUsed < myCount) {
+        if (stepChanged == 0) {
+            stepChanged = 1;
+            stepsBar->color = stepsArrow->color = kBlue;
+        }
+        stepsBar->fillAmount = static_cast<float>(myUsed) / static_cast<float>(myCount);
+    } else if (stepChanged < 2) {
+        stepChanged = 2;
+        stepsBar->color = stepsArrow->color = kGreen;
+        stepsBar->fillAmount = 1;
+        textNew->object->SetActive(true);
+        if (!Tween::IsRunning(_tweenPunchID)) {
+            _tweenPunchID = Tween::Scale(steps, kStepsPunchScale, kStepsPunchSeconds).SetEase(Ease::Punch).Id();
+        }
+    }
+    stepsCount->text = ToText(myUsed) + " / " + ToText(myCount);
+}
+
+void PageLootBox::SetFrame(const DataCard& card) {
+    for (const Ref<SceneObject>& effect : {rareFX, epicFX, legendaryFX}) effect->SetActive(false);
+    const std::optional<CardFrame> frame = FrameOf(card.type);
+    if (!frame) return;
+    cardFrame->LoadSprite(frame->frame);
+    imageStars->LoadSprite(frame->stars);
+    if (frame->effect == CardEffect::Rare) rareFX->SetActive(true);
+    if (frame->effect == CardEffect::Epic) epicFX->SetActive(true);
+    if (frame->effect == CardEffect::Legendary) legendaryFX->SetActive(true);
+}
+
+void PageLootBox::SetModel(const DataCard& card) {
+    if (!HasAny(card.type, TypeCard::Skin)) return;
+    const DataSkin skin = RowById(SkinIO::data, card.link_id);
+    const Ref<RenderBox> box = RenderBoxes::Set(skin, BitRenderBox::LootBoxCardSkin);
+    PlaceY(imageTank->object, SkinPortraitY(skin.tank_id));
+    imageTank->texture = box ? box->Picture() : nullptr;
+    imageTank->object->SetActive(true);
+}
+
+void PageLootBox::SetGold(const DataCard& card) {
+    if (!HasAny(card.type, TypeCard::Gold)) return;
+    steps->SetActive(false);
+    stack->SetActive(false);
+    stepsGold->SetActive(true);
+    isRunningDelay = activeCard.count == 0 ? 1 : 1.0F / static_cast<float>(activeCard.count);
+    // The new balance is stored already, so the counter starts from the one before the chest.
+    used = Data::user.gold >= activeCard.count ? Data::user.gold - activeCard.count : 0;
+    textStepsGold->text = ToText(used);
+    isRunning = true;
+    isRunningTimer = Time::Now() + kFirstTickDelay;
+}
+
+void PageLootBox::OnUpdate() {
+    if (!isRunning || Time::Now() <= isRunningTimer) return;
+    isRunningTimer = Time::Now() + isRunningDelay;
+    if (HasAny(activeCard.type, TypeCard::Ability)) {
+        if (amount > 0) {
+            --amount;
+            ++used;
+            UpdateSteps(used, count);
+        } else {
+            isRunning = false;
+        }
+    } else if (HasAny(activeCard.type, TypeCard::Gold)) {
+        if (count < amount) {
+            ++count;
+            ++used;
+            textStepsGold->text = ToText(used);
+        } else {
+            isRunning = false;
+        }
+    }
+}
+
+void PageLootBox::Close() {
+    item->SetActive(false);
+    if (const Ref<CameraFilter> filter = CameraFx()) filter->SetEnabled(false);
+    canvasGroup->interactable = false;
+    canvasGroup->alpha = 0;
+    object->SetActive(false);
+    RestoreLounge();
+}
+
+void PageLootBox::RestoreLounge() {
+    if (loungeIndex == CanvasLounge::kStartPage && MyTankSelector::Instance)
+        MyTankSelector::Instance->Fade(true, 0.17F);
+    // Always back, whichever page the chest was opened from; the page's own look follows below.
+    if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(true);
+    if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(true);
+    if (const Ref<CanvasLounge> lounge = CanvasLounge::Instance) {
+        lounge->RotateCameraAngleByIndex(loungeIndex, false, false);
+        lounge->BypassFloatingBar(false);
+    }
+    CanvasManager::ReleaseSwipe();
+}
+
+}  // namespace hb

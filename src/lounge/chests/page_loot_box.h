@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/data/data_catalogue.h"
+#include "core/data/data_player.h"
+#include "platform/math/color.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace hb {
+
+class Animator;
+class CanvasGroup;
+class CameraFilter;
+class Image;
+class RawImage;
+class Text;
+
+/// The page on which a chest opens and deals its contents one card at a time: ability cards fill a bar towards their
+/// next upgrade, skin cards show the tank in the skin, and gold counts up to the new balance. It also makes the three
+/// requests that open a chest: one of the row ("/myLoot"), one bought in the shop ("/shopLootBox") and a reward chest
+/// ("/award").
+class PageLootBox : public Component {
+public:
+    /// The `open` of a reply whose chest has just been opened and carries its contents.
+    static constexpr int32_t kJustOpened = -4;
+
+    static inline Ref<PageLootBox> Instance;
+    /// The chest being shown, and the entry of it on show.
+    static inline DataMyLoot loot;
+    static inline DataMyCards activeCard;
+    /// The lounge page to return to.
+    static inline int32_t loungeIndex = 0;
+
+    /// The chest's glow by `materialIndex`: the row's and the shop's chests, then the bounty's.
+    std::vector<Color> materials;
+    uint8_t materialIndex = 0;
+    /// The chest: its picture and the animator with the states "Open", "Click" and "Close".
+    Ref<Image> chestImage;
+    Ref<Image> chestGlow;
+    Ref<Animator> animator;
+    /// The card on show.
+    Ref<SceneObject> item;
+    Ref<Text> textTitle;
+    Ref<Text> cardName;
+    Ref<Text> cardType;
+    Ref<Text> textType;
+    Ref<Text> textHeader;
+    Ref<Image> cardImage;
+    Ref<Image> cardFrame;
+    Ref<Image> imageStars;
+    Ref<RawImage> imageTank;
+    Ref<SceneObject> rareFX;
+    Ref<SceneObject> epicFX;
+    Ref<SceneObject> legendaryFX;
+    /// The bar of an ability card.
+    Ref<SceneObject> steps;
+    Ref<Image> stepsBar;
+    Ref<Image> stepsArrow;
+    Ref<Text> stepsCount;
+    Ref<Text> textNew;
+    Ref<SceneObject> stack;
+    Ref<Text> textStack;
+    /// The counter of a gold card.
+    Ref<SceneObject> stepsGold;
+    Ref<Text> textStepsGold;
+    /// The cards still to come.
+    Ref<Text> textCardLeft;
+    Ref<SceneObject> textCardLeftParent;
+    Ref<CanvasGroup> textCardCanvasGroup;
+    Ref<CanvasGroup> canvasGroup;
+
+    void OpenLootBox(const std::string& myLoot_id, uint8_t index);
+    void BuyLootBox(uint16_t id, uint8_t mat);
+    void OpenRewardBox(const std::string& myLoot_id, uint8_t index);
+    Task<> OpenRequest(std::string _id, uint16_t id, std::string path);
+    /// Shows a chest that the server has already opened.
+    void OpenLootBox(const DataMyLoot& myLoot);
+    /// Deals the next card, or closes after the last one.
+    void NextItem();
+    void Close();
+
+    /// The state of the count-up, for the card on show.
+    uint32_t Used() const { return used; }
+    uint32_t Count() const { return count; }
+    bool IsCounting() const { return isRunning; }
+    uint16_t ItemIndex() const { return itemIndex; }
+    bool IsClosing() const { return closingInProcess; }
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+
+private:
+    void UpdateLounge();
+    void SetAbility(const DataCard& card);
+    void SetFrame(const DataCard& card);
+    void SetModel(const DataCard& card);
+    void SetGold(const DataCard& card);
+    void UpdateSteps(uint32_t myUsed, uint32_t myCount);
+    void FadeCardsLeft();
+    void HideLounge();
+    void RestoreLounge();
+    Ref<CameraFilter> CameraFx() const;
+
+    uint16_t itemIndex = 0;
+    uint32_t used = 0;
+    uint32_t count = 0;
+    uint32_t amount = 0;
+    uint16_t stepChanged = 0;
+    bool isRunning = false;
+    float isRunningTimer = 0;
+    float isRunningDelay = 0.09F;
+    bool closingInProcess = false;
+    TweenId _tweenPunchID = 0;
+};
+
+}  // namespace hb

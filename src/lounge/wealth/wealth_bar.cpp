@@ -1,0 +1,94 @@
+#include "lounge/wealth/wealth_bar.h"
+
+#include "core/data/data.h"
+#include "core/logging/debug.h"
+#include "core/shell/canvas_hack.h"
+#include "core/shell/canvas_lounge.h"
+#include "core/web/lounge_request.h"
+#include "platform/io/records.h"
+#include "platform/scene/bindings.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+
+namespace hb {
+namespace {
+
+constexpr float kFadeOutSeconds = 0.09F;
+constexpr float kLockedGemsAlpha = 0.5F;
+
+bool ShopIsOpen() { return HasAny(Data::user.bit, BitAccount::OpenShop); }
+
+void TurnToShop() {
+    // TODO(feature): scroll to the gold or gem shelf once the shop page can be asked to.
+    if (CanvasLounge::Instance) CanvasLounge::Instance->GoToPage(CanvasLounge::kShopPage);
+}
+
+}  // namespace
+
+void WealthBar::Describe(Bindings& bind) {
+    HB_FIELDS(bind, textGold, textGems, textFriends, canvasGroup, canvasGroupGemHolder, hackBlackTopBar);
+    HB_ACTIONS(bind, GotoGold, GotoGems, GotoSocialFriends);
+}
+
+void WealthBar::OnCreate() {
+    Instance = this;
+    CanvasHack::WealthBar(Rect::Of(object), hackBlackTopBar);
+    object->SetActive(false);
+}
+
+void WealthBar::SetActive(bool value) {
+    if (!IsAlive()) return;
+    canvasGroup->interactable = canvasGroup->blocksRaycasts = value;
+    canvasGroupGemHolder->alpha = ShopIsOpen() ? 1 : kLockedGemsAlpha;
+    object->SetActive(value);
+}
+
+void WealthBar::Refresh() {
+    if (!Data::HasUser()) {
+        Debug::LogError("Database.user is NULL");
+        return;
+    }
+    textGold->text = ToText(Data::user.gold);
+    textGems->text = ToText(Data::user.gems);
+}
+
+Task<> WealthBar::Reload() {
+    const auto text = co_await PostLounge({.path = "/wealthbar",
+                                           .form = HttpForm().Add("id", "0"),
+                                           .errorSuffix = " WealthBar.Reload()",
+                                           .giveUpText = "WealthBar.Reload - too many attempts"});
+    if (!text || !IsAlive()) co_return;
+    MergeJson(Json::Parse(*text), Data::user);
+    if (Data::user.msg.empty()) {
+        Refresh();
+    } else {
+        Debug::Log(Data::user.msg);
+    }
+    Data::user.msg.clear();
+}
+
+void WealthBar::SetFriends(uint8_t value) {
+    if (Instance && Instance->textFriends) Instance->textFriends->text = ToText(value);
+}
+
+void WealthBar::Fade(bool value, float time) {
+    canvasGroup->interactable = canvasGroup->blocksRaycasts = value;
+    Tween::Alpha(canvasGroup, value ? 1 : 0, value ? time : kFadeOutSeconds);
+}
+
+void WealthBar::GotoGold() {
+    if (ShopIsOpen()) TurnToShop();
+}
+
+void WealthBar::GotoGems() {
+    if (ShopIsOpen()) TurnToShop();
+}
+
+void WealthBar::GotoSocialFriends() {
+    // TODO(feature): select the friends tab once the social page has its tabs.
+    if (CanvasLounge::Instance)
+        CanvasLounge::Instance->RotateCameraAngleByIndex(CanvasLounge::kSocialPage, false, false);
+}
+
+}  // namespace hb

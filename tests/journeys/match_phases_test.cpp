@@ -1,0 +1,166 @@
+#include "core/shell/canvas_lounge.h"
+#include "core/shell/page_pre_game.h"
+#include "game/match/game_manager.h"
+#include "lounge/start/button_battle_ground.h"
+#include "net/daemon/network_daemon.h"
+#include "net/loading/game_visuals.h"
+#include "tests/journeys/game_journey.h"
+
+namespace hb {
+namespace {
+
+/// The stand-in's arenas, by their number of teams.
+constexpr uint16_t kTwoTeams = 1;
+constexpr uint16_t kThreeTeams = 2;
+constexpr uint16_t kFourTeams = 3;
+
+/// The longest that loading an arena and meeting the server may take on the virtual clock.
+constexpr float kLoadingSeconds = 40;
+
+bool InPhase(BitGame phase) { return GameManager::Instance && HasAny(GameManager::Instance->bitGame, phase); }
+
+bool LoadingPageUp() {
+    return PagePreGame::Instance && PagePreGame::Instance->object->IsActive() &&
+           PagePreGame::Instance->loadingPanel->IsActive();
+}
+
+bool InLoungeWithBattle(GameJourney& journey) {
+    return CanvasLounge::Instance && CanvasLounge::Instance->object->IsActive() && !GameManager::Instance &&
+           !NetworkDaemon::gameRunning && !LoadingPageUp() && ButtonBattleGround::Instance &&
+           ButtonBattleGround::Instance->ButtonState() == ButtonBattleGround::kBattle && journey.SeesText("Battle");
+}
+
+/// Short matches that stay short: no overtime to speak of, and opponents that only stand and shoot.
+void ShortenMatches(GameJourney& journey) {
+    standin::GameServer& games = journey.StandIn().Games();
+    games.options.gametime = 12;
+    games.options.scriptedTanksPlay = false;
+    games.rules.phases.overtime = 3;
+    games.rules.phases.gameOver = 3;
+}
+
+bool Logged(const GameJourney& journey, std::string_view part) {
+    return std::ranges::any_of(journey.logLines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+void PressBattle(GameJourney& journey, uint16_t arena) {
+    journey.StandIn().Coordinator().Matches().anyArena = arena;
+    journey.WaitUntil("the Battle button", [&] { return InLoungeWithBattle(journey); }, 30);
+    journey.TapText("Battle");
+}
+
+void WaitForLounge(GameJourney& journey, float seconds = 60) {
+    journey.WaitUntil("the lounge, ready for another battle", [&] { return InLoungeWithBattle(journey); }, seconds);
+}
+
+/// From the press of Battle to the lounge, through every phase that the server sends.
+void PlayMatch(GameJourney& journey, uint16_t arena, const std::string& name, bool screenshots) {
+    PressBattle(journey, arena);
+    journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
+    // The bar fills as the arena's scenes load, and again as the server's structures arrive.
+    journey.WaitUntil(
+        "the loading bar to fill", [] { return LoadingPageUp() && GameVisuals::LoadedCount > 0; }, kLoadingSeconds);
+    if (screenshots) journey.Screenshot(name + "-loading");
+
+    journey.WaitUntil(
+        "the roster of joining players", [] { return InPhase(BitGame::Joining) && !LoadingPageUp(); }, kLoadingSeconds);
+    if (screenshots) {
+        journey.Wait(1);
+        journey.Screenshot(name + "-joining");
+    }
+
+    journey.WaitUntil("the waiting room", [] { return InPhase(BitGame::Waiting); }, 30);
+    EXPECT_FALSE(GameManager::teamsAlive.empty());
+    if (screenshots) journey.Screenshot(name + "-waiting");
+
+    journey.WaitUntil("the countdown", [] { return InPhase(BitGame::Countdown); }, 20);
+    if (screenshots) {
+        journey.Wait(1.5F);
+        journey.Screenshot(name + "-countdown");
+    }
+
+    journey.WaitUntil("the match to run", [] { return InPhase(BitGame::Running); }, 20);
+    journey.Wait(3);
+    journey.Screenshot(name + "-running");
+    EXPECT_EQ(GameManager::teamsAlive.size(), GameManager::arena.teams);
+
+    journey.WaitUntil("the game over", [] { return InPhase(BitGame::GameOver); }, 60);
+    if (screenshots) {
+        journey.Wait(1);
+        journey.Screenshot(name + "-game-over");
+    }
+    WaitForLounge(journey);
+}
+
+TEST(Journey, MatchPhases) {
+    GameJourney journey;
+    ShortenMatches(journey);
+    journey.ToLounge();
+
+    PlayMatch(journey, kTwoTeams, "match-two-teams", true);
+    EXPECT_EQ(GameManager::arena.teams, 2);
+    PlayMatch(journey, kThreeTeams, "match-three-teams", false);
+    EXPECT_EQ(GameManager::arena.teams, 3);
+    journey.Screenshot("match-lounge-after");
+}
+
+TEST(Journey, AnArenaForFourTeams) {
+    GameJourney journey;
+    ShortenMatches(journey);
+    journey.ToLounge();
+    PlayMatch(journey, kFourTeams, "match-four-teams", false);
+    EXPECT_EQ(GameManager::arena.teams, 4);
+}
+
+/// After a match that could not be had, Battle must lead into a match again.
+void BattleWorksAgain(GameJourney& journey, const std::string& name) {
+    WaitForLounge(journey, 90);
+    journey.Screenshot(name);
+    journey.StandIn().Games().options = {.gametime = 12, .scriptedTanksPlay = false};
+    PressBattle(journey, kTwoTeams);
+    journey.WaitUntil(
+        "the match to run again", [] { return InPhase(BitGame::Running) && !LoadingPageUp(); }, kLoadingSeconds + 20);
+}
+
+TEST(Journey, AClosedPortEndsInTheLounge) {
+    GameJourney journey;
+    journey.ExpectError("Connecting to remote server");
+    journey.StandIn().Games().options.closedPort = true;
+    journey.ToLounge();
+    PressBattle(journey, kTwoTeams);
+    journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
+    BattleWorksAgain(journey, "match-after-closed-port");
+}
+
+TEST(Journey, ARejectedEntryEndsInTheLounge) {
+    GameJourney journey;
+    journey.StandIn().Games().options.rejectEntry = true;
+    journey.ToLounge();
+    PressBattle(journey, kTwoTeams);
+    journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
+    BattleWorksAgain(journey, "match-after-rejected-entry");
+    EXPECT_TRUE(Logged(journey, "Game entry rejected! [You have no seat in this match]"));
+}
+
+TEST(Journey, ASilentServerEndsInTheLounge) {
+    GameJourney journey;
+    journey.ExpectError("Connection timed out");
+    journey.StandIn().Games().options.silent = true;
+    journey.ToLounge();
+    PressBattle(journey, kTwoTeams);
+    journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
+    BattleWorksAgain(journey, "match-after-silent-server");
+}
+
+TEST(Journey, ALinkCutWhileLoadingEndsInTheLounge) {
+    GameJourney journey;
+    journey.StandIn().Games().options.cutWhileLoading = true;
+    journey.ToLounge();
+    PressBattle(journey, kTwoTeams);
+    journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
+    BattleWorksAgain(journey, "match-after-cut-while-loading");
+    EXPECT_TRUE(Logged(journey, "Connection has been gracefully closed"));
+}
+
+}  // namespace
+}  // namespace hb

@@ -1,0 +1,157 @@
+#include "game/input/local_player.h"
+#include "game/interactable/interactable_state.h"
+#include "game/match/game_manager.h"
+#include "game/tank/interactable_tank.h"
+#include "game/tutorial/on_boarding_io.h"
+#include "platform/render/camera.h"
+#include "tests/journeys/processes.h"
+
+namespace hb {
+namespace {
+
+using testing::IsEmpty;
+
+/// A newcomer in the tutorial, who does what the panels say. Positions on the arena are turned into the point of the
+/// screen that shows them, as the player would find them there.
+class Newcomer {
+public:
+    /// Inside the gun's range, where a newcomer would stop.
+    static constexpr float kCloseRange = 31;
+
+    explicit Newcomer(GameJourney& journey) : journey(journey) {}
+
+    /// From the start page through the welcome and the tour, to the moment the tank can be driven.
+    void StartTheTutorial(const std::string& shots) {
+        journey.TapText("Tutorial");
+        journey.WaitForText("Welcome", 30);
+        journey.Screenshot(shots + "-welcome");
+        journey.TapText("Okay");
+        for (const char* step : {"The enemy base", "Its defences", "Your tank"}) {
+            journey.WaitForText(step);
+            journey.Wait(1.5f);
+            journey.Screenshot(shots + "-tour-" + Slug(step));
+            journey.TapAt(JourneyDriver::ScreenPoint(0.5f, 0.5f));
+        }
+        journey.WaitForText("Tap here to drive");
+        journey.Screenshot(shots + "-tap-here");
+    }
+
+    /// Taps the ground on the way to `goal` until the tank is there.
+    void DriveTo(Vec3 goal, float nearEnough = 8) {
+        for (int tap = 0; tap < 30 && Distance(Tank().object->Position(), goal) > nearEnough; ++tap) {
+            const Vec3 from = Tank().object->Position();
+            // The camera shows some 30 units around the tank: the next tap goes no farther.
+            const Vec3 step = from + Normalized(goal - from) * std::min(25.0f, Distance(from, goal));
+            TapOnArena(step);
+            journey.WaitUntil("the tank to arrive", [&] { return Distance(Tank().object->Position(), step) < 7; }, 8);
+        }
+    }
+
+    /// Taps an enemy structure and waits while the tank's gun takes it down.
+    void Destroy(Interactable& target, float seconds) {
+        const Vec3 at = target.object->Position();
+        DriveTo(at + Normalized(Tank().object->Position() - at) * kCloseRange);
+        TapOnArena(target.object->Position());
+        journey.WaitUntil("the target to fall", [&] { return !Extensions::IsAlive(&target); }, seconds);
+    }
+
+    void TapOnArena(Vec3 point) { journey.TapAt(Vec2(Camera::Main()->WorldToScreenPoint(point))); }
+
+    static InteractableTank& Tank() { return *LocalPlayer::tank; }
+    static Interactable& EnemyBase() { return *OnBoardingIO::Instance->enemyBase; }
+    static Interactable& Structure(std::uint8_t nid) { return *Interactable::GetByNid(nid); }
+
+private:
+    static std::string Slug(std::string text) {
+        std::ranges::replace(text, ' ', '-');
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    }
+
+    GameJourney& journey;
+};
+
+/// The gate and towers of team B, and where to stand to shoot at the base.
+constexpr std::uint8_t kEnemyGate = 18;
+constexpr std::array<std::uint8_t, 2> kEnemyTowers{16, 17};
+constexpr Vec3 kBeforeTheGate{62, 0, 0};
+constexpr Vec3 kBeforeTheBase{95, 0, 0};
+
+void WinTheTutorial(GameJourney& journey, const std::string& shots) {
+    const float start = Time::Now();
+    Newcomer player(journey);
+    player.DriveTo(kBeforeTheGate);
+    journey.Screenshot(shots + "-at-the-gate");
+    player.Destroy(Newcomer::Structure(kEnemyGate), 20);
+
+    // As the tour says: the towers first, then the base. The hints come when they come, and are followed.
+    bool usedAbility = false;
+    const auto followHints = [&] {
+        if (journey.SeesText("You are hit!")) {
+            journey.Screenshot(shots + "-repair-hint");
+            journey.TapText("Repair");
+        }
+        if (journey.SeesText("Hit harder")) {
+            journey.Screenshot(shots + "-abilities-hint");
+            journey.TapText("Plasma Beam");
+            usedAbility = true;
+        }
+    };
+    for (const std::uint8_t tower : kEnemyTowers) {
+        player.Destroy(Newcomer::Structure(tower), 20);
+        followHints();
+    }
+    player.DriveTo(kBeforeTheBase);
+    player.TapOnArena(Newcomer::EnemyBase().object->Position());
+    for (int tick = 0; tick < 600 && !journey.SeesText("Congratulation") && !journey.SeesText("You Failed"); ++tick) {
+        followHints();
+        journey.Wait(0.1f);
+    }
+    EXPECT_TRUE(usedAbility) << "the abilities hint never showed";
+    journey.WaitForText("Congratulation", 60);
+    // The clock gives three minutes.
+    EXPECT_LT(Time::Now() - start, 120);
+    journey.Screenshot(shots + "-won");
+    journey.TapText("Okay");
+    journey.WaitForText("Battle", 30);
+    journey.Screenshot(shots + "-lounge");
+    EXPECT_FALSE(journey.SeesText("Tutorial"));
+}
+
+TEST(Journey, Tutorial) {
+    TempDataFolder folder;
+    InFreshProcess([&] {
+        GameJourney journey({.account = "new", .folder = folder.path});
+        journey.ToLounge();
+        journey.Screenshot("tutorial-start-page");
+        ASSERT_FALSE(journey.SeesText("Battle"));
+        Newcomer(journey).StartTheTutorial("tutorial");
+        WinTheTutorial(journey, "tutorial");
+    });
+
+    GameJourney journey({.folder = folder.path, .secondsLater = 60});
+    journey.ToLounge();
+    journey.WaitForText("Battle");
+    EXPECT_FALSE(journey.SeesText("Tutorial"));
+}
+
+TEST(Journey, TutorialFailedAndTriedAgain) {
+    GameJourney journey({.account = "new"});
+    journey.ToLounge();
+    Newcomer player(journey);
+    player.StartTheTutorial("tutorial-again");
+    // The newcomer only looks around, and the clock runs out.
+    journey.WaitForText("Hurry!", 170);
+    journey.Screenshot("tutorial-again-thirty-seconds");
+    journey.WaitForText("Time Out", 40);
+    journey.Screenshot("tutorial-again-failed");
+    journey.TapText("Okay");
+    journey.WaitForText("Tutorial", 30);
+    EXPECT_FALSE(journey.SeesText("Battle"));
+
+    player.StartTheTutorial("tutorial-again-second");
+    WinTheTutorial(journey, "tutorial-again");
+}
+
+}  // namespace
+}  // namespace hb
