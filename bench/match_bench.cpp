@@ -35,10 +35,22 @@ void LoadTable(Table& table, const std::string& name) {
     table = ReadJson<Table>(Json::Parse(LocalFiles::Read(path).value()));
 }
 
+/// The teams' platforms at their ends of the arena, which make the spawn points.
+void SpawnPlatforms() {
+    for (const auto& [team, x, yaw] :
+         {std::tuple(TypeTeam::A, -172.0F, 90.0F), std::tuple(TypeTeam::B, 172.0F, 270.0F)}) {
+        const Ref<SceneObject> object = Template::Load("Interactables/SpawnBase").Instantiate(GameManager::scene);
+        object->SetPosition({x, 0, 0});
+        object->SetYaw(yaw);
+        const Ref<InteractableSpawn> platform = object->GetComponent<InteractableSpawn>();
+        platform->team = team;
+        platform->OnStartClient();
+        InteractableSpawn::bases[team] = platform;
+    }
+}
+
 /// Tanks of both teams spread over the middle of the arena; the first is the local player's.
 void SpawnTanks() {
-    const Ref<SceneObject> point = SceneObject::Create("SP1A");
-    InteractableSpawn::points["SP1A"] = point;
     for (int index = 0; index < kTanks; ++index) {
         GCTankSpawn record;
         record.prefab = "Tanks/Tank" + ToPadded(index % 8 + 1, 2);
@@ -49,7 +61,7 @@ void SpawnTanks() {
         record.health = 100;
         record.speedMultiplier = 1;
         record.skin = 1 << 13;
-        record.spawnName = "SP1A";
+        record.spawnName = "SP1" + ToText(record.team);
         record.username = "Pilot " + std::to_string(index);
         record.isLocal = index == 0;
         record.abilitiesTier.resize(InteractableTank::abilitiesToBeInitialize);
@@ -96,6 +108,7 @@ void MatchHud(benchmark::State& state) {
     GameManager::teamsAlive = {TypeTeam::A, TypeTeam::B};
     // The match's objects start before the tanks come, as they do in a match.
     app.Step();
+    SpawnPlatforms();
     SpawnTanks();
     // What the first running phase shows.
     ButtonAbilityBar::SetAlpha(1);
