@@ -1,145 +1,254 @@
-// A running match of 20 tanks in the Foundry, with the local player's HUD: the bars over every tank, the radar's dots,
-// the ability buttons and the clock, at 540x960.
-#include <benchmark/benchmark.h>
+// Four teams of five in full combat, with the match's HUD, at 540x960 on the software renderer. The same match with
+// one tank a team gives the measure of how the logic scales.
+#include "bench/match_bench.h"
 
-#include "abilities/framework/ability.h"
-#include "abilities/framework/object_pool.h"
-#include "app/component_types.h"
-#include "core/tables/tables.h"
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "backend/coordinator/game_coordinator.h"
+#include "bench/bench_player.h"
+#include "bench/child_process.h"
 #include "game/match/game_manager.h"
-#include "game/structures/interactable_spawn.h"
-#include "game/tank/interactable_tank.h"
-#include "net/daemon/network_daemon.h"
-#include "net/dispatch/game_control.h"
-#include "net/protocol/command_records.h"
-#include "platform/application.h"
+#include "lounge/start/button_battle_ground.h"
 #include "platform/io/build_info.h"
-#include "platform/io/local_files.h"
-#include "platform/io/records.h"
+#include "platform/render/quality.h"
 #include "platform/render/rendering.h"
-#include "platform/scene/frame_loop.h"
-#include "platform/scene/scenes.h"
-#include "presentation/hud/button_ability_bar.h"
-#include "presentation/hud/emote_bar.h"
-#include "presentation/hud/mini_map.h"
-#include "presentation/pages/page_game.h"
 
-namespace hb {
+namespace hb::bench {
 namespace {
 
-constexpr int kTanks = 20;
+using Steady = std::chrono::steady_clock;
 
-template <class Table>
-void LoadTable(Table& table, const std::string& name) {
-    const auto path = std::filesystem::path(BuildInfo::kSourceFolder) / "standin/data" / (name + ".json");
-    table = ReadJson<Table>(Json::Parse(LocalFiles::Read(path).value()));
+/// "Nebula Cross", the arena of four teams.
+constexpr int kArena = 3;
+constexpr int kTanksEachTeam = 5;
+/// In the first match. Later ones are short, as only the memory that they leave behind counts.
+constexpr int16_t kMeasuredMatchSeconds = 75;
+constexpr int16_t kShortMatchSeconds = 5;
+/// The tanks need this long from their platforms into the fight.
+constexpr double kWarmUpSeconds = 12;
+constexpr int kLogicFrames = 1000;
+constexpr int kDrawnFrames = 200;
+constexpr int kWarmUpDrawnFrames = 10;
+/// Memory is compared between the end of the second match and the end of this one. While a load of twenty tanks
+/// takes most of a minute, more would not end in reasonable time.
+constexpr int kLastMatch = 3;
+constexpr double kMebibyte = 1024.0 * 1024.0;
+
+double SecondsSince(Steady::time_point start) { return std::chrono::duration<double>(Steady::now() - start).count(); }
+
+/// A whole run takes a minute or two, so it says how far it has come.
+void Progress(std::string_view step) {
+    static const Steady::time_point start = Steady::now();
+    std::fprintf(stderr, "hullbreak-bench: %5.1f s  %.*s\n", SecondsSince(start), static_cast<int>(step.size()),
+                 step.data());
 }
 
-/// The teams' platforms at their ends of the arena, which make the spawn points.
-void SpawnPlatforms() {
-    for (const auto& [team, x, yaw] :
-         {std::tuple(TypeTeam::A, -172.0F, 90.0F), std::tuple(TypeTeam::B, 172.0F, 270.0F)}) {
-        const Ref<SceneObject> object = Template::Load("Interactables/SpawnBase").Instantiate(GameManager::scene);
-        object->SetPosition({x, 0, 0});
-        object->SetYaw(yaw);
-        const Ref<InteractableSpawn> platform = object->GetComponent<InteractableSpawn>();
-        platform->team = team;
-        platform->OnStartClient();
-        InteractableSpawn::bases[team] = platform;
+/// A line of /proc/self/status, such as "VmHWM" for the peak resident memory, in MiB.
+double StatusMebibytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) * 1024 / kMebibyte;
     }
+    throw std::runtime_error("No " + key + " in /proc/self/status");
 }
 
-/// Tanks of both teams spread over the middle of the arena; the first is the local player's.
-void SpawnTanks() {
-    for (int index = 0; index < kTanks; ++index) {
-        GCTankSpawn record;
-        record.prefab = "Tanks/Tank" + ToPadded(index % 8 + 1, 2);
-        record.nid = static_cast<uint8_t>(10 + index);
-        record.team = index % 2 == 0 ? TypeTeam::A : TypeTeam::B;
-        record.location = Extensions::ToInt(Vec3((index % 5 - 2) * 14.0F, 0, (index / 5 - 2) * 14.0F));
-        record.rotation = static_cast<float>(index * 37 % 360);
-        record.health = 100;
-        record.speedMultiplier = 1;
-        record.skin = 1 << 13;
-        record.spawnName = "SP1" + ToText(record.team);
-        record.username = "Pilot " + std::to_string(index);
-        record.isLocal = index == 0;
-        record.abilitiesTier.resize(InteractableTank::abilitiesToBeInitialize);
+double Percentile99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() * 99 / 100);
+}
 
-        const Ref<SceneObject> object = Template::Load(record.prefab).InstantiateInactive(GameManager::scene);
-        object->SetPosition(Extensions::ToVector(record.location));
-        object->SetYaw(record.rotation);
-        object->SetActive(true);
-        const Ref<InteractableTank> tank = object->GetComponent<InteractableTank>();
-        tank->nid = record.nid;
-        tank->health = record.health;
-        tank->isLocalObject = record.isLocal;
-        Interactable::Add(tank);
-        tank->OnStartClient();
-        tank->OnTankSync(record);
+/// The stand-in's tables, with as many tanks in each team of the four-team arena as asked.
+void WriteData(const std::filesystem::path& folder, int tanksEachTeam) {
+    const std::filesystem::path source = std::filesystem::path(BuildInfo::kSourceFolder) / "standin/data";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(source, folder, std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = folder / "arenas.json";
+    Json arenas = Json::Parse((std::stringstream() << std::ifstream(file).rdbuf()).str());
+    for (Json& arena : arenas.AsArray()) {
+        if (arena["id"].AsInteger() != kArena) continue;
+        arena.Set("players", tanksEachTeam);
+        arena.Set("totalPlayers", arena["teams"].AsInteger() * tanksEachTeam);
     }
+    std::ofstream(file) << arenas.Dump();
 }
 
-/// Draw calls are those of the last frame; logic is a frame's work without its drawing.
-void MatchHud(benchmark::State& state) {
-    Clock::UseVirtual();
-    Application app({.offscreen = true});
-    RegisterComponentTypes();
-    LoadTable(TankIO::data, "tanks");
-    LoadTable(AbilityIO::data, "abilities");
-    LoadTable(PrefabIO::data, "prefabs");
-    LoadTable(SkinIO::data, "skins");
-    LoadTable(PaletteIO::data, "palettes");
-    LoadTable(ArenaIO::data, "arenas");
-    const Ref<SceneObject> services = SceneObject::Create("Services");
-    services->KeepAcrossLoads();
-    services->AddComponent<NetworkDaemon>();
-    services->AddComponent<ObjectPool>();
-    services->AddComponent<GameControl>();
-    Template::Load("Match/MatchView").Instantiate()->KeepAcrossLoads();
+/// Where both runs keep their data, in the system's temporary folder, and deleted with this object.
+struct Folders {
+    Folders() {
+        std::string pattern = std::filesystem::temp_directory_path() / "hullbreak-bench-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("Cannot create " + pattern);
+        root = pattern;
+        WriteData(FullData(), kTanksEachTeam);
+        WriteData(SmallData(), 1);
+    }
+    ~Folders() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    Folders(const Folders&) = delete;
+    Folders& operator=(const Folders&) = delete;
 
-    GameManager::arena = ArenaIO::data.at(0);
-    Scenes::LoadNow(GameManager::arena.scene);
-    Scenes::LoadNow("CanvasGame", LoadMode::Additive);
-    GameManager::scene = Scenes::Find("Arena");
-    GameManager::Instance = Template::Load("GameManager").InstantiateInactive()->GetComponent<GameManager>();
-    GameManager::Instance->bitGame = BitGame::Running;
-    GameManager::isGameRunning = true;
-    GameManager::teamsAlive = {TypeTeam::A, TypeTeam::B};
-    // The match's objects start before the tanks come, as they do in a match.
-    app.Step();
-    SpawnPlatforms();
-    SpawnTanks();
-    // What the first running phase shows.
-    ButtonAbilityBar::SetAlpha(1);
-    EmoteBar::SetAlpha(1);
-    MiniMap::SetCanvasGroupAlpha(1);
+    std::filesystem::path Player() const { return root / "player"; }
+    std::filesystem::path FullData() const { return root / "data-full"; }
+    std::filesystem::path SmallData() const { return root / "data-small"; }
 
-    const auto frame = [&](bool drawn) {
-        app.SetDrawing(drawn);
-        Clock::Advance(1000.0 / 60);
-        app.Step();
+    std::filesystem::path root;
+};
+
+void ToLounge(BenchPlayer& player) {
+    player.RunUntil("the lounge", BenchPlayer::InLounge, 60, Pace::RealTime);
+    player.RunUntil(
+        "the battle button",
+        [] {
+            return GameCoordinator::Instance && GameCoordinator::Instance->IsAuthorized() &&
+                   ButtonBattleGround::Instance &&
+                   ButtonBattleGround::Instance->ButtonState() == ButtonBattleGround::kBattle;
+        },
+        60);
+}
+
+/// Presses Battle and waits for the match to run. Returns the seconds from the preparation notice to the arena.
+double PlayMatch(BenchPlayer& player, int16_t seconds) {
+    standin::StandIn& standIn = player.StandIn();
+    standIn.Coordinator().Matches().anyArena = kArena;
+    standIn.Games().options.gametime = seconds;
+    const standin::Match* before = standIn.Games().Latest();
+    const uint16_t portBefore = before ? before->Port() : 0;
+    std::optional<Steady::time_point> noticeAt;
+    player.afterServices = [&] {
+        const standin::Match* latest = standIn.Games().Latest();
+        if (!noticeAt && latest && (latest != before || latest->Port() != portBefore)) noticeAt = Steady::now();
     };
-    for (int i = 0; i < 70; ++i) frame(true);
-    std::vector<double> logicMs;
-    for ([[maybe_unused]] auto iteration : state) {
-        frame(true);
-        const auto begin = std::chrono::steady_clock::now();
-        frame(false);
-        logicMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-    }
-    frame(true);
-    state.counters["draw_calls"] = Rendering::Stats().drawCalls;
-    state.counters["buttons"] = static_cast<double>(Ability::buttons.size());
-    std::ranges::sort(logicMs);
-    if (!logicMs.empty()) {
-        state.counters["logicMs"] = logicMs[logicMs.size() / 2];
-        state.counters["logicP99Ms"] = logicMs[logicMs.size() * 99 / 100];
-    }
-    FrameLoop::Shutdown();
+    ButtonBattleGround::Instance->StartBattle();
+    player.RunUntil("the preparation notice", [&] { return noticeAt.has_value(); }, 30);
+    player.RunUntil("the arena", BenchPlayer::ArenaShown, 30, Pace::RealTime);
+    const double loadSeconds = SecondsSince(*noticeAt);
+    player.afterServices = nullptr;
+    player.RunUntil("the match to run", [] { return GameManager::isGameRunning; }, 60);
+    return loadSeconds;
 }
-// One run of a fixed length: the game keeps static state, so a process sets up one match, once.
-BENCHMARK(MatchHud)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BackToLounge(BenchPlayer& player) {
+    player.RunUntil("the lounge after the match", BenchPlayer::InLounge, 120);
+    player.Run(1);
+}
+
+void ShortenEndings(standin::StandIn& standIn) {
+    standIn.Games().rules.phases.overtime = 2;
+    standIn.Games().rules.phases.gameOver = 3;
+}
+
+/// Frames in full combat, without drawing: logic, physics, navigation and the HUD.
+double LogicP99(BenchPlayer& player) {
+    std::vector<double> frames;
+    for (int frame = 0; frame < kLogicFrames; ++frame) frames.push_back(player.Step());
+    return Percentile99(frames);
+}
+
+struct Drawn {
+    double fps = 0;
+    int drawCalls = 0;
+};
+
+Drawn DrawFrames(BenchPlayer& player, int level) {
+    Quality::SetLevel(level);
+    for (int frame = 0; frame < kWarmUpDrawnFrames; ++frame) player.Step();
+    Drawn drawn;
+    double totalMs = 0;
+    for (int frame = 0; frame < kDrawnFrames; ++frame) {
+        totalMs += player.Step();
+        drawn.drawCalls = std::max(drawn.drawCalls, Rendering::Stats().drawCalls);
+    }
+    drawn.fps = kDrawnFrames * 1000 / totalMs;
+    return drawn;
+}
+
+void SaveScreenshot(BenchPlayer& player) {
+    player.App().SaveScreenshot(std::filesystem::path(BuildInfo::kSourceFolder) / "build/screenshots/bench-match.png");
+}
+
+Json ColdStart(const Folders& folders) {
+    BenchPlayer player(folders.Player(), folders.FullData());
+    player.Start();
+    ToLounge(player);
+    return Json::Object();
+}
+
+Json FullMatch(const Folders& folders) {
+    BenchPlayer player(folders.Player(), folders.FullData());
+    const Steady::time_point start = Steady::now();
+    player.Start();
+    player.RunUntil("the lounge", BenchPlayer::InLounge, 60, Pace::RealTime);
+    const double startSeconds = SecondsSince(start);
+    ToLounge(player);
+    ShortenEndings(player.StandIn());
+
+    Progress("in the lounge");
+    const double loadSeconds = PlayMatch(player, kMeasuredMatchSeconds);
+    Progress("in the match of 20 tanks");
+    player.Pilot();
+    player.Run(kWarmUpSeconds);
+    Progress("measuring the logic");
+    const double logicMs = LogicP99(player);
+    Progress("drawing");
+    Quality::SetTargetFrameRate(0);
+    player.App().SetDrawing(true);
+    const Drawn low = DrawFrames(player, 0);
+    const Drawn high = DrawFrames(player, Quality::kHighest);
+    SaveScreenshot(player);
+    player.App().SetDrawing(false);
+    const double peakMebibytes = StatusMebibytes("VmHWM");
+    BackToLounge(player);
+    Progress("back in the lounge");
+
+    double secondMatchMebibytes = 0;
+    for (int match = 2; match <= kLastMatch; ++match) {
+        PlayMatch(player, kShortMatchSeconds);
+        BackToLounge(player);
+        if (match == 2) secondMatchMebibytes = StatusMebibytes("VmRSS");
+        Progress(fmt::format("match {} of {} played", match, kLastMatch));
+    }
+    return Json::Object({
+        {"start_to_lounge_s", startSeconds},
+        {"match_load_s", loadSeconds},
+        {"logic_ms_p99", logicMs},
+        {"draw_calls", std::max(low.drawCalls, high.drawCalls)},
+        {"fps_low", low.fps},
+        {"fps_high", high.fps},
+        {"peak_rss_mib", peakMebibytes},
+        {"rss_growth_mib", StatusMebibytes("VmRSS") - secondMatchMebibytes},
+        {"rss_growth_last_match", kLastMatch},
+    });
+}
+
+Json SmallMatch(const Folders& folders) {
+    BenchPlayer player(folders.Player(), folders.SmallData());
+    player.Start();
+    ToLounge(player);
+    PlayMatch(player, kMeasuredMatchSeconds);
+    Progress("in the match of 4 tanks");
+    player.Pilot();
+    player.Run(kWarmUpSeconds);
+    return Json::Object({{"logic_ms_p99", LogicP99(player)}});
+}
 
 }  // namespace
-}  // namespace hb
+
+Json MeasureMatches() {
+    const Folders folders;
+    Progress("starting the client for the first time");
+    InChildProcess([&] { return ColdStart(folders); });
+    Json figures = InChildProcess([&] { return FullMatch(folders); });
+    const double fewTanksMs = InChildProcess([&] { return SmallMatch(folders); })["logic_ms_p99"].AsDouble();
+    figures.Set("logic_ms_p99_4_tanks", fewTanksMs);
+    figures.Set("logic_scaling", figures["logic_ms_p99"].AsDouble() / fewTanksMs);
+    return figures;
+}
+
+}  // namespace hb::bench

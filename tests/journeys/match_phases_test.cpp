@@ -40,7 +40,8 @@ void ShortenMatches(GameJourney& journey) {
 }
 
 bool Logged(const GameJourney& journey, std::string_view part) {
-    return std::ranges::any_of(journey.logLines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::ranges::any_of(journey.logLines,
+                               [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
 void PressBattle(GameJourney& journey, uint16_t arena) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/client.h"
+#include "platform/application.h"
+#include "standin/stand_in.h"
+
+namespace hb::bench {
+
+/// How the virtual clock moves before a frame.
+enum class Pace {
+    /// One fixed step, as on a device that keeps up: every frame has one step of physics and navigation.
+    Fixed,
+    /// As much as the real time that has passed, so that waits and loads take what they would on the device.
+    RealTime,
+};
+
+/// The real client with the real content at 540x960 on the software renderer, and the stand-in in the same process.
+/// The client's frames are timed apart from the stand-in's work. As in the game, a process runs one client, once.
+class BenchPlayer {
+public:
+    /// `folder` keeps the client's data and the stand-in's state, so that a later process starts with a warm cache.
+    BenchPlayer(const std::filesystem::path& folder, const std::filesystem::path& dataDir);
+    ~BenchPlayer();
+    BenchPlayer(const BenchPlayer&) = delete;
+    BenchPlayer& operator=(const BenchPlayer&) = delete;
+
+    /// Runs in every frame right after the stand-in's work, before the client's.
+    std::function<void()> afterServices;
+
+    standin::StandIn& StandIn() { return *standIn; }
+    Application& App() { return *application; }
+
+    /// Opens the window and loads the first scene, as the program does at its start.
+    void Start();
+    /// Runs one frame and returns the real milliseconds that the client took.
+    double Step(Pace pace = Pace::Fixed);
+    /// Runs frames until `done`, or throws once `seconds` of virtual time have passed.
+    void RunUntil(const std::string& what, const std::function<bool()>& done, double seconds, Pace pace = Pace::Fixed);
+    void Run(double seconds);
+
+    /// Drives the local tank as a player who makes for the middle would, and fights what comes near.
+    void Pilot();
+
+    static bool InLounge();
+    static bool ArenaShown();
+
+private:
+    using Steady = std::chrono::steady_clock;
+
+    void PilotTap();
+
+    std::optional<standin::StandIn> standIn;
+    std::optional<Application> application;
+    std::optional<Client> client;
+    Steady::time_point lastFrame = Steady::now();
+    bool webStalled = false;
+    int pilotFrame = 0;
+    std::optional<Vec2> finger;
+};
+
+}  // namespace hb::bench
