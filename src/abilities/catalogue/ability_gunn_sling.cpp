@@ -3,8 +3,14 @@
 #include "abilities/buffs/buff_gunn_sling.h"
 #include "game/interactable/interactable_state.h"
 #include "game/tank/interactable_tank.h"
+#include "platform/scene/bindings.h"
 
 namespace hb {
+
+void AbilityGunnSling::Describe(Bindings& bind) {
+    Ability::Describe(bind);
+    HB_FIELDS(bind, flightEffect);
+}
 
 void AbilityGunnSling::OnLocation(Vec3 location) {
     if (Extensions::IsStuck(tank)) return;
@@ -14,6 +20,7 @@ void AbilityGunnSling::OnLocation(Vec3 location) {
     buff->DamageRadius = stats.radius;
     buff->TargetLocation = location;
     buff->Duration = stats.duration;
+    buff->ActivatedEffectPrefab = flightEffect;
 }
 
 void AbilityGunnSling::TearDown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abilities/framework/ability.h"
+#include "platform/scene/template.h"
 
 namespace hb {
 
@@ -9,8 +10,12 @@ class BuffGunnSling;
 /// Flings the tank, phasing, to a point.
 class AbilityGunnSling : public Ability {
 public:
+    /// Carried by the tank in flight.
+    Template flightEffect;
+
     const Ref<BuffGunnSling>& Buff() const { return buff; }
 
+    void Describe(Bindings& bind) override;
     void TearDown() override;
 
 private:

@@ -18,7 +18,6 @@ void AbilityHealArea::OnLoad() {
     const Ref<SceneObject> ring = fx->Find("UI");
     const Ref<SceneObject> sparkles = fx->Find("FX");
     ScaleToDiameter(ring, stats.radius);
-    SetParticleRadius(ring, stats.radius);
     SetParticleRadius(sparkles, stats.radius);
     // The other way round from the harmful areas: an enemy's repair field is the one marked apart.
     if (!OnLocalTeam(*tank)) {

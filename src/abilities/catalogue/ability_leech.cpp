@@ -2,6 +2,7 @@
 
 #include "abilities/buffs/buff.h"
 #include "game/tank/interactable_tank.h"
+#include "platform/scene/bindings.h"
 #include "platform/text/text.h"
 #include "presentation/effects/fx_pool.h"
 #include "presentation/hud/floating_text_manager.h"
@@ -12,6 +13,11 @@ namespace {
 constexpr Color kCounterColor{1, 0.92f, 0.016f, 1};
 
 }  // namespace
+
+void AbilityLeech::Describe(Bindings& bind) {
+    Ability::Describe(bind);
+    HB_FIELDS(bind, drainEffect);
+}
 
 void AbilityLeech::OnLoad() { tank->OnInteractableDead.Add(this, &AbilityLeech::OnSelfOrTargetDied); }
 
@@ -33,6 +39,7 @@ void AbilityLeech::OnTarget(Interactable* target) {
     }
     const Ref<Buff> buff = target->object->AddComponent<Buff>();
     buff->Duration = stats.duration;
+    buff->SpawnEffectPrefab = drainEffect;
     FxPool::Explosion(target->object);
     const Vec3 between = (tank->object->Position() + target->object->Position()) * 0.5f;
     FloatingTextManager::HitAmount(between, ToText(consecutiveCounter), 1, 1, kCounterColor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abilities/framework/ability.h"
+#include "platform/scene/template.h"
 
 namespace hb {
 
@@ -10,8 +11,13 @@ public:
     static constexpr int MaxConsecutiveCounter = 5;
     static constexpr float HealFactor = 0.5f;
 
+    /// Left on the target at each hit.
+    Template drainEffect;
+
     int ConsecutiveCounter() const { return consecutiveCounter; }
     void ResetConsecutives();
+
+    void Describe(Bindings& bind) override;
 
     void TearDown() override;
 
