@@ -1,10 +1,33 @@
 #include "abilities/components.h"
 
+#include "abilities/catalogue/ability_back_drop.h"
+#include "abilities/catalogue/ability_cannon.h"
+#include "abilities/catalogue/ability_grabbing_hook.h"
+#include "abilities/catalogue/ability_gunn_bubble.h"
+#include "abilities/catalogue/ability_gunn_sling.h"
+#include "abilities/catalogue/ability_heal_area.h"
+#include "abilities/catalogue/ability_leech.h"
+#include "abilities/catalogue/ability_meteor_strike.h"
+#include "abilities/catalogue/ability_missile.h"
+#include "abilities/catalogue/ability_nuke.h"
+#include "abilities/catalogue/ability_rocket.h"
+#include "abilities/catalogue/ability_shield_area.h"
 #include "abilities/catalogue/ability_shot.h"
+#include "abilities/catalogue/ability_shot_spin.h"
+#include "abilities/catalogue/ability_slow_area.h"
+#include "abilities/catalogue/ability_sticky_gunn.h"
+#include "abilities/catalogue/ability_stinger.h"
+#include "abilities/catalogue/ability_stun_area.h"
 #include "abilities/framework/object_pool.h"
+#include "abilities/objects/aura_stealth.h"
+#include "abilities/objects/grabbing_hook_effect.h"
 #include "abilities/objects/mine.h"
 #include "abilities/objects/missile.h"
+#include "abilities/objects/shield_area.h"
 #include "abilities/objects/shot.h"
+#include "abilities/objects/speed_area.h"
+#include "abilities/objects/sticky_gunn.h"
+#include "abilities/objects/sticky_gunn_effect.h"
 #include "platform/scene/component_registry.h"
 
 namespace hb {
@@ -12,7 +35,11 @@ namespace hb {
 void RegisterAbilityComponents() {
     ComponentRegistry::Add<Ability, ObjectPool>();
     ComponentRegistry::Add<Mine, Missile, Shot>();
-    ComponentRegistry::Add<AbilityShot>();
+    ComponentRegistry::Add<AuraStealth, GrabbingHookEffect, ShieldArea, SpeedArea, StickyGunn, StickyGunnEffect>();
+    ComponentRegistry::Add<AbilityShot, AbilityCannon, AbilityGrabbingHook, AbilityGunnBubble, AbilityLeech,
+                           AbilityMissile, AbilityRocket, AbilityShotSpin, AbilityStinger>();
+    ComponentRegistry::Add<AbilityBackDrop, AbilityGunnSling, AbilityHealArea, AbilityMeteorStrike, AbilityNuke,
+                           AbilityShieldArea, AbilitySlowArea, AbilityStickyGunn, AbilityStunArea>();
 }
 
 }  // namespace hb

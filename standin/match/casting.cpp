@@ -48,6 +48,10 @@ bool UseAbility(World& world, Tank& tank, AbilitySlot& slot, Vec3 location) {
     if (!atLocation && (stats.bit & (AbilityStats::kNeedsTarget | AbilityStats::kOnTargets)) != 0) {
         slot.targets = ChooseTargets(world, tank, slot, stats.range + kRangeSlack);
         if (slot.targets.empty()) return false;
+        // Clients use a single-target ability only on the tank's own target, so that is what it aims at now.
+        if ((stats.bit & AbilityStats::kNeedsTarget) != 0 && tank.targetNid != slot.targets.front()) {
+            world.SetTarget(tank, slot.targets.front());
+        }
     }
 
     CancelCasts(world, tank, CancelReason::CancelOrder);

@@ -89,6 +89,8 @@ struct AbilitySlot {
     Vec3 location;
     std::vector<uint8_t> targets;
     float timeSpentCasting = 0;
+    /// When an active ability next acts.
+    float nextPulse = 0;
 };
 
 struct Tank : Unit {

@@ -12,6 +12,9 @@ public:
     /// Its activation ends when the bubble bursts.
     Ref<hb::Ability> Ability;
     float ShieldAmount = 0;
+    /// What the server deals around the bubble when it bursts; kept for it.
+    float BurstDamage = 0;
+    float BurstRadius = 0;
     float TargetHeight = 0;
     Template BurstEffect;
 

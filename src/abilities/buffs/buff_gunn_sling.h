@@ -8,6 +8,9 @@ namespace hb {
 class BuffGunnSling : public Buff {
 public:
     Vec3 TargetLocation;
+    /// What the server deals around the landing; kept for it.
+    float Damage = 0;
+    float DamageRadius = 0;
 
 private:
     void SetUp() override;

@@ -1,5 +1,6 @@
 #include "abilities/buffs/buff_sticky_gunn.h"
 
+#include "abilities/objects/sticky_gunn_effect.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tank/tank_move.h"
 
@@ -8,7 +9,10 @@ namespace hb {
 void BuffStickyGunn::SetUp() {
     origin = object->Position();
     stickyEffect = CreateEffect(StickyEffectPrefab, object);
-    // TODO(feature): give the effect's StickyGunnEffect this object as TankTransform, and switch it on anchored here.
+    if (const Ref<StickyGunnEffect> lines = stickyEffect ? stickyEffect->GetComponent<StickyGunnEffect>() : nullptr) {
+        lines->TankTransform = object;
+        lines->SetActive(true, object);
+    }
 }
 
 void BuffStickyGunn::OnTick() {
