@@ -35,9 +35,8 @@ constexpr double kWarmUpSeconds = 12;
 constexpr int kLogicFrames = 1000;
 constexpr int kDrawnFrames = 200;
 constexpr int kWarmUpDrawnFrames = 10;
-/// Memory is compared between the end of the second match and the end of this one. While a load of twenty tanks
-/// takes most of a minute, more would not end in reasonable time.
-constexpr int kLastMatch = 3;
+/// Memory is compared between the end of the second match and the end of this one.
+constexpr int kLastMatch = 20;
 constexpr double kMebibyte = 1024.0 * 1024.0;
 
 double SecondsSince(Steady::time_point start) { return std::chrono::duration<double>(Steady::now() - start).count(); }
