@@ -16,6 +16,7 @@
 #include "lounge/portraits/render_boxes.h"
 #include "lounge/start/button_battle_ground.h"
 #include "lounge/start/page_start.h"
+#include "lounge/wealth/text_time_ago.h"
 #include "platform/scene/component_registry.h"
 
 namespace hb {
@@ -27,6 +28,7 @@ void RegisterLoungeComponents() {
     ComponentRegistry::Add<Id, Mainmenu, PageAtTop, PageIntermission, PageRotate, PlayAnimationHack, StartSideMenu>();
     ComponentRegistry::Add<PageFeedback, PageNoInternet, PageNoServer, PageNotes, PageNotify>();
     ComponentRegistry::Add<ButtonBattleGround, PageStart>();
+    ComponentRegistry::Add<TextTimeAgo>();
 }
 
 }  // namespace hb
