@@ -80,7 +80,7 @@ TEST(Journey, Party) {
                 120);
             // The play button takes a press from anyone back from a match, so only the seats tell of the party.
             player.WaitUntil("the party on the stage",
-                             [] { return SeatedNames() == std::vector<std::string>{kGuest, kHost, ""}; });
+                             [] { return SeatedNames() == std::vector<std::string>{kGuest, kHost, "Bot Ada"}; });
             player.Cue("back");
 
             player.WaitForCue("leave");
@@ -106,6 +106,32 @@ TEST(Journey, Party) {
     journey.Wait(1.5F);
     journey.Screenshot("party-social-page");
 
+    // A word of one letter is refused for a moment.
+    journey.Tap("Search/Entry/Word");
+    journey.Type("B");
+    journey.Tap("Search/Entry/Find");
+    journey.WaitForText("Please provide a valid search word");
+    journey.WaitForTextGone("Please provide a valid search word", 3);
+    // A search that finds nobody comes back to the entry, and says so.
+    journey.Tap("Search/Entry/Word");
+    journey.Type("Nobody by this name");
+    journey.Tap("Search/Entry/Find");
+    journey.WaitForText("No player goes by that name");
+    EXPECT_TRUE(journey.SeesObject("Search/Entry/Find"));
+    journey.WaitForTextGone("No player goes by that name", 3);
+    // The scripted players are found, and paged through.
+    journey.Tap("Search/Entry/Word");
+    journey.Type("Bot");
+    journey.Tap("Search/Entry/Find");
+    journey.WaitForText("Showing #1 out of 3 results");
+    journey.Tap("Search/Result/Forward");
+    journey.WaitForText("Showing #2 out of 3 results");
+    EXPECT_TRUE(journey.SeesText("Bot Bruno"));
+    journey.Screenshot("party-search");
+    journey.Tap("Search/Result/Return");
+    journey.WaitUntil("the search entry", [&] { return journey.SeesObject("Search/Entry/Find"); });
+    EXPECT_FALSE(journey.SeesText("Showing #2 out of 3 results"));
+
     // Invitation.
     journey.Tap(RowOf(kGuest)->btnOptions->object);
     journey.WaitForText("Invite this player to play with you!");
@@ -120,6 +146,21 @@ TEST(Journey, Party) {
     EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, kGuest, ""}));
     EXPECT_TRUE(Party()->localOwner);
     EXPECT_TRUE(CanvasLounge::Instance->partyMode);
+
+    // A third member, from the suggestions of the party tab.
+    journey.TapText("Party");
+    journey.WaitForText("Play together");
+    journey.Screenshot("party-tab");
+    journey.TapText("Invite");
+    journey.WaitForText("Players you can invite");
+    journey.TapText("Bot Ada");
+    journey.WaitForText("Invite this player to play with you!");
+    journey.TapText("Invite");
+    journey.WaitForText("A party invitation has been sent!");
+    journey.WaitUntil("three on the stage", [] { return SeatedNames()[2] == "Bot Ada"; });
+    journey.GoToPage(CanvasLounge::kStartPage);
+    journey.Wait(1.5F);
+    journey.Screenshot("party-stage-three");
     journey.GoToPage(CanvasLounge::kStartPage);
     journey.Wait(1.5F);
     journey.Screenshot("party-stage");
@@ -142,7 +183,7 @@ TEST(Journey, Party) {
         "the lounge after the match", [] { return CanvasLounge::Instance && !NetworkDaemon::gameRunning; }, 120);
     journey.WaitForText("Battle", 30);
     journey.WaitForCue("back", 60);
-    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, kGuest, ""})) << "the party is shown again";
+    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, kGuest, "Bot Ada"})) << "the party is shown again";
     journey.GoToPage(CanvasLounge::kSocialPage);
     journey.WaitForText(kGuest);
     EXPECT_EQ(FriendRows(), 4U) << "the guest and the three scripted players";
@@ -150,15 +191,21 @@ TEST(Journey, Party) {
     // Leaving.
     journey.Cue("leave");
     journey.WaitForCue("left", 30);
-    journey.WaitUntil("the party to end", [] { return !CanvasLounge::Instance->partyMode; });
-    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, "", ""}));
+    // Bot Ada keeps her seat, however the members are listed next.
+    journey.WaitUntil("the guest's seat to be free", [] { return SeatedNames()[1].empty(); });
+    journey.Wait(1);
+    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, "", "Bot Ada"}));
+    EXPECT_TRUE(CanvasLounge::Instance->partyMode);
 
     // A dropped link brings the same page back.
     journey.StandIn().Coordinator().DropLinks();
     journey.WaitUntil("the coordinator to drop", [] { return !GameCoordinator::Instance->IsAuthorized(); });
     journey.WaitUntil("the coordinator again", [] { return GameCoordinator::Instance->IsAuthorized(); }, 20);
     journey.WaitForText(kGuest, 20);
+    journey.Wait(1);
     EXPECT_EQ(FriendRows(), 4U) << "the guest and the three scripted players";
+    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, "", ""})) << "a dropped link ends the party";
+    EXPECT_FALSE(CanvasLounge::Instance->partyMode);
     journey.Screenshot("party-social-page-after-drop");
 }
 
