@@ -51,6 +51,14 @@ TEST(Journey, Party) {
     SecondPlayer guest(
         [](ClientJourney& player) {
             player.ToLounge();
+            // The side menu's party button suggests whom to invite.
+            player.TapText("Party");
+            player.WaitForText("Bot Ada");
+            player.Wait(0.5F);
+            player.Screenshot("party-suggestions-tablet");
+            player.Tap("SocialModulePromptWindow/Panel/Close");
+            player.WaitForTextGone("Players you can invite");
+            player.GoToPage(CanvasLounge::kStartPage);
             player.Cue("online");
             // The host's invitation comes as a toast, whatever page is showing.
             player.WaitForText("Pilot 1 wants to play with you!", 30);
