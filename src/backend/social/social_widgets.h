@@ -1,12 +1,21 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "backend/social/social_records.h"
+#include "platform/async/task.h"
 
 namespace hb {
 
+class PageSocial;
+class PartyInvitationNotification;
+class PartyManager;
+class PlayerStatus;
+class PromptWindowElements;
+class SceneObject;
 class SocialSession;
+class Text;
 
 /// Shows the social session in the lounge: friend rows, party seats, the invitation toast and the prompt window.
 /// The lounge may be gone at any of these calls, so each touches only the widgets that still exist.
@@ -14,9 +23,10 @@ class SocialWidgets {
 public:
     explicit SocialWidgets(SocialSession& session) : session(session) {}
 
-    /// Finds the widgets of a freshly loaded lounge. The toast and the prompt window last, and are made only once.
+    /// Finds the widgets of a freshly loaded lounge and shows the models in them. The toast and the prompt window
+    /// stay on the overlay, and are made only once.
     void Attach();
-    /// No party and no friends: the local seat and the placeholder row.
+    /// No party and no friends: the local seat and the placeholder row. A search under way is called off.
     void Clear();
     /// Shows everything anew from the session's models.
     void Rebuild();
@@ -24,6 +34,7 @@ public:
     void ShowLocalPlayer();
     void AddPartyMember(const PartyPlayerData& member);
     void RemovePartyMember(int32_t refID);
+    bool LocalOwnsParty() const;
     void ShowInvitation(const PartyInvitation& invitation);
 
     void AddFriendToList(const FriendListPlayerData& data);
@@ -32,8 +43,35 @@ public:
     /// Without results the search goes back to its entry state.
     void ShowSearchResults(std::vector<FUser> users);
 
+    /// The prompt that invites one player.
+    void OnFriendListPlayerClick(const std::string& username, int32_t refID);
+    /// The prompt that lists the players whom the coordinator suggests.
+    void PartyManager_OnRequestSuggestedInvites();
+
 private:
+    /// Which part of the prompt window shows; the other is hidden.
+    enum class Prompt { Invitation, Suggestions };
+
+    void ShowPrompt(Prompt prompt);
+    void ForgetFriendRows();
+    void ShowPlaceholderIfAlone();
+    Task<> SendInvitation(int32_t refID, int opening);
+    Task<> ListSuggestions(int opening);
+
     SocialSession& session;
+    Ref<PageSocial> page;
+    Ref<SceneObject> friendsContainer;
+    /// The friend rows by refID.
+    std::map<int32_t, Ref<PlayerStatus>> social_friends_elementMap;
+    Ref<SceneObject> defaultFriendsElement;
+    Ref<PartyManager> partyManager;
+    Ref<Text> txtOnlinePlayersCounter;
+    Ref<PartyInvitationNotification> partyInviteNotificationPrompt;
+    Ref<SceneObject> promptWindow;
+    Ref<PromptWindowElements> partyInvitationPrompt;
+    Ref<PromptWindowElements> partyInvitationSuggestions;
+    /// Counts the openings of the prompt window, so that an answer to an earlier one changes nothing.
+    int promptOpenings = 0;
 };
 
 }  // namespace hb
