@@ -49,11 +49,9 @@ void ButtonAbilityProgression::Populate(const DataAbility& myAbility, bool updat
     imageIcon->LoadSprite("Textures/Ability/" + myAbility.image);
 
     const uint8_t before = Tier();
-    if (MyCardIO::IsLoaded()) {
-        const DataMyCards* card = FindRow(MyCardIO::data.cards, &DataMyCards::id, myAbility.id);
-        myCard = card ? *card : DataMyCards{};
-        SetTier(LevelCardIO::TierAt(myCard.used));
-    }
+    const DataMyCards* card = FindRow(MyCardIO::data.cards, &DataMyCards::id, myAbility.id);
+    myCard = card ? *card : DataMyCards{};
+    SetTier(LevelCardIO::TierAt(myCard.used));
     if (!update) {
         ability = Ability::UpdateStatsToCurrentTier(Tier(), myAbility, false);
     } else if (Tier() > before) {
@@ -62,6 +60,7 @@ void ButtonAbilityProgression::Populate(const DataAbility& myAbility, bool updat
     }
     textTier->text = ToText(Tier());
 
+    // Spent copies beyond those received would wrap round as unsigned numbers.
     const uint32_t held = myCard.count >= myCard.used ? myCard.count - myCard.used : 0;
     const uint32_t needed = LevelCardOf(Tier()).count;
     textCardCount->text = ToText(held) + " / " + ToText(needed);
