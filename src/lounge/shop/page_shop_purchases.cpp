@@ -72,9 +72,9 @@ Task<> PageShop::BuyTankWithGold(uint8_t id) {
 }
 
 void PageShop::TankBought(uint8_t id) {
-    if (IsAlive()) {
-        if (const Ref<SceneObject> offer = object->Find("Content/ShopTanks/" + ToText(id))) offer->Destroy();
-    }
+    // The tank shelf names each offer after its tank.
+    const Ref<SceneObject> shelf = IsAlive() ? object->FindDescendant("ShopTanks") : nullptr;
+    if (const Ref<SceneObject> offer = shelf ? shelf->Find(ToText(id)) : nullptr) offer->Destroy();
     if (DataMyTank* own = FindRow(MyTankIO::data, &DataMyTank::tank_id, id)) {
         own->purchased = true;
     } else {

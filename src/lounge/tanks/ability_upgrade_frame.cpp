@@ -72,6 +72,7 @@ void AbilityUpgrade_Frame::Fill() {
     textCardCount->text = progression->textCardCount->text;
     textAbilityDesc->text = ability.desc;
     imageCardCount->color = progression->imageCardCount->color;
+    imageCardCount->fillAmount = progression->imageCardCount->fillAmount;
     imageUpgradeArrow->SetActive(progression->imageUpgradeArrow->IsActive());
     abilityIcon->LoadSprite("Textures/Ability/" + ability.image);
 
