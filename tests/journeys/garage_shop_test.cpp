@@ -16,6 +16,7 @@
 #include "lounge/tanks/my_tank_selector.h"
 #include "lounge/tanks/page_ability.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widgets/button.h"
 #include "presentation/appearance/appearance.h"
 #include "tests/journeys/processes.h"
 
@@ -192,6 +193,105 @@ TEST(Journey, GarageAndShop) {
     EXPECT_EQ(FirstCardOffer()->textGold->text, progress.cardPrice) << "the day's purchase is remembered";
     EXPECT_FALSE(journey.SeesObject("ShopTanks/" + std::to_string(kTankForSale))) << "a bought tank is not offered";
     journey.Screenshot("garage-shop-after-restart");
+}
+
+/// What a purchase or an upgrade must leave as it was when its reply is refused, empty or cut off.
+struct Holdings {
+    uint32_t gold = 0;
+    uint32_t gems = 0;
+    std::vector<DataMyCards> cards;
+    bool ownsTank = false;
+    std::string cardPrice;
+
+    static Holdings Now() {
+        return {Data::user.gold, Data::user.gems, MyCardIO::data.cards, Owns(kTankForSale),
+                FirstCardOffer()->textGold->text};
+    }
+    bool operator==(const Holdings& other) const {
+        const auto same = [](const DataMyCards& a, const DataMyCards& b) {
+            return a.id == b.id && a.count == b.count && a.used == b.used;
+        };
+        return gold == other.gold && gems == other.gems && ownsTank == other.ownsTank && cardPrice == other.cardPrice &&
+               std::ranges::equal(cards, other.cards, same);
+    }
+};
+
+TEST(Journey, RefusedEmptyAndCutOffRepliesChangeNothing) {
+    GameJourney journey;
+    journey.AllowError("too many attempts");
+    journey.ToLounge();
+    journey.GoToPage(CanvasLounge::kShopPage);
+    journey.Wait(0.5F);
+    const Ref<AbilityUpgrade_Frame> frame =
+        CanvasManager::canvasOverlay->Find(kFrame)->GetComponent<AbilityUpgrade_Frame>();
+    const Ref<ShopGold> bundle =
+        PageShop::Instance->object->FindDescendant("ShopGolds")->GetComponentInChildren<ShopGold>();
+
+    struct Action {
+        const char* what;
+        std::string path;
+        std::function<void()> start;
+    };
+    const Action actions[] = {
+        {"an upgrade", "/myCard",
+         [&] {
+             PageAbility::Instance->buttonAbilityProgression[0]->Click();
+             frame->Submit();
+         }},
+        {"a tank", "/tankBuy", [] { PageShop::Instance->BuyTankWithGold(kTankForSale); }},
+        {"a daily card", "/shopCard", [] { PageShop::Instance->BuyCardWithGold(FirstCardOffer()); }},
+        {"a gold bundle", "/shop", [&] { bundle->Buy(); }},
+    };
+    struct Fault {
+        const char* what;
+        standin::WebFault fault;
+        size_t posts;
+    };
+    const Fault faults[] = {
+        {"an empty body", standin::WebFault::Replace(""), 1},
+        {"an empty object", standin::WebFault::Replace("{}"), 1},
+        {"a refusal", standin::WebFault::Replace(R"({"msg": "Not today."})"), 1},
+        {"no JSON", standin::WebFault::Replace("<html>"), 1},
+        {"a value that does not fit", standin::WebFault::Replace(R"({"gold": -5, "card": {"id": 1}, "cards": {}})"), 1},
+        {"a server error", standin::WebFault::Refuse(500), 1},
+        {"a reply cut off every time", standin::WebFault::CutShort(), 17},
+    };
+    for (const Action& action : actions) {
+        for (const Fault& fault : faults) {
+            const std::string what = std::string(action.what) + " with " + fault.what;
+            const Holdings before = Holdings::Now();
+            const size_t posts = journey.StandIn().Web().Requests(action.path).size();
+            journey.StandIn().Web().Misbehave(action.path, fault.fault);
+            action.start();
+            journey.WaitUntil(
+                what, [&] { return journey.StandIn().Web().Requests(action.path).size() >= posts + fault.posts; }, 60);
+            journey.Wait(0.5F);
+            journey.StandIn().Web().Behave();
+
+            EXPECT_TRUE(Holdings::Now() == before) << what;
+            if (frame->object->IsActive()) {
+                EXPECT_TRUE(frame->button->object->IsActive() && frame->button->interactable) << what;
+                frame->Close();
+            }
+            EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle) << what;
+        }
+    }
+    // An upgrade whose dialog was closed before its reply came leaves the lounge free to swipe.
+    const size_t upgrades = journey.StandIn().Web().Requests("/myCard").size();
+    PageAbility::Instance->buttonAbilityProgression[0]->Click();
+    frame->Submit();
+    frame->Close();
+    journey.WaitUntil("the upgrade", [&] { return journey.StandIn().Web().Requests("/myCard").size() > upgrades; });
+    journey.Wait(0.5F);
+    EXPECT_EQ(PageAbility::Instance->buttonAbilityProgression[0]->Tier(), 2);
+    EXPECT_FALSE(frame->object->IsActive());
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+
+    // And the lounge still works: the same purchase goes through once the web API behaves.
+    const uint32_t gold = Data::user.gold;
+    PageShop::Instance->BuyTankWithGold(kTankForSale);
+    journey.WaitUntil("the tank", [] { return Owns(kTankForSale); });
+    EXPECT_LT(Data::user.gold, gold);
 }
 
 }  // namespace
