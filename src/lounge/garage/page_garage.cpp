@@ -30,7 +30,11 @@ void PageGarage::Describe(Bindings& bind) {
     HB_ACTIONS(bind, Close);
 }
 
-void PageGarage::OnCreate() { offsetBottomY = CanvasHack::PageGarage(menuTankSkins); }
+void PageGarage::OnCreate() {
+    offsetBottomY = CanvasHack::PageGarage(menuTankSkins);
+    // The tank stands outside the page, on the lounge's platform.
+    if (!myModel && CanvasLounge::Instance) myModel = CanvasLounge::Instance->myModel;
+}
 
 void PageGarage::OnEnable() {
     if (!initialized) {

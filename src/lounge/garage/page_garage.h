@@ -13,7 +13,7 @@ class Rect;
 class PageGarage : public Component {
 public:
     Ref<Rect> menuTankSkins;
-    /// The lounge's tank, which a drag turns.
+    /// The lounge's tank, which a drag turns; the lounge's own when content names none.
     Ref<SceneObject> myModel;
     /// The skin menu's band at the bottom, in canvas units and in pixels, where drags are ignored.
     int32_t offsetBottomY = 316;
