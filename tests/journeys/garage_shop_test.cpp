@@ -129,6 +129,10 @@ void Play(GameJourney& journey, Progress& progress) {
     const Ref<PageGarageSkin> tile = PageGarageSkins::Instance->object->Children()[2]->GetComponent<PageGarageSkin>();
     journey.Tap(tile->object);
     EXPECT_EQ(Appearance::mySkin.id, tile->skin.id);
+    const Ref<SceneObject> loungeTank = CanvasLounge::Instance->myModel;
+    const Quat facing = loungeTank->LocalRotation();
+    journey.Drag(JourneyDriver::ScreenPoint(0.7F, 0.55F), JourneyDriver::ScreenPoint(0.3F, 0.55F), 0.6F);
+    EXPECT_NE(loungeTank->LocalRotation(), facing) << "a sideways drag turns the tank in the garage";
     progress.skinTank = tile->skin.tank_id;
     progress.skinId = tile->skin.id;
     journey.Screenshot("garage-shop-skin");
@@ -151,10 +155,10 @@ void Play(GameJourney& journey, Progress& progress) {
     journey.Tap(tankOffer);
     const Ref<ShopTank> shopTank = journey.WaitForObject(tankOffer)->GetComponent<ShopTank>();
     journey.WaitUntil("the zoom", [&] { return shopTank->IsZoomed(); });
-    const Quat facing = shopTank->modelTransform->LocalRotation();
+    const Quat shopFacing = shopTank->modelTransform->LocalRotation();
     const Vec2 stage = journey.PositionOf(tankOffer + "/Stage");
     journey.Drag(stage, stage - Vec2(150, 0), 0.6F);
-    EXPECT_NE(shopTank->modelTransform->LocalRotation(), facing) << "the live portrait turns with the finger";
+    EXPECT_NE(shopTank->modelTransform->LocalRotation(), shopFacing) << "the live portrait turns with the finger";
     journey.Screenshot("garage-shop-turned");
     journey.Tap(tankOffer + "/Buy");
     journey.WaitUntil("the tank", [] { return Owns(kTankForSale); });
