@@ -90,5 +90,29 @@ TEST_F(Portraits, ARefreshReplacesATrackedOneEvenWhileItIsUnderWay) {
     EXPECT_GT(alike, 0.9 * static_cast<double>(std::ranges::count_if(wanted, &Pixel::a)));
 }
 
+TEST_F(Portraits, AShopTanksPortraitStaysUpToBeTurnedAndDrawsOnlyWhileLive) {
+    const Ref<RenderBox> box = RenderBoxes::Set(skin, BitRenderBox::ShopTankAnimated);
+    RunFor(kRenderMs);
+    EXPECT_TRUE(box->isUsed);
+    EXPECT_GT(box->modelTransform->ChildCount(), 0) << "the model stays for the swipe to turn";
+    EXPECT_FALSE(box->thisCamera->IsEnabled());
+    box->SetLive(true);
+    EXPECT_TRUE(box->thisCamera->IsEnabled());
+    box->Clear();
+    EXPECT_FALSE(box->thisCamera->IsEnabled());
+    EXPECT_FALSE(box->isUsed);
+}
+
+TEST_F(Portraits, AUserWhoKeepsAPictureGetsACopyOfItsOwn) {
+    const Ref<RenderBox> box = RenderBoxes::Set(skin, BitRenderBox::ShopCardSkin);
+    TexturePtr kept;
+    box->pictured.Add([&kept](TexturePtr picture) { kept = std::move(picture); });
+    RunFor(kRenderMs);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(kept, box->Picture());
+    EXPECT_EQ(kept->Width(), box->Picture()->Width());
+    EXPECT_FALSE(box->isUsed) << "the box is recycled";
+}
+
 }  // namespace
 }  // namespace hb

@@ -32,6 +32,8 @@ void RenderBox::Describe(Bindings& bind) { HB_FIELDS(bind, thisCamera, modelTran
 void RenderBox::Set(const DataSkin& skin, BitRenderBox bit) {
     ++ticket;
     isUsed = true;
+    pictured.Clear();
+    SetLive(false);
     if (HasAny(bit, BitRenderBox::TrackSelector)) tank_id = skin.tank_id;
     DestroyModelChildren();
     object->SetActive(true);
@@ -47,6 +49,8 @@ void RenderBox::Set(const DataSkin& skin, BitRenderBox bit) {
 
 void RenderBox::Clear() {
     ++ticket;
+    pictured.Clear();
+    SetLive(false);
     tank_id = 0;
     ProcessDelay(BitRenderBox::Recycling);
 }
@@ -61,7 +65,15 @@ Task<> RenderBox::Photograph(Ref<SceneObject> model, std::string filename, BitRe
 
     thisCamera->Render();
     holdsPicture = true;
-    if (HasAny(bit, BitRenderBox::SaveToDisk)) {
+    if (pictured.HasListeners()) {
+        const auto copy =
+            std::make_shared<Texture>(thisCamera->targetTexture->ReadPixels(), TextureOptions{.mipmaps = true});
+        std::exchange(pictured, {}).Raise(copy);
+    }
+    if (!HasAny(bit, BitRenderBox::DestroyModel | BitRenderBox::HideCamera)) {
+        // A live portrait: the model stays up for its user to turn.
+        if (HasAny(bit, BitRenderBox::Recycling)) isUsed = false;
+    } else if (HasAny(bit, BitRenderBox::SaveToDisk)) {
         Save(filename, bit);
     } else {
         ProcessDelay(bit);
@@ -79,6 +91,10 @@ void RenderBox::ProcessDelay(BitRenderBox bit) {
     DestroyModelChildren();
     if (HasAny(bit, BitRenderBox::Recycling)) isUsed = false;
     object->SetActive(false);
+}
+
+void RenderBox::SetLive(bool value) {
+    if (thisCamera) thisCamera->SetEnabled(value && object->IsActiveInHierarchy());
 }
 
 void RenderBox::DestroyModelChildren() { TankModel::RemoveAll(*modelTransform); }

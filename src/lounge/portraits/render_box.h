@@ -5,6 +5,7 @@
 
 #include "core/data/catalogue_flags.h"
 #include "core/data/data_catalogue.h"
+#include "platform/async/event.h"
 #include "platform/render/camera.h"
 
 namespace hb {
@@ -21,8 +22,18 @@ public:
     Ref<Camera> thisCamera;
     Ref<SceneObject> modelTransform;
 
+    /// Raised once, with a copy of the finished portrait, for a user who keeps it after the box is recycled. The next
+    /// `Set` forgets its listeners.
+    Event<TexturePtr> pictured;
+
     /// What to show in an image. The portrait arrives in it shortly after `Set`.
     TexturePtr Picture() const { return thisCamera->targetTexture; }
+    /// A portrait taken without `DestroyModel` and `HideCamera` keeps its model, so that it can be turned; while this
+    /// is on, its camera draws every frame.
+    void SetLive(bool value);
+
+    /// Changes with every `Set` and `Clear`, so that a user can tell that the box is still its own.
+    uint32_t Ticket() const { return ticket; }
 
     /// Takes the box and begins a portrait, in place of any that is under way.
     void Set(const DataSkin& skin, BitRenderBox bit);

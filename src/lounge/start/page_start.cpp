@@ -42,8 +42,6 @@ bool PageStart::TutorialIsDone() {
 void PageStart::OnCreate() {
     Instance = this;
     CanvasHack::PageStart(battleButtonLootBoxArea);
-    // TODO(feature): the tank selector does this when it is created.
-    if (Appearance::mySkins.empty()) Appearance::LoadMySelectedSkin();
 }
 
 void PageStart::OnStart() {

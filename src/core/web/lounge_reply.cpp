@@ -1,0 +1,35 @@
+#include "core/web/lounge_reply.h"
+
+#include "core/logging/debug.h"
+
+namespace hb {
+
+void LogBadReply(std::string_view operation, std::string_view problem) {
+    Debug::LogWarning(std::string(operation) + ": " + std::string(problem));
+}
+
+std::string ReplyMessage(const Json& reply) {
+    const Json* msg = reply.IsObject() ? reply.FindIgnoreCase("msg") : nullptr;
+    return msg != nullptr && msg->IsString() ? msg->AsString() : std::string();
+}
+
+std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation) {
+    std::optional<Json> reply;
+    try {
+        reply = Json::Parse(text);
+    } catch (const JsonError& error) {
+        LogBadReply(operation, std::string("the reply is no JSON: ") + error.what());
+        return std::nullopt;
+    }
+    if (!reply->IsObject() || reply->AsObject().empty()) {
+        LogBadReply(operation, "the reply is empty");
+        return std::nullopt;
+    }
+    if (const std::string msg = ReplyMessage(*reply); !msg.empty()) {
+        Debug::LogWarning(msg);
+        return std::nullopt;
+    }
+    return reply;
+}
+
+}  // namespace hb

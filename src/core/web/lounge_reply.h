@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/io/json.h"
+#include "platform/io/records.h"
+
+namespace hb {
+
+/// The JSON object of a lounge reply, or nothing after logging a warning that names the operation. An empty body, a
+/// body that is not a JSON object and one with a server message all count as a refusal, which changes nothing.
+std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation);
+
+void LogBadReply(std::string_view operation, std::string_view problem);
+
+/// Reads a reply, or logs a warning and returns nothing when a value does not fit.
+template <class T>
+std::optional<T> ReadReply(const Json& reply, std::string_view operation) {
+    try {
+        return ReadJson<T>(reply);
+    } catch (const JsonError& error) {
+        LogBadReply(operation, error.what());
+        return std::nullopt;
+    }
+}
+
+/// Overwrites the fields of `target` that the reply has; changes nothing when any of them does not fit.
+template <Record T>
+bool MergeReply(const Json& reply, T& target, std::string_view operation) {
+    try {
+        MergeJson(reply, target);
+        return true;
+    } catch (const JsonError& error) {
+        LogBadReply(operation, error.what());
+        return false;
+    }
+}
+
+/// The text of the key "msg", empty when there is none.
+std::string ReplyMessage(const Json& reply);
+
+}  // namespace hb

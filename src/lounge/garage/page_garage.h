@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "lounge/garage/swipe_turn.h"
+#include "platform/scene/component.h"
+
+namespace hb {
+
+class Rect;
+
+/// The garage: the lounge tank up close, turned by a sideways drag, above the list of its skins.
+class PageGarage : public Component {
+public:
+    Ref<Rect> menuTankSkins;
+    /// The lounge's tank, which a drag turns; the lounge's own when content names none.
+    Ref<SceneObject> myModel;
+    /// The skin menu's band at the bottom, in canvas units and in pixels, where drags are ignored.
+    int32_t offsetBottomY = 316;
+    float ignoreMouseScreenBottomY = 0;
+    SwipeTurn turn;
+
+    void Close();
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+private:
+    /// Where the tank faced when the garage opened; it turns back there on leaving.
+    Quat restRotation;
+    bool initialized = false;
+};
+
+}  // namespace hb

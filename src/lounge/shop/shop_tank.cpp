@@ -1,0 +1,143 @@
+#include "lounge/shop/shop_tank.h"
+
+#include "core/data/data.h"
+#include "core/shell/canvas_lounge.h"
+#include "core/shell/canvas_manager.h"
+#include "core/tables/tables.h"
+#include "game/game_x.h"
+#include "lounge/audio/audio_2d.h"
+#include "lounge/portraits/render_boxes.h"
+#include "lounge/shop/page_shop.h"
+#include "lounge/tanks/data_ability_id.h"
+#include "platform/scene/bindings.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widgets/button.h"
+
+namespace hb {
+namespace {
+
+constexpr Vec3 kZoomClosePosition{0, 270, 0};
+constexpr float kZoomCloseSeconds = 0.2F;
+constexpr float kTurnBackSeconds = 0.5F;
+
+float PortraitNudge(uint8_t tankId) {
+    switch (tankId) {
+        case 1: return 40;
+        case 2: return 27;
+        case 3: return 39;
+        case 4: return 23;
+        case 5: return 46;
+        case 6: return 24;
+        case 7: return 22;
+        case 8: return 41;
+        default: return 44;
+    }
+}
+
+}  // namespace
+
+void ShopTank::Describe(Bindings& bind) {
+    HB_FIELDS(bind, textTitle, textCost, textComingSoon, imageButtonBuy, imageTank, textAbilityDesc, zoomed, button,
+              canvasGroup, rectTransform, abilityButton);
+    HB_ACTIONS(bind, Click, Buy, Close);
+}
+
+bool ShopTank::IsZoomed() const { return button && button->transition == Transition::None; }
+
+void ShopTank::OnEnable() {
+    if (!init) return FirstActivation();
+    if (!box || box->Ticket() != boxTicket) TakePortrait();
+}
+
+void ShopTank::FirstActivation() {
+    init = true;
+    TakePortrait();
+    CreateAbilityButtons(id);
+}
+
+void ShopTank::TakePortrait() {
+    const DataSkin skin = RowById(SkinIO::data, RowById(TankIO::data, id).skin_id);
+    Rect::Of(imageTank->object)->SetAnchoredPosition({0, PortraitNudge(skin.tank_id)});
+    box = RenderBoxes::Set(skin, BitRenderBox::ShopTankAnimated);
+    imageTank->texture = box ? box->Picture() : nullptr;
+    if (!box) return;
+    boxTicket = box->Ticket();
+    modelTransform = box->modelTransform;
+    restRotation = modelTransform->LocalRotation();
+}
+
+void ShopTank::OnDestroy() {
+    // A live portrait holds its box until the offer goes.
+    if (box && box->Ticket() == boxTicket) box->Clear();
+}
+
+void ShopTank::CreateAbilityButtons(uint8_t tank_id) {
+    const Ref<SceneObject> actions = zoomed->Find("TankActions");
+    if (!actions) return;
+    for (const uint8_t abilityId : GameX::AbilityHackForTankId(RowById(TankIO::data, tank_id))) {
+        const DataAbility ability = RowById(AbilityIO::data, abilityId);
+        if (HasAny(ability.type, TypeAbility::Shot | TypeAbility::Homing | TypeAbility::Speed)) continue;
+        const Ref<SceneObject> made = abilityButton.InstantiateInactive(actions.Get());
+        if (const Ref<SceneObject> text = made->Find("Text")) text->GetComponent<Text>()->text = ability.name;
+        if (const Ref<SceneObject> icon = made->Find("Icon")) {
+            icon->GetComponent<Image>()->LoadSprite("Textures/Ability/" + ability.image);
+        }
+        const Ref<DataAbilityID> description = made->GetComponent<DataAbilityID>();
+        description->dataAbility = ability;
+        description->textLinked = textAbilityDesc;
+        made->SetActive(true);
+    }
+}
+
+void ShopTank::Refresh() {
+    if (Data::user.gold >= cost) {
+        imageButtonBuy->color = kAffordable;
+    } else {
+        imageButtonBuy->color = HasAny(Data::user.bit, BitAccount::OpenShop) ? kGoToGems : kLocked;
+    }
+}
+
+void ShopTank::Click() {
+    Refresh();
+    CanvasLounge::h.elementHalfSizeY = rectTransform->SizeDelta().y * 0.5F;
+    CanvasLounge::h.canvasGroup = canvasGroup;
+    if (CanvasLounge::h.zoomedObject || CanvasManager::swipeDirection != SwipeDirection::Idle) {
+        Audio2D::PlayOneShot(Audio2D::kBack);
+        Close();
+        return;
+    }
+    if (!CanvasLounge::Instance) return;
+    button->transition = Transition::None;
+    CanvasLounge::Instance->ZoomOpen(object);
+    CanvasLounge::Untouched();
+    Audio2D::PlayOneShot(Audio2D::kPick);
+    turn.Reset();
+    if (box && box->Ticket() == boxTicket) box->SetLive(true);
+}
+
+void ShopTank::Close() {
+    if (CanvasLounge::Instance) CanvasLounge::Instance->ZoomClose(kZoomClosePosition, kZoomCloseSeconds);
+    button->transition = Transition::Animation;
+    if (box && box->Ticket() == boxTicket) box->SetLive(false);
+    if (modelTransform) Tween::RotateLocal(modelTransform, restRotation, kTurnBackSeconds);
+}
+
+void ShopTank::Buy() {
+    Audio2D::PlayOneShot(Audio2D::kConfirm);
+    if (Data::user.gold >= cost) {
+        if (PageShop::Instance) PageShop::Instance->BuyTankWithGold(id);
+        Close();
+    } else if (HasAny(Data::user.bit, BitAccount::OpenShop)) {
+        if (PageShop::Instance) PageShop::Instance->GotoGems();
+    }
+}
+
+void ShopTank::OnUpdate() {
+    if (IsZoomed() && modelTransform) turn.Follow(Input::Touches(), *modelTransform, Time::Delta());
+}
+
+}  // namespace hb
