@@ -1,5 +1,7 @@
 #include "lounge/chests/my_loot_slots.h"
 
+#include "lounge/shop/page_shop.h"
+
 #include <fmt/format.h>
 
 #include "core/data/data.h"
@@ -32,8 +34,7 @@ constexpr int32_t kSafetySeconds = 3;
 void Tint(Ref<MyLootSlot> slot, float alpha) { slot->image->color = {1, 1, 1, alpha}; }
 
 void ShowInShop() {
-    // TODO(feature): scroll to the gem shelf once the shop page can be asked to.
-    if (CanvasLounge::Instance) CanvasLounge::Instance->GoToPage(CanvasLounge::kShopPage);
+    if (PageShop::Instance) PageShop::Instance->GotoGems();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "lounge/shop/shop_loot_box.h"
 
+#include "lounge/chests/page_loot_box.h"
+
 #include "core/data/data.h"
 #include "lounge/shop/page_shop.h"
 #include "platform/scene/bindings.h"
@@ -31,7 +33,8 @@ void ShopLootBox::Buy() {
     }
     if (buyInProcess) return;
     buyInProcess = true;
-    // TODO(feature): the chest page posts "/shopLootBox" and plays the opening: PageLootBox::BuyLootBox(id, 0).
+    // The chest page posts "/shopLootBox" and plays the opening.
+    if (PageLootBox::Instance) PageLootBox::Instance->BuyLootBox(id, 0);
 }
 
 }  // namespace hb

@@ -1,5 +1,8 @@
 #include "lounge/wealth/wealth_bar.h"
 
+#include "backend/social/page_social.h"
+#include "lounge/shop/page_shop.h"
+
 #include "core/data/data.h"
 #include "core/logging/debug.h"
 #include "core/shell/canvas_hack.h"
@@ -18,11 +21,6 @@ constexpr float kFadeOutSeconds = 0.09F;
 constexpr float kLockedGemsAlpha = 0.5F;
 
 bool ShopIsOpen() { return HasAny(Data::user.bit, BitAccount::OpenShop); }
-
-void TurnToShop() {
-    // TODO(feature): scroll to the gold or gem shelf once the shop page can be asked to.
-    if (CanvasLounge::Instance) CanvasLounge::Instance->GoToPage(CanvasLounge::kShopPage);
-}
 
 }  // namespace
 
@@ -78,15 +76,15 @@ void WealthBar::Fade(bool value, float time) {
 }
 
 void WealthBar::GotoGold() {
-    if (ShopIsOpen()) TurnToShop();
+    if (ShopIsOpen() && PageShop::Instance) PageShop::Instance->GotoGold();
 }
 
 void WealthBar::GotoGems() {
-    if (ShopIsOpen()) TurnToShop();
+    if (ShopIsOpen() && PageShop::Instance) PageShop::Instance->GotoGems();
 }
 
 void WealthBar::GotoSocialFriends() {
-    // TODO(feature): select the friends tab once the social page has its tabs.
+    if (PageSocial::Instance && PageSocial::Instance->pageSocialTabs) PageSocial::Instance->SelectTab(0);
     if (CanvasLounge::Instance)
         CanvasLounge::Instance->RotateCameraAngleByIndex(CanvasLounge::kSocialPage, false, false);
 }
