@@ -1,0 +1,45 @@
+#include "devtools/debug/debug_fps.h"
+
+#include <cmath>
+
+#include "core/data/data.h"
+#include "platform/async/clock.h"
+#include "platform/scene/bindings.h"
+#include "platform/ui/text.h"
+
+namespace hb {
+namespace {
+
+bool IsDeveloper() { return HasAny(Data::user.bit, BitAccount::Developer); }
+
+}  // namespace
+
+void DebugFPS::Describe(Bindings& bind) { HB_FIELDS(bind, updateInterval, text); }
+
+void DebugFPS::OnCreate() {
+    frames = 0;
+    lastInterval = Clock::Seconds();
+}
+
+void DebugFPS::OnUpdate() {
+    ++frames;
+    const double now = Clock::Seconds();
+    if (now <= lastInterval + updateInterval) return;
+    fps = static_cast<float>(frames / (now - lastInterval));
+    frames = 0;
+    lastInterval = now;
+    if (skipFirst && text) text->text = std::to_string(std::lround(fps)) + " FPS";
+    skipFirst = true;
+}
+
+void DeveloperTools::OnEnable() {
+    initialized = true;
+    if (!IsDeveloper()) object->Destroy();
+}
+
+void DeveloperToolsDestroy::OnEnable() {
+    initialized = true;
+    if (IsDeveloper()) object->Destroy();
+}
+
+}  // namespace hb
