@@ -14,11 +14,11 @@
 namespace hb {
 
 void RegisterDevtoolsComponents() {
-    ComponentRegistry::Add<AdminLogin, AdminAbilityIO, AdminArenaIO, AdminCardIO, AdminLevelCardIO,
-                           AdminLevelPlayerIO, AdminLevelTankIO, AdminPaletteIO, AdminPrefabIO, AdminShopIO,
-                           AdminSkinIO, AdminSubAbilityIO, AdminTankIO>();
-    ComponentRegistry::Add<AdminTankSelector, AdminTankSelectMenu, AdminCard, ToolCard, ToolPalette,
-                           ToolButtonPalette, ToolSkin>();
+    ComponentRegistry::Add<AdminLogin, AdminAbilityIO, AdminArenaIO, AdminCardIO, AdminLevelCardIO, AdminLevelPlayerIO,
+                           AdminLevelTankIO, AdminPaletteIO, AdminPrefabIO, AdminShopIO, AdminSkinIO, AdminSubAbilityIO,
+                           AdminTankIO>();
+    ComponentRegistry::Add<AdminTankSelector, AdminTankSelectMenu, AdminCard, ToolCard, ToolPalette, ToolButtonPalette,
+                           ToolSkin>();
     ComponentRegistry::Add<DebugFPS, DeveloperTools, DeveloperToolsDestroy>();
 }
 

@@ -29,9 +29,7 @@ Task<> AdminTableLoader::Get() {
                        .authorization = AdminLogin::authorization,
                        .schedule = {.stepMs = kStepMs, .maxSends = kMaxSends, .firstWaitSteps = 1}};
     request.form.Add("cache", "-1");
-    request.resendAfterError = [name](const std::string& error) {
-        Debug::LogError(error + " - GetJson @ " + name);
-    };
+    request.resendAfterError = [name](const std::string& error) { Debug::LogError(error + " - GetJson @ " + name); };
     request.onResend = [name](int attempt) {
         Debug::LogWarning("GetJSON / content-length - TypeName: " + name + " - attempt: " + std::to_string(attempt));
     };

@@ -138,9 +138,7 @@ void AdminTankSelector::SetActive(bool value) {
     object->SetActive(value);
 }
 
-void AdminTankSelector::Pushed(uint8_t tankId, uint8_t meshId, uint8_t materialId) {
-    Show(tankId, meshId, materialId);
-}
+void AdminTankSelector::Pushed(uint8_t tankId, uint8_t meshId, uint8_t materialId) { Show(tankId, meshId, materialId); }
 
 Task<> AdminTankSelector::Show(uint8_t tankId, uint8_t meshId, uint8_t materialId) {
     // A later press supersedes this one, whose model it destroys.
@@ -161,8 +159,7 @@ Task<> AdminTankSelector::Show(uint8_t tankId, uint8_t meshId, uint8_t materialI
     };
     markUsedPalettes();
 
-    const Ref<SceneObject> shown =
-        TankModel::CreateForDisplay(Combination(tankId, meshId, materialId), kLevel, *model);
+    const Ref<SceneObject> shown = TankModel::CreateForDisplay(Combination(tankId, meshId, materialId), kLevel, *model);
     if (!shown) co_return;
     const Ref<IsLoaded> loaded = shown->GetComponent<IsLoaded>();
     while (loaded && !loaded->andReady) {

@@ -1,8 +1,8 @@
 #include "devtools/editors/tool_button_palette.h"
 
+#include "devtools/editors/admin_tank_selector.h"
 #include "devtools/editors/palette_colours.h"
 #include "devtools/editors/tool_palette.h"
-#include "devtools/editors/admin_tank_selector.h"
 #include "platform/scene/bindings.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"

@@ -27,6 +27,8 @@ constexpr int kRetryMs = 3000;
 constexpr int kAttempts = 3;
 constexpr int kPortraitPollMs = 101;
 constexpr const char* kCardFolder = "Textures/Cards/";
+/// The art of ability cards is the ability's own picture.
+constexpr const char* kArtFolder = "Textures/Ability/";
 constexpr Color kLit{1, 235.0F / 255, 4.0F / 255, 1};
 constexpr Color kUnlit{0.5F, 0.5F, 0.5F, 1};
 constexpr TypeCard kRarities = TypeCard::Common | TypeCard::Rare | TypeCard::Epic | TypeCard::Legendary;
@@ -44,7 +46,7 @@ float PortraitOffset(uint8_t tankId) {
 }
 
 void ShowArt(Image& image, const std::string& name) {
-    const std::optional<std::string> path = admin::ResourceIn(kCardFolder, name);
+    const std::optional<std::string> path = admin::ResourceIn(kArtFolder, name);
     image.object->SetActive(path && image.LoadSprite(*path));
 }
 
@@ -53,8 +55,8 @@ void ShowArt(Image& image, const std::string& name) {
 void ToolCard::Describe(Bindings& bind) {
     HB_FIELDS(bind, toolPalette, adminTankSelect, model, buttonCardCommon, buttonCardRare, buttonCardEpic,
               buttonCardLegendary, buttonSave, adminCardTemplate, contentCards, sceneBlock, toggleNonActive);
-    HB_ACTIONS(bind, SetCardCommon, SetCardRare, SetCardEpic, SetCardLegendary, Save, ToggleNonActive,
-               DeleteSkinCache, ToogleTool);
+    HB_ACTIONS(bind, SetCardCommon, SetCardRare, SetCardEpic, SetCardLegendary, Save, ToggleNonActive, DeleteSkinCache,
+               ToogleTool);
 }
 
 void ToolCard::OnCreate() {

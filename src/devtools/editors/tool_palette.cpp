@@ -103,8 +103,8 @@ void ToolPalette::SetMaterial(uint16_t palette_id, uint8_t material_id, bool for
 
     const Ref<AppearancePalette> painter = model ? model->GetComponentInChildren<AppearancePalette>() : nullptr;
     if (!painter) return Log::Info("No Palette found");
-    const MaterialPtr loaded = Material::Load(AdminTankSelector::MaterialPath(
-        AdminTankSelector::tank_id, AdminTankSelector::mesh_id, material_id));
+    const MaterialPtr loaded = Material::Load(
+        AdminTankSelector::MaterialPath(AdminTankSelector::tank_id, AdminTankSelector::mesh_id, material_id));
     if (!loaded) return Log::Info("No material for this combination");
     painter->material = loaded->Clone();
     painter->Set(palette_id);
@@ -123,7 +123,8 @@ void ToolPalette::SetMaterial(const MaterialPtr& mat) {
     SetSliderQuietly(normalScale, material->GetFloat("_NormalScale"));
     for (size_t channel = 0; channel < kChannels.size(); ++channel) {
         if (const Ref<Button> button = ChannelButton(channel)) {
-            if (const auto image = button->object->GetComponent<Image>()) image->color = material->GetColor(kChannels[channel]);
+            if (const auto image = button->object->GetComponent<Image>())
+                image->color = material->GetColor(kChannels[channel]);
         }
     }
     SelectChannel(SelectedChannel().value_or(0));

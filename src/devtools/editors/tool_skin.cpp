@@ -31,8 +31,7 @@ void ToolSkin::OnStart() {
     ShowSave();
     for (const DataPalette& palette : AdminPaletteIO::data) CreatePaletteSticker(palette);
     if (combinationShown) {
-        FindPalettesUsedBySkin(AdminTankSelector::tank_id, AdminTankSelector::mesh_id,
-                               AdminTankSelector::material_id);
+        FindPalettesUsedBySkin(AdminTankSelector::tank_id, AdminTankSelector::mesh_id, AdminTankSelector::material_id);
     }
     sceneBlock->SetActive(false);
     // First shown with the other editors, so that its buttons exist; the palette editor switches to it.

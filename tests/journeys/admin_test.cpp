@@ -1,0 +1,156 @@
+#include "core/data/data.h"
+#include "core/settings.h"
+#include "core/shell/page_message_box.h"
+#include "core/tables/tables.h"
+#include "devtools/admin/admin_login.h"
+#include "devtools/admin/admin_tables.h"
+#include "devtools/editors/admin_card.h"
+#include "devtools/editors/admin_tank_selector.h"
+#include "devtools/editors/tool_button_palette.h"
+#include "devtools/editors/tool_card.h"
+#include "devtools/editors/tool_palette.h"
+#include "devtools/editors/tool_skin.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/slider.h"
+#include "presentation/appearance/appearance_palette.h"
+#include "tests/journeys/processes.h"
+
+namespace hb {
+namespace {
+
+constexpr const char* kEmail = "admin@example.org";
+constexpr const char* kPassword = "correct horse";
+
+/// The administrator scene against a stand-in that has an administrator.
+class AdminJourney : public GameJourney {
+public:
+    explicit AdminJourney(const std::filesystem::path& folder = {}, bool canSave = true)
+        : GameJourney({.folder = folder, .admin = {kEmail, kPassword, canSave}}) {
+        settings::scene.value = "Admin";
+        Start();
+        WaitUntil("the sign-in form", [] { return AdminLogin::Instance != nullptr; });
+        Step(3);
+    }
+    ~AdminJourney() override { settings::scene.value = "Main"; }
+
+    void SignIn(const std::string& password) {
+        Tap("Email");
+        Type(kEmail);
+        Tap("Password");
+        Type(password);
+        Tap("SignInButton");
+    }
+    void ToEditors() {
+        SignIn(kPassword);
+        WaitUntil("the card editor", [] { return ToolCard::Instance && ToolCard::Instance->IsActiveAndEnabled(); });
+        WaitUntil("every card tile", [] { return !ToolCard::Instance->sceneBlock->IsActive(); }, 120);
+    }
+    Ref<AdminCard> Tile(const std::string& key) {
+        for (const Ref<AdminCard>& tile : ToolCard::Instance->toolCards) {
+            if (tile->card._id == key) return tile;
+        }
+        ADD_FAILURE() << "no tile " << key;
+        return {};
+    }
+    void WaitForSave(const std::string& path) {
+        WaitUntil("the save of " + path, [&] {
+            return !StandIn().Admin().Requests(path).empty() && !Scenes::Find("Admin/Block")->IsActive();
+        });
+    }
+};
+
+TEST(Journey, AdminEditors) {
+    TempDataFolder folder;
+    InFreshProcess([&] {
+        AdminJourney journey(folder.path);
+        journey.Screenshot("admin-sign-in");
+        journey.ToEditors();
+        journey.Screenshot("admin-cards");
+
+        // A card: Stingers, common, becomes epic.
+        journey.Tap(journey.Tile("card31")->object);
+        journey.TapText("Epic");
+        journey.Screenshot("admin-card-epic");
+        journey.Tap("SaveCard");
+        journey.WaitForSave("/app/card/card31");
+        const standin::WebRequest card = journey.StandIn().Admin().Requests("/app/card/card31").at(0);
+        EXPECT_EQ(card.Text("type"), "1032");
+        EXPECT_EQ(card.Text("nounset"), "1");
+        EXPECT_EQ(FindRow(AdminCardIO::data, &DataCard::_id, "card31")->type, TypeCard::Ability | TypeCard::Epic);
+
+        // The palette of a tank: the picker shows it, and the red tint goes pure green.
+        journey.Tap("ToPalettes");
+        journey.WaitUntil("the picker", [] { return !AdminTankSelector::Instance->adminTankSelectors.empty(); });
+        journey.Tap(AdminTankSelector::Instance->adminTankSelectors.begin()->second->object);
+        journey.WaitUntil("the painted preview", [] { return ToolPalette::Instance->MaterialPalette().has_value(); });
+        journey.Wait(1);
+        journey.Tap("ChannelA");
+        ToolPalette& palette = *ToolPalette::Instance;
+        palette.red->SetValue(0);
+        palette.green->SetValue(1);
+        palette.blue->SetValue(0);
+        palette.gloss->SetValue(7);
+        journey.Step(2);
+        journey.Screenshot("admin-palette");
+        const uint16_t paletteId = *palette.MaterialPalette();
+        const std::string key = FindRow(AdminPaletteIO::data, &DataPalette::id, paletteId)->_id;
+        journey.Tap("SavePalette");
+        journey.WaitForSave("/app/palette/" + key);
+        const standin::WebRequest saved = journey.StandIn().Admin().Requests("/app/palette/" + key).at(0);
+        EXPECT_THAT(saved.Text("colorRGBA"), testing::StartsWith("00FF00,"));
+        EXPECT_EQ(saved.Text("gloss"), "07");
+        EXPECT_EQ(FindRow(AdminPaletteIO::data, &DataPalette::id, paletteId)->gloss, 7);
+
+        // The skins of that tank: one more palette becomes a skin.
+        journey.Tap("ToSkins");
+        journey.WaitUntil("the skin editor", [] { return ToolSkin::Instance->IsActiveAndEnabled(); });
+        const std::string before = ToolSkin::Instance->MarkedPalettes();
+        Ref<ToolButtonPalette> unmarked;
+        for (const auto& [id, button] : ToolSkin::Instance->toolButtonPalettes) {
+            if (!button->active && !unmarked) unmarked = button;
+        }
+        ASSERT_TRUE(unmarked);
+        journey.Tap(unmarked->object);
+        journey.Step(2);
+        journey.Screenshot("admin-skins");
+        journey.Tap("SaveSkins");
+        journey.WaitForSave("/app/skin");
+        const standin::WebRequest skins = journey.StandIn().Admin().Requests("/app/skin").at(0);
+        EXPECT_NE(skins.Text("palette_id"), before);
+        EXPECT_THAT(skins.Text("palette_id"), testing::HasSubstr(std::to_string(unmarked->palette_id)));
+        EXPECT_EQ(skins.Text("tank_id"), std::to_string(AdminTankSelector::tank_id));
+    });
+
+    // The game itself sees the edited palette at its next start.
+    GameJourney game({.folder = folder.path});
+    game.ToLounge();
+    const auto edited = std::ranges::find_if(PaletteIO::data, [&](const DataPalette& row) {
+        return !row.colorRGBA.empty() && row.colorRGBA[0] == "00FF00" && row.gloss == 7;
+    });
+    EXPECT_NE(edited, PaletteIO::data.end());
+}
+
+TEST(Journey, AdminRefusals) {
+    TempDataFolder folder;
+    InFreshProcess([&] {
+        AdminJourney journey(folder.path);
+        journey.SignIn("wrong");
+        journey.WaitForText("Wrong e-mail address or password.");
+        journey.Screenshot("admin-wrong-password");
+        EXPECT_FALSE(AdminLogin::loggedIn);
+        EXPECT_TRUE(AdminLogin::authorization.empty());
+        EXPECT_FALSE(Scenes::Find("Admin/IO") && Scenes::Find("Admin/IO")->IsActive());
+    });
+    // An administrator without the right to save sees every editor without a save button.
+    AdminJourney journey(folder.path, false);
+    journey.ToEditors();
+    journey.Tap(journey.Tile("card31")->object);
+    journey.TapText("Epic");
+    EXPECT_FALSE(ToolCard::Instance->buttonSave->object->IsActive());
+    journey.Tap("ToPalettes");
+    EXPECT_FALSE(ToolPalette::Instance->save->object->IsActive());
+}
+
+}  // namespace
+}  // namespace hb
