@@ -9,6 +9,7 @@
 #include "devtools/editors/tool_card.h"
 #include "devtools/editors/tool_palette.h"
 #include "devtools/editors/tool_skin.h"
+#include "devtools/viewer/model_viewer.h"
 #include "platform/scene/component_registry.h"
 
 namespace hb {
@@ -19,6 +20,8 @@ void RegisterDevtoolsComponents() {
                            AdminTankIO>();
     ComponentRegistry::Add<AdminTankSelector, AdminTankSelectMenu, AdminCard, ToolCard, ToolPalette, ToolButtonPalette,
                            ToolSkin>();
+    ComponentRegistry::Add<ModelViewerList, ModelViewerButtonModels, ModelViewerButtonModelSelect,
+                           ModelViewerButtonPalettes, CameraOrbit>();
     ComponentRegistry::Add<DebugFPS, DeveloperTools, DeveloperToolsDestroy>();
 }
 

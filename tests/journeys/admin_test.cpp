@@ -10,6 +10,9 @@
 #include "devtools/editors/tool_card.h"
 #include "devtools/editors/tool_palette.h"
 #include "devtools/editors/tool_skin.h"
+#include "devtools/viewer/model_viewer.h"
+#include "net/objects/network_object.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
@@ -150,6 +153,34 @@ TEST(Journey, AdminRefusals) {
     EXPECT_FALSE(ToolCard::Instance->buttonSave->object->IsActive());
     journey.Tap("ToPalettes");
     EXPECT_FALSE(ToolPalette::Instance->save->object->IsActive());
+}
+
+TEST(Journey, ModelViewer) {
+    GameJourney journey;
+    settings::scene.value = "ModelViewer";
+    journey.Start();
+    settings::scene.value = "Main";
+    journey.WaitUntil("the model list", [] {
+        const Ref<SceneObject> list = Scenes::Find("ModelList");
+        return list && list->IsActiveInHierarchy() && PrefabIO::IsLoaded();
+    });
+    journey.Step(2);
+    const Ref<SceneObject> model = Scenes::Find("Viewer/Model");
+    const std::vector<DataPrefab> rows = PrefabIO::data;
+    ASSERT_FALSE(rows.empty());
+    for (const DataPrefab& row : rows) {
+        journey.ScrollTo("Model " + std::to_string(row.id));
+        journey.Tap("Model " + std::to_string(row.id));
+        journey.WaitUntil("the model of " + row.name, [&] {
+            return model->ChildCount() == 1 && !model->Child(0)->GetComponentsInChildren<Renderer>().empty();
+        });
+        EXPECT_TRUE(model->Child(0)->GetComponentsInChildren<NetworkObject>(Inactive::Include).empty()) << row.name;
+        EXPECT_GT(CameraOrbit::distanceMax, 1) << row.name;
+        if (row.name == "Gateway" || row.name == "Tower") journey.Screenshot("viewer-" + row.name);
+    }
+    journey.TapText("Palette 3");
+    journey.Step(2);
+    journey.Screenshot("viewer-palette");
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ public:
     static inline bool validSession = false;
     /// Non-zero: the next pause neither signs out nor ends the analytics session.
     static inline uint8_t ignoreOnApplicationPause = 0;
+    /// False in a scene that wants the sign-in and the tables but not the lounge, such as the model viewer.
+    static inline bool showLounge = true;
 
     /// Holds the table loaders. Inactive in the scene until the first games reply.
     Ref<SceneObject> IO;
