@@ -1,5 +1,6 @@
 #include "core/data/data.h"
 #include "core/settings.h"
+#include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
 #include "core/tables/tables.h"
 #include "devtools/admin/admin_login.h"
@@ -13,6 +14,7 @@
 #include "devtools/viewer/model_viewer.h"
 #include "net/objects/network_object.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/text.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
@@ -181,6 +183,25 @@ TEST(Journey, ModelViewer) {
     journey.TapText("Palette 3");
     journey.Step(2);
     journey.Screenshot("viewer-palette");
+}
+
+/// Whether the frame rate and the developer's caption in the settings show for an account.
+void ExpectDeveloperObjects(const std::string& account, bool shown) {
+    GameJourney journey({.account = account});
+    journey.ToLounge();
+    journey.Wait(1.5F);
+    const Ref<SceneObject> counter = CanvasManager::canvasOverlay->Find("DebugFPS");
+    ASSERT_EQ(counter && counter->IsActive(), shown) << account;
+    if (shown) EXPECT_THAT(counter->GetComponentInChildren<Text>()->text, testing::MatchesRegex("[0-9]+ FPS"));
+    CanvasManager::canvasOverlay->Find("PageMySettings")->SetActive(true);
+    journey.Step(2);
+    EXPECT_EQ(static_cast<bool>(Scenes::Find("DeveloperAccount")), shown) << account;
+    journey.Screenshot("settings-" + account);
+}
+
+TEST(Journey, DeveloperObjects) {
+    InFreshProcess([] { ExpectDeveloperObjects("veteran", false); });
+    ExpectDeveloperObjects("developer", true);
 }
 
 }  // namespace
