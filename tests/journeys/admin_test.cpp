@@ -14,8 +14,8 @@
 #include "devtools/viewer/model_viewer.h"
 #include "net/objects/network_object.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/text.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
 #include "presentation/appearance/appearance_palette.h"
@@ -23,6 +23,8 @@
 
 namespace hb {
 namespace {
+
+using standin::WebFault;
 
 constexpr const char* kEmail = "admin@example.org";
 constexpr const char* kPassword = "correct horse";
@@ -77,8 +79,16 @@ TEST(Journey, AdminEditors) {
         journey.Tap(journey.Tile("card31")->object);
         journey.TapText("Epic");
         journey.Screenshot("admin-card-epic");
+        // A refusal changes nothing and leaves the change to save again.
+        journey.StandIn().Admin().Misbehave("/app/card/card31", WebFault::Replace(R"({"msg": "Cards are locked"})"), 1);
         journey.Tap("SaveCard");
         journey.WaitForSave("/app/card/card31");
+        EXPECT_EQ(FindRow(AdminCardIO::data, &DataCard::_id, "card31")->type, TypeCard::Ability | TypeCard::Common);
+        EXPECT_EQ(ToolCard::selectedAdminCard, journey.Tile("card31"));
+        journey.StandIn().Admin().ClearRequests();
+        journey.Tap("SaveCard");
+        journey.WaitForSave("/app/card/card31");
+        EXPECT_FALSE(ToolCard::selectedAdminCard);
         const standin::WebRequest card = journey.StandIn().Admin().Requests("/app/card/card31").at(0);
         EXPECT_EQ(card.Text("type"), "1032");
         EXPECT_EQ(card.Text("nounset"), "1");
@@ -100,6 +110,13 @@ TEST(Journey, AdminEditors) {
         journey.Screenshot("admin-palette");
         const uint16_t paletteId = *palette.MaterialPalette();
         const std::string key = FindRow(AdminPaletteIO::data, &DataPalette::id, paletteId)->_id;
+        journey.StandIn().Admin().Misbehave("/app/palette/" + key, WebFault::Refuse(500), 1);
+        journey.AllowError("500");
+        journey.Tap("SavePalette");
+        journey.WaitForSave("/app/palette/" + key);
+        EXPECT_NE(FindRow(AdminPaletteIO::data, &DataPalette::id, paletteId)->gloss, 7);
+        journey.StandIn().Admin().ClearRequests();
+        journey.WaitUntil("the save button again", [&] { return palette.save->object->IsActive(); });
         journey.Tap("SavePalette");
         journey.WaitForSave("/app/palette/" + key);
         const standin::WebRequest saved = journey.StandIn().Admin().Requests("/app/palette/" + key).at(0);
