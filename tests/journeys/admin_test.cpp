@@ -12,9 +12,11 @@
 #include "devtools/editors/tool_palette.h"
 #include "devtools/editors/tool_skin.h"
 #include "devtools/viewer/model_viewer.h"
+#include "game/game_x.h"
 #include "net/objects/network_object.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
@@ -51,7 +53,13 @@ public:
     void ToEditors() {
         SignIn(kPassword);
         WaitUntil("the card editor", [] { return ToolCard::Instance && ToolCard::Instance->IsActiveAndEnabled(); });
-        WaitUntil("every card tile", [] { return !ToolCard::Instance->sceneBlock->IsActive(); }, 120);
+        WaitUntil(
+            "every card tile",
+            [] {
+                return ToolCard::Instance->toolCards.size() == AdminCardIO::data.size() &&
+                       !ToolCard::Instance->sceneBlock->IsActive();
+            },
+            120);
     }
     Ref<AdminCard> Tile(const std::string& key) {
         for (const Ref<AdminCard>& tile : ToolCard::Instance->toolCards) {
@@ -74,8 +82,17 @@ TEST(Journey, AdminEditors) {
         journey.Screenshot("admin-sign-in");
         journey.ToEditors();
         journey.Screenshot("admin-cards");
+        journey.ScrollTo("104");
+        journey.Wait(0.5F);
+        journey.Screenshot("admin-skin-cards");
+        for (const Ref<AdminCard>& tile : ToolCard::Instance->toolCards) {
+            if (HasAny(tile->card.type, TypeCard::Skin)) {
+                EXPECT_TRUE(tile->imageTank->texture) << tile->card._id;
+            }
+        }
 
         // A card: Stingers, common, becomes epic.
+        journey.ScrollTo("31");
         journey.Tap(journey.Tile("card31")->object);
         journey.TapText("Epic");
         journey.Screenshot("admin-card-epic");
@@ -200,6 +217,9 @@ TEST(Journey, ModelViewer) {
     journey.TapText("Palette 3");
     journey.Step(2);
     journey.Screenshot("viewer-palette");
+    const Ref<AppearancePalette> painter = model->GetComponentInChildren<AppearancePalette>();
+    ASSERT_TRUE(painter);
+    EXPECT_EQ(painter->material->GetColor("_TintRed"), GameX::HexToColor(RowById(PaletteIO::data, 3).colorRGBA[0]));
 }
 
 /// Whether the frame rate and the developer's caption in the settings show for an account.

@@ -3,8 +3,8 @@
 #include "devtools/editors/admin_tank_selector.h"
 #include "devtools/editors/palette_colours.h"
 #include "devtools/editors/tool_palette.h"
+#include "devtools/viewer/model_viewer.h"
 #include "platform/scene/bindings.h"
-#include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "presentation/appearance/appearance_palette.h"
@@ -55,8 +55,10 @@ void ToolButtonPalette::SetSelected(bool value) {
 
 void ToolButtonPalette::SetPaletteId() {
     if (!ToolPalette::Instance) {
-        // The model viewer has no palette editor: the tap paints the model on show.
-        if (const Ref<AppearancePalette> shown = Scenes::FindComponent<AppearancePalette>()) shown->Set(palette_id);
+        // The model viewer has no palette editor: the tap paints the model on show, if it has a palette.
+        const Ref<CameraOrbit> viewer = CameraOrbit::Instance;
+        if (!viewer || !viewer->target) return;
+        if (const auto shown = viewer->target->GetComponentInChildren<AppearancePalette>()) shown->Set(palette_id);
         return;
     }
     ToolPalette::Instance->SelectPalette(this, skinTool);

@@ -94,10 +94,13 @@ Task<> ToolCard::CreateCards() {
     for (const DataCard& card : cards) {
         const Ref<AdminCard> tile = CreateCard(card);
         if (!tile || !HasAny(tile->card.type, TypeCard::Skin)) continue;
-        // A portrait that found no free box is tried again on the same tile.
-        for (int attempt = 1; attempt < kAttempts && !SetSkinImage(*tile); ++attempt) {
+        // A portrait that found no free box is tried again on the same tile, three times in all.
+        for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+            const bool shown = SetSkinImage(*tile);
+            if (shown && attempt < kAttempts) break;
             co_await Delay(kRetryMs);
             if (!IsAlive()) co_return;
+            if (shown) break;
         }
     }
     sceneBlock->SetActive(false);
