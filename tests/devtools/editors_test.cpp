@@ -5,6 +5,7 @@
 #include "devtools/editors/tool_button_palette.h"
 #include "devtools/editors/tool_card.h"
 #include "devtools/editors/tool_skin.h"
+#include "devtools/viewer/camera_orbit.h"
 #include "devtools/viewer/model_viewer.h"
 #include "platform/scene/frame_loop.h"
 #include "tests/support/log_capture.h"

@@ -2,17 +2,11 @@
 
 #include <cmath>
 
-#include "core/data/data.h"
 #include "platform/async/clock.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/text.h"
 
 namespace hb {
-namespace {
-
-bool IsDeveloper() { return HasAny(Data::user.bit, BitAccount::Developer); }
-
-}  // namespace
 
 void DebugFPS::Describe(Bindings& bind) { HB_FIELDS(bind, updateInterval, text); }
 
@@ -30,16 +24,6 @@ void DebugFPS::OnUpdate() {
     lastInterval = now;
     if (skipFirst && text) text->text = std::to_string(std::lround(fps)) + " FPS";
     skipFirst = true;
-}
-
-void DeveloperTools::OnEnable() {
-    initialized = true;
-    if (!IsDeveloper()) object->Destroy();
-}
-
-void DeveloperToolsDestroy::OnEnable() {
-    initialized = true;
-    if (IsDeveloper()) object->Destroy();
 }
 
 }  // namespace hb

@@ -24,18 +24,4 @@ public:
     void OnUpdate() override;
 };
 
-/// Keeps its object only for developer accounts.
-class DeveloperTools : public Component {
-public:
-    bool initialized = false;
-    void OnEnable() override;
-};
-
-/// Removes its object for developer accounts.
-class DeveloperToolsDestroy : public Component {
-public:
-    bool initialized = false;
-    void OnEnable() override;
-};
-
 }  // namespace hb

@@ -9,30 +9,8 @@
 
 namespace hb {
 
+class AdminTankSelectMenu;
 class CanvasGroup;
-class RawImage;
-class Text;
-
-/// One entry of the tank picker: a tank, one of its meshes and one of that mesh's materials.
-class AdminTankSelectMenu : public Component {
-public:
-    Ref<RawImage> imageTank;
-    /// Its parent object is the badge.
-    Ref<Text> textCounter;
-    uint8_t tank_id = 0;
-    uint8_t mesh_id = 0;
-    uint8_t material_id = 0;
-
-    uint8_t Counter() const { return counter; }
-    void SetCounter(uint8_t value);
-    void Pushed();
-
-    void Describe(Bindings& bind) override;
-    void OnStart() override;
-
-private:
-    uint8_t counter = 0;
-};
 
 /// Lists every tank, mesh and material of the catalogue, and shows the one pressed in the editors' preview. The
 /// shown combination and the applied palette live in its statics, which the three editors share.

@@ -3,7 +3,7 @@
 #include "devtools/editors/admin_tank_selector.h"
 #include "devtools/editors/palette_colours.h"
 #include "devtools/editors/tool_palette.h"
-#include "devtools/viewer/model_viewer.h"
+#include "devtools/viewer/camera_orbit.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

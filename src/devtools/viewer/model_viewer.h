@@ -9,8 +9,6 @@
 
 namespace hb {
 
-class Rigidbody;
-
 /// The viewer scene's own objects, shown once the game's sign-in has brought the tables; the lounge stays away.
 class ModelViewerList : public Component {
 public:
@@ -54,32 +52,6 @@ public:
     bool initialized = false;
     void CreatePaletteButtons();
     void OnEnable() override;
-};
-
-/// Orbits the camera about its target as the finger drags, and zooms with the wheel.
-class CameraOrbit : public Component {
-public:
-    static inline Ref<CameraOrbit> Instance;
-    static inline float distance = 5;
-    static inline float distanceMax = 15;
-
-    Ref<SceneObject> target;
-    float xSpeed = 120;
-    float ySpeed = 120;
-    float yMinLimit = -20;
-    float yMaxLimit = 80;
-    float distanceMin = 0.5F;
-    Ref<Rigidbody> rb;
-    float x = 0;
-    float y = 0;
-
-    static float ClampAngle(float angle, float min, float max);
-    /// One frame of the orbit for this pointer and wheel movement.
-    void Orbit(float pointerX, float pointerY, float wheel);
-
-    void Describe(Bindings& bind) override;
-    void OnCreate() override;
-    void OnLateUpdate() override;
 };
 
 }  // namespace hb
