@@ -38,6 +38,8 @@ public:
     static inline uint8_t ignoreOnApplicationPause = 0;
     /// When the games reply that brought `Data::game.serverTimestamp` arrived, on `Clock::Milliseconds`.
     static inline int64_t serverTimestampReceivedMs = 0;
+    /// False in a scene that wants the sign-in and the tables but not the lounge, such as the model viewer.
+    static inline bool showLounge = true;
 
     /// Holds the table loaders. Inactive in the scene until the first games reply.
     Ref<SceneObject> IO;

@@ -127,7 +127,7 @@ void Login::RefreshTables(const DataGame& game, const Json& json) {
 }
 
 void Login::OnAllLoaded() {
-    CanvasManager::LoungeActive(true);
+    if (showLounge) CanvasManager::LoungeActive(true);
     if (!HasAny(Data::user.bit, BitAccount::Developer) || !CanvasManager::canvasOverlay) return;
     if (const auto frameRateOverlay = CanvasManager::canvasOverlay->Find("DebugFPS")) frameRateOverlay->SetActive(true);
 }

@@ -1,0 +1,247 @@
+#include "core/data/data.h"
+#include "core/settings.h"
+#include "core/shell/canvas_manager.h"
+#include "core/shell/page_message_box.h"
+#include "core/tables/tables.h"
+#include "devtools/admin/admin_login.h"
+#include "devtools/admin/admin_tables.h"
+#include "devtools/editors/admin_card.h"
+#include "devtools/editors/admin_tank_select_menu.h"
+#include "devtools/editors/admin_tank_selector.h"
+#include "devtools/editors/tool_button_palette.h"
+#include "devtools/editors/tool_card.h"
+#include "devtools/editors/tool_palette.h"
+#include "devtools/editors/tool_skin.h"
+#include "devtools/viewer/camera_orbit.h"
+#include "devtools/viewer/model_viewer.h"
+#include "game/game_x.h"
+#include "net/objects/network_object.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/slider.h"
+#include "presentation/appearance/appearance_palette.h"
+#include "tests/journeys/processes.h"
+
+namespace hb {
+namespace {
+
+using standin::WebFault;
+
+constexpr const char* kEmail = "admin@example.org";
+constexpr const char* kPassword = "correct horse";
+
+/// The administrator scene against a stand-in that has an administrator.
+class AdminJourney : public GameJourney {
+public:
+    explicit AdminJourney(const std::filesystem::path& folder = {}, bool canSave = true)
+        : GameJourney({.folder = folder, .admin = {kEmail, kPassword, canSave}}) {
+        settings::scene.value = "Admin";
+        Start();
+        WaitUntil("the sign-in form", [] { return AdminLogin::Instance != nullptr; });
+        Step(3);
+    }
+    ~AdminJourney() override { settings::scene.value = "Main"; }
+
+    void SignIn(const std::string& password) {
+        Tap("Email");
+        Type(kEmail);
+        Tap("Password");
+        Type(password);
+        Tap("SignInButton");
+    }
+    void ToEditors() {
+        SignIn(kPassword);
+        WaitUntil("the card editor", [] { return ToolCard::Instance && ToolCard::Instance->IsActiveAndEnabled(); });
+        WaitUntil(
+            "every card tile",
+            [] {
+                return ToolCard::Instance->toolCards.size() == AdminCardIO::data.size() &&
+                       !ToolCard::Instance->sceneBlock->IsActive();
+            },
+            120);
+    }
+    Ref<AdminCard> Tile(const std::string& key) {
+        for (const Ref<AdminCard>& tile : ToolCard::Instance->toolCards) {
+            if (tile->card._id == key) return tile;
+        }
+        ADD_FAILURE() << "no tile " << key;
+        return {};
+    }
+    void WaitForSave(const std::string& path) {
+        WaitUntil("the save of " + path, [&] {
+            return !StandIn().Admin().Requests(path).empty() && !Scenes::Find("Admin/Block")->IsActive();
+        });
+    }
+};
+
+TEST(Journey, AdminEditors) {
+    TempDataFolder folder;
+    InFreshProcess([&] {
+        AdminJourney journey(folder.path);
+        journey.Screenshot("admin-sign-in");
+        journey.ToEditors();
+        journey.Screenshot("admin-cards");
+        journey.ScrollTo("104");
+        journey.Wait(0.5F);
+        journey.Screenshot("admin-skin-cards");
+        for (const Ref<AdminCard>& tile : ToolCard::Instance->toolCards) {
+            if (HasAny(tile->card.type, TypeCard::Skin)) {
+                EXPECT_TRUE(tile->imageTank->texture) << tile->card._id;
+            }
+        }
+
+        // A card: Stingers, common, becomes epic.
+        journey.ScrollTo("31");
+        journey.Tap(journey.Tile("card31")->object);
+        journey.TapText("Epic");
+        journey.Screenshot("admin-card-epic");
+        // A refusal changes nothing and leaves the change to save again.
+        journey.StandIn().Admin().Misbehave("/app/card/card31", WebFault::Replace(R"({"msg": "Cards are locked"})"), 1);
+        journey.Tap("SaveCard");
+        journey.WaitForSave("/app/card/card31");
+        EXPECT_EQ(FindRow(AdminCardIO::data, &DataCard::_id, "card31")->type, TypeCard::Ability | TypeCard::Common);
+        EXPECT_EQ(ToolCard::selectedAdminCard, journey.Tile("card31"));
+        journey.StandIn().Admin().ClearRequests();
+        journey.Tap("SaveCard");
+        journey.WaitForSave("/app/card/card31");
+        EXPECT_FALSE(ToolCard::selectedAdminCard);
+        const standin::WebRequest card = journey.StandIn().Admin().Requests("/app/card/card31").at(0);
+        EXPECT_EQ(card.Text("type"), "1032");
+        EXPECT_EQ(card.Text("nounset"), "1");
+        EXPECT_EQ(FindRow(AdminCardIO::data, &DataCard::_id, "card31")->type, TypeCard::Ability | TypeCard::Epic);
+
+        // The palette of a tank: the picker shows it, and the red tint goes pure green.
+        journey.Tap("ToPalettes");
+        journey.WaitUntil("the picker", [] { return !AdminTankSelector::Instance->adminTankSelectors.empty(); });
+        journey.Tap(AdminTankSelector::Instance->adminTankSelectors.begin()->second->object);
+        journey.WaitUntil("the painted preview", [] { return ToolPalette::Instance->MaterialPalette().has_value(); });
+        journey.Wait(1);
+        journey.Tap("ChannelA");
+        ToolPalette& palette = *ToolPalette::Instance;
+        palette.red->SetValue(0);
+        palette.green->SetValue(1);
+        palette.blue->SetValue(0);
+        palette.gloss->SetValue(7);
+        journey.Step(2);
+        journey.Screenshot("admin-palette");
+        const uint16_t paletteId = *palette.MaterialPalette();
+        const std::string key = FindRow(AdminPaletteIO::data, &DataPalette::id, paletteId)->_id;
+        journey.StandIn().Admin().Misbehave("/app/palette/" + key, WebFault::Refuse(500), 1);
+        journey.AllowError("500");
+        journey.Tap("SavePalette");
+        journey.WaitForSave("/app/palette/" + key);
+        EXPECT_NE(FindRow(AdminPaletteIO::data, &DataPalette::id, paletteId)->gloss, 7);
+        journey.StandIn().Admin().ClearRequests();
+        journey.WaitUntil("the save button again", [&] { return palette.save->object->IsActive(); });
+        journey.Tap("SavePalette");
+        journey.WaitForSave("/app/palette/" + key);
+        const standin::WebRequest saved = journey.StandIn().Admin().Requests("/app/palette/" + key).at(0);
+        EXPECT_THAT(saved.Text("colorRGBA"), testing::StartsWith("00FF00,"));
+        EXPECT_EQ(saved.Text("gloss"), "07");
+        EXPECT_EQ(FindRow(AdminPaletteIO::data, &DataPalette::id, paletteId)->gloss, 7);
+
+        // The skins of that tank: one more palette becomes a skin.
+        journey.Tap("ToSkins");
+        journey.WaitUntil("the skin editor", [] { return ToolSkin::Instance->IsActiveAndEnabled(); });
+        const std::string before = ToolSkin::Instance->MarkedPalettes();
+        Ref<ToolButtonPalette> unmarked;
+        for (const auto& [id, button] : ToolSkin::Instance->toolButtonPalettes) {
+            if (!button->active && !unmarked) unmarked = button;
+        }
+        ASSERT_TRUE(unmarked);
+        journey.Tap(unmarked->object);
+        journey.Step(2);
+        journey.Screenshot("admin-skins");
+        journey.Tap("SaveSkins");
+        journey.WaitForSave("/app/skin");
+        const standin::WebRequest skins = journey.StandIn().Admin().Requests("/app/skin").at(0);
+        EXPECT_NE(skins.Text("palette_id"), before);
+        EXPECT_THAT(skins.Text("palette_id"), testing::HasSubstr(std::to_string(unmarked->palette_id)));
+        EXPECT_EQ(skins.Text("tank_id"), std::to_string(AdminTankSelector::tank_id));
+    });
+
+    // The game itself sees the edited palette at its next start.
+    GameJourney game({.folder = folder.path});
+    game.ToLounge();
+    const auto edited = std::ranges::find_if(PaletteIO::data, [&](const DataPalette& row) {
+        return !row.colorRGBA.empty() && row.colorRGBA[0] == "00FF00" && row.gloss == 7;
+    });
+    EXPECT_NE(edited, PaletteIO::data.end());
+}
+
+TEST(Journey, AdminRefusals) {
+    TempDataFolder folder;
+    InFreshProcess([&] {
+        AdminJourney journey(folder.path);
+        journey.SignIn("wrong");
+        journey.WaitForText("Wrong e-mail address or password.");
+        journey.Screenshot("admin-wrong-password");
+        EXPECT_FALSE(AdminLogin::loggedIn);
+        EXPECT_TRUE(AdminLogin::authorization.empty());
+        EXPECT_FALSE(Scenes::Find("Admin/IO") && Scenes::Find("Admin/IO")->IsActive());
+    });
+    // An administrator without the right to save sees every editor without a save button.
+    AdminJourney journey(folder.path, false);
+    journey.ToEditors();
+    journey.Tap(journey.Tile("card31")->object);
+    journey.TapText("Epic");
+    EXPECT_FALSE(ToolCard::Instance->buttonSave->object->IsActive());
+    journey.Tap("ToPalettes");
+    EXPECT_FALSE(ToolPalette::Instance->save->object->IsActive());
+}
+
+TEST(Journey, ModelViewer) {
+    GameJourney journey;
+    settings::scene.value = "ModelViewer";
+    journey.Start();
+    settings::scene.value = "Main";
+    journey.WaitUntil("the model list", [] {
+        const Ref<SceneObject> list = Scenes::Find("ModelList");
+        return list && list->IsActiveInHierarchy() && PrefabIO::IsLoaded();
+    });
+    journey.Step(2);
+    const Ref<SceneObject> model = Scenes::Find("Viewer/Model");
+    const std::vector<DataPrefab> rows = PrefabIO::data;
+    ASSERT_FALSE(rows.empty());
+    for (const DataPrefab& row : rows) {
+        journey.ScrollTo("Model " + std::to_string(row.id));
+        journey.Tap("Model " + std::to_string(row.id));
+        journey.WaitUntil("the model of " + row.name, [&] {
+            return model->ChildCount() == 1 && !model->Child(0)->GetComponentsInChildren<Renderer>().empty();
+        });
+        EXPECT_TRUE(model->Child(0)->GetComponentsInChildren<NetworkObject>(Inactive::Include).empty()) << row.name;
+        EXPECT_GT(CameraOrbit::distanceMax, 1) << row.name;
+        if (row.name == "Gateway" || row.name == "Tower") journey.Screenshot("viewer-" + row.name);
+    }
+    journey.TapText("Palette 3");
+    journey.Step(2);
+    journey.Screenshot("viewer-palette");
+    const Ref<AppearancePalette> painter = model->GetComponentInChildren<AppearancePalette>();
+    ASSERT_TRUE(painter);
+    EXPECT_EQ(painter->material->GetColor("_TintRed"), GameX::HexToColor(RowById(PaletteIO::data, 3).colorRGBA[0]));
+}
+
+/// Whether the frame rate and the developer's caption in the settings show for an account.
+void ExpectDeveloperObjects(const std::string& account, bool shown) {
+    GameJourney journey({.account = account});
+    journey.ToLounge();
+    journey.Wait(1.5F);
+    const Ref<SceneObject> counter = CanvasManager::canvasOverlay->Find("DebugFPS");
+    ASSERT_EQ(counter && counter->IsActive(), shown) << account;
+    if (shown) EXPECT_THAT(counter->GetComponentInChildren<Text>()->text, testing::MatchesRegex("[0-9]+ FPS"));
+    CanvasManager::canvasOverlay->Find("PageMySettings")->SetActive(true);
+    journey.Step(2);
+    EXPECT_EQ(static_cast<bool>(Scenes::Find("DeveloperAccount")), shown) << account;
+    journey.Screenshot("settings-" + account);
+}
+
+TEST(Journey, DeveloperObjects) {
+    InFreshProcess([] { ExpectDeveloperObjects("veteran", false); });
+    ExpectDeveloperObjects("developer", true);
+}
+
+}  // namespace
+}  // namespace hb
