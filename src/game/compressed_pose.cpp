@@ -1,5 +1,7 @@
 #include "game/compressed_pose.h"
 
+#include "platform/render/animation/animator.h"
+
 namespace hb {
 
 namespace Extensions {
@@ -42,6 +44,8 @@ Vec3 SmoothStep(Vec3 from, Vec3 to, float t) {
     const float s = Clamp01(t);
     return Lerp(from, to, s * s * (3 - 2 * s));
 }
+
+bool IsRunning(const Animator& animator) { return animator.StateLength() > animator.NormalizedTime(); }
 
 }  // namespace Extensions
 

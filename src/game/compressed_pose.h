@@ -6,6 +6,8 @@
 
 namespace hb {
 
+class Animator;
+
 /// A place on the arena floor and a heading in one number: z in bits 0-11 and x in bits 12-23, each on a quarter-unit
 /// grid from -512 to 511.75, and the yaw in 255 steps in the top byte.
 using CompressedPose = int32_t;
@@ -31,6 +33,8 @@ float ToRotation(CompressedPose compressedPose);
 inline Vec3 DropY(Vec3 point, float y = 0) { return WithY(point, y); }
 /// Eases in and out; `t` is clamped to 0..1.
 Vec3 SmoothStep(Vec3 from, Vec3 to, float t);
+/// The current clip lasts longer, in seconds, than its normalised time.
+bool IsRunning(const Animator& animator);
 
 }  // namespace Extensions
 

@@ -5,13 +5,17 @@
 #include "abilities/objects/missile.h"
 #include "abilities/objects/shot.h"
 #include "game/layer_set.h"
+#include "game/match/game_manager.h"
 #include "game/tank/tank_move.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
+#include "presentation/effects/fx_pool.h"
 #include "tests/game/tank_fixture.h"
 
 namespace hb {
 namespace {
+
+using testing::ElementsAre;
 
 class BuffTest : public TankFixture {
 protected:
@@ -112,6 +116,74 @@ TEST_F(DamageObjectTest, AMissileClimbsAndComesDownOnItsTarget) {
     RunFor(3000);
     EXPECT_FALSE(object->IsActive());
     EXPECT_LT(Distance(object->Position(), tank->object->Position()), 8);
+}
+
+TEST_F(DamageObjectTest, AServersShellDoublesItsDamageOnACriticalHit) {
+    GameManager::onBoarding = true;
+    const Ref<InteractableTank> enemy = Spawn(TypeTeam::B, {20, 0, 0});
+    const Ref<Shot> shot = Template::Load("Effects/Shot").Instantiate()->GetComponent<Shot>();
+    shot->object->SetLayer(LayerSet::Damage(TypeTeam::A));
+    shot->nid = tank->nid;
+    shot->team = TypeTeam::A;
+    shot->range = 20;
+    shot->amount = 10;
+    std::vector<float> losses;
+    for (const float critical : {0.0F, 100.0F, 0.0F}) {
+        shot->critical = critical;
+        const float before = enemy->health;
+        shot->Fire(Vec3(10, 3, 0), kRight);
+        RunFor(500);
+        EXPECT_FALSE(shot->object->IsActive()) << critical;
+        losses.push_back(before - enemy->health);
+    }
+    GameManager::onBoarding = false;
+    EXPECT_GT(losses[0], 0);
+    EXPECT_THAT(losses, ElementsAre(losses[0], 2 * losses[0], losses[0]));
+}
+
+TEST_F(DamageObjectTest, AMissileBurstsAtTheHeightOfWhatItHitsOrWhereItsFlightEnds) {
+    Template::Load("Match/MatchView").Instantiate();
+    RunFrames();
+    const auto blasts = [] {
+        std::vector<Vec3> at;
+        for (const Ref<SceneObject>& effect : FxPool::Instance->object->Children())
+            if (effect->IsActive()) at.push_back(effect->Position());
+        return at;
+    };
+    const Ref<SceneObject> launcher = SceneObject::Create("Launcher");
+    launcher->SetPosition({5, 8, -10});
+    launcher->SetYaw(90);
+    const Ref<SceneObject> object = SceneObject::Create("Missile");
+    object->SetLayer(LayerSet::Damage(TypeTeam::B));
+    object->AddComponent<SphereCollider>()->isTrigger = true;
+    const Ref<Missile> missile = object->AddComponent<Missile>();
+
+    // A tower or a wall takes the blast on itself; bare scenery where the missile is.
+    for (const auto& [kind, blast] : {std::pair{TypeInteractable::Tower, Vec3(15, 13, -10)},
+                                      {TypeInteractable::Wall, Vec3(15, 7, -10)},
+                                      {TypeInteractable{}, Vec3(13, 5, -10)}}) {
+        const Ref<SceneObject> struck = SceneObject::Create("Struck");
+        struck->SetPosition({15, 8, -10});
+        struck->SetLayer(kind == TypeInteractable{} ? 2 : LayerSet::Team(TypeTeam::A));
+        struck->AddComponent<SphereCollider>()->SetRadius(2);
+        if (kind != TypeInteractable{}) struck->AddComponent<Interactable>()->type = kind;
+        missile->Fire(*launcher, nullptr);
+        RunFor(400);
+        EXPECT_FALSE(object->IsActive());
+        EXPECT_THAT(blasts(), ElementsAre(IsAbout(blast))) << blast.y;
+        struck->Destroy();
+        RunFor(3000);
+    }
+
+    // With nothing in its way and its target gone, it flies straight until its time is up.
+    const Ref<SceneObject> gone = SceneObject::Create("Gone");
+    missile->Fire(*launcher, gone);
+    gone->Destroy();
+    RunFor(4900);
+    ASSERT_TRUE(object->IsActive());
+    for (int frame = 0; frame < 20 && object->IsActive(); ++frame) RunFrames();
+    EXPECT_FALSE(object->IsActive());
+    EXPECT_THAT(blasts(), ElementsAre(IsAbout(Vec3(280, 8, -10))));
 }
 
 TEST_F(DamageObjectTest, AMineTravelsAsOneNumber) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/compressed_pose.h"
 #include "game/game_x.h"
+#include "game/interactable/interactable.h"
 #include "game/layer_set.h"
 #include "game/match/game_flow.h"
 #include "game/match/game_manager.h"
@@ -24,6 +26,30 @@ TEST(CompressedPose, PacksDownToItsGridAndWraps) {
     EXPECT_EQ(Extensions::ToRotation(-1), 360);
 }
 
+TEST(Geometry, EasesConesAndSegments) {
+    const Vec3 from{0, 2, 0};
+    const Vec3 to{10, 4, -6};
+    EXPECT_EQ(Extensions::SmoothStep(from, to, 0.5F), Vec3(5, 3, -3));
+    EXPECT_EQ(Extensions::SmoothStep(from, to, -1), from);
+    EXPECT_EQ(Extensions::SmoothStep(from, to, 2), to);
+    EXPECT_NEAR(Extensions::SmoothStep(from, to, 0.25F).x, 1.5625F, 1e-5F);
+
+    for (const auto& [point, angle, reach, inside] : {std::tuple{Vec3(3, 0, 10), 40.0F, 0.0F, true},
+                                                      {Vec3(10, 0, 10), 40.0F, 0.0F, false},
+                                                      {Vec3(0, 0, 10), 10.0F, 9.9F, false},
+                                                      {Vec3(0, 0, 10), 10.0F, 10.0F, true},
+                                                      {Vec3(0, 0, -10), 360.0F, -1.0F, true}}) {
+        EXPECT_EQ(GameUtil::IsPointWithinCone(point, {}, kForward, angle, reach), inside) << point.x << " " << reach;
+    }
+
+    const Vec3 start{0, 0, 0};
+    const Vec3 end{10, 0, 0};
+    EXPECT_EQ(Interactable::Vector3ToNearestOnLineSegment(end, start, {14, 0, 3}), Vec3(-4, 0, -3)) << "beyond t";
+    EXPECT_EQ(Interactable::Vector3ToNearestOnLineSegment(end, start, {-2, 0, 1}), Vec3(2, 0, -1)) << "before f";
+    EXPECT_EQ(Interactable::Vector3ToNearestOnLineSegment(end, start, {5, 0, 2}), Vec3(0, 0, -2)) << "beside";
+    EXPECT_EQ(Interactable::Vector3ToNearestOnLineSegment(start, start, {5, 0, 2}), Vec3(-5, 0, -2)) << "a point";
+}
+
 TEST(Teams, HaveTheirLayersAndColoursAsText) {
     EXPECT_THAT(
         (std::array{LayerSet::Enemies(A), LayerSet::Enemies(C), LayerSet::Enemies(NONE), LayerSet::ShieldDamage(B)}),
@@ -36,6 +62,16 @@ TEST(Teams, HaveTheirLayersAndColoursAsText) {
     EXPECT_EQ(GameX::HexToColor("FF00008"), Color::FromBytes(255, 0, 0));
     for (const char* bad : {"FFF", "GG0000", "#FF000"})
         EXPECT_THROW(GameX::HexToColor(bad), std::invalid_argument) << bad;
+    EXPECT_EQ(LayerSet::Team(), 29);
+    EXPECT_EQ(GameX::GetTeamColor(B, 0.5F), (Color{0, 0.7F, 1, 0.5F}));
+    EXPECT_EQ(GameX::GetTeamColor(NONE), GameX::GetTeamColor(Any));
+    EXPECT_EQ(GameX::GetTeamColor(Any), (Color{0.7F, 1, 0.05F, 1}));
+}
+
+TEST(Teams, StandardTanksHaveFixedLoadoutsAndOthersTheirOwn) {
+    EXPECT_THAT(GameX::AbilityHackForTankId({.id = 7, .abilities = {1, 2}}), ElementsAre(31, 30, 50, 94, 97, 46, 7));
+    EXPECT_THAT(GameX::AbilityHackForTankId({.id = 9, .abilities = {60, 46, 9}}), ElementsAre(60, 46, 9));
+    EXPECT_THAT(GameX::AbilityHackForTankId({.id = 0, .abilities = {}}), testing::IsEmpty());
 }
 
 class Scoring : public TankFixture {

@@ -1,10 +1,16 @@
 #include "abilities/framework/ability.h"
+#include "core/shell/canvas_manager.h"
+#include "core/shell/page_message_box.h"
 #include "game/input/local_player.h"
 #include "game/match/game_manager.h"
+#include "net/daemon/network_daemon.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widgets/button.h"
 #include "presentation/hud/button_ability.h"
+#include "presentation/hud/button_ability_bar.h"
 #include "presentation/pages/joined_player.h"
 #include "presentation/pages/joined_players.h"
 #include "presentation/pages/match_portraits.h"
@@ -122,6 +128,78 @@ TEST_F(MatchPages, AnAbilityWithoutCooldownShowsAFullButton) {
     RunFrames(2);
     ASSERT_TRUE(Ability::buttons.contains(50));
     EXPECT_EQ(Ability::buttons.at(50)->image->fillAmount, 1);
+}
+
+TEST_F(MatchPages, TheLocalTankGetsAButtonForEachAbilityButItsShotInItsOrder) {
+    ButtonAbility::myTank = nullptr;
+    const Ref<InteractableTank> own = Spawn(A, kSpawnPoint);
+    const Ref<InteractableTank> later = Spawn(A, kSpawnPoint);
+    constexpr std::uint8_t kUnknown = 99;
+    constexpr std::uint8_t kHeal = 53;
+    own->data.abilities.push_back(kUnknown);
+    Ability::Find(own->nid, kHeal)->Destroy();
+    RunFrames();
+
+    PageGame::CreateAbilitiyButtons(own);
+    std::vector<int> ids;
+    for (const Ref<SceneObject>& button : PageGame::Instance->abilityBar->Children())
+        ids.push_back(button->GetComponent<ButtonAbility>()->id);
+    EXPECT_THAT(ids, ElementsAre(52, 43, 50, 54, 46)) << "the shot of tank 2, the lost heal and 99 have none";
+    EXPECT_THAT(log.lines, testing::Contains(testing::EndsWith("Error in CreateAbilitiyButtons ID:99")));
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("Error in CreateAbilitiyButtons ID:53 - ")));
+    EXPECT_EQ(Ability::buttons.at(52)->ability, Ability::Find(own->nid, 52));
+
+    // The next match's tank takes over the buttons only once the old one is gone.
+    PageGame::CreateAbilitiyButtons(later);
+    EXPECT_EQ(ButtonAbility::myTank, own);
+    own->object->Destroy();
+    RunFrames();
+    PageGame::CreateAbilitiyButtons(later);
+    EXPECT_EQ(ButtonAbility::myTank, later);
+}
+
+TEST_F(MatchPages, AFadedAbilityBarTakesNoTouches) {
+    const Ref<CanvasGroup> bar = ButtonAbilityBar::Instance->canvasGroup;
+    for (const auto [alpha, touchable] : {std::pair{0.09F, false}, {0.1F, true}, {1.0F, true}, {0.0F, false}}) {
+        ButtonAbilityBar::SetAlpha(alpha);
+        EXPECT_EQ(bar->alpha, alpha);
+        EXPECT_EQ(bar->interactable, touchable) << alpha;
+        EXPECT_EQ(bar->blocksRaycasts, touchable) << alpha;
+    }
+}
+
+TEST_F(MatchPages, LeavingAsksFirstAndShowsTheIntermissionOnlyOverAnOnlineGame) {
+    Template::Load("Overlay/PageMessageBox").Instantiate(services);
+    RunFrames();
+    const Ref<PageMessageBox> box = PageMessageBox::Instance;
+    for (const auto& [tutorial, title, message] :
+         {std::tuple{false, "Quit Game", "Do you really want to Quit?"},
+          {true, "Quit", "Do you really want to Quit On Boarding premature?"}}) {
+        GameManager::onBoarding = tutorial;
+        PageGame::Instance->OnApplicationPause(true);
+        ASSERT_TRUE(box->IsShown());
+        EXPECT_EQ(box->textTitle->text, title);
+        EXPECT_EQ(box->textMessage->text, message);
+        box->buttons[1]->onClick.Raise();
+        EXPECT_FALSE(box->IsShown());
+        EXPECT_TRUE(PageGame::Instance->object->IsActive()) << "the second button leaves the match be";
+    }
+    GameManager::onBoarding = false;
+    PageGame::Instance->OnApplicationPause(false);
+    EXPECT_FALSE(box->IsShown()) << "resuming asks nothing";
+
+    const Ref<SceneObject> intermission = SceneObject::Create("Intermission");
+    intermission->SetActive(false);
+    CanvasManager::intermissionScene = intermission;
+    PageGame::Close(true);
+    EXPECT_FALSE(intermission->IsActive()) << "no online game is open";
+    NetworkDaemon::gameRunning = true;
+    PageGame::Close(false);
+    box->buttons[0]->onClick.Raise();
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_TRUE(intermission->IsActive());
+    NetworkDaemon::gameRunning = false;
+    CanvasManager::intermissionScene = nullptr;
 }
 
 TEST_F(MatchPages, APortraitWithoutAFreeBoxIsLeftOut) {

@@ -58,7 +58,10 @@ bool Interactable::IsInAngle(const SceneObject* from, const SceneObject* target,
 Vec3 Interactable::Vector3ToNearestOnLineSegment(Vec3 t, Vec3 f, Vec3 p) {
     const Vec3 along = t - f;
     if (SqrLength(along) == 0) return f - p;
-    return Lerp(f, t, Dot(p - f, along) / SqrLength(along)) - p;
+    const float share = Dot(p - f, along) / SqrLength(along);
+    if (share < 0) return f - p;
+    if (share > 1) return t - p;
+    return f + share * along - p;
 }
 
 }  // namespace hb
