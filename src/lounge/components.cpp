@@ -17,6 +17,8 @@
 #include "lounge/notices/page_notify.h"
 #include "lounge/portraits/is_loaded.h"
 #include "lounge/portraits/render_boxes.h"
+#include "lounge/score/page_score.h"
+#include "lounge/score/page_score_progress.h"
 #include "lounge/start/button_battle_ground.h"
 #include "lounge/start/page_start.h"
 #include "lounge/wealth/text_time_ago.h"
@@ -34,6 +36,7 @@ void RegisterLoungeComponents() {
     ComponentRegistry::Add<ButtonBattleGround, PageStart>();
     ComponentRegistry::Add<MyLootSlot, MyLootSlots, PageLootBox>();
     ComponentRegistry::Add<TextTimeAgo, WealthBar>();
+    ComponentRegistry::Add<PageScore, PageScoreProgress>();
 }
 
 }  // namespace hb

@@ -1,15 +1,56 @@
 #include "core/data/data.h"
+#include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/tables/tables.h"
+#include "game/match/game_manager.h"
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
 #include "lounge/chests/page_loot_box.h"
+#include "lounge/score/page_score.h"
+#include "lounge/score/page_score_progress.h"
+#include "lounge/start/button_battle_ground.h"
+#include "net/daemon/network_daemon.h"
 #include "tests/journeys/game_journey.h"
 
 namespace hb {
 namespace {
 
 bool ChestPageShown() { return PageLootBox::Instance && PageLootBox::Instance->object->IsActive(); }
+bool ScorePageShown() { return CanvasManager::pageScore && CanvasManager::pageScore->object->IsActive(); }
+
+/// A short match in the two-team arena, up to the score page.
+void PlayShortMatch(GameJourney& journey) {
+    standin::GameServer& games = journey.StandIn().Games();
+    games.options.gametime = 12;
+    games.options.scriptedTanksPlay = false;
+    games.rules.phases.overtime = 3;
+    games.rules.phases.gameOver = 3;
+    journey.StandIn().Coordinator().Matches().anyArena = 1;
+    journey.WaitUntil("the Battle button", [] {
+        return ButtonBattleGround::Instance &&
+               ButtonBattleGround::Instance->ButtonState() == ButtonBattleGround::kBattle;
+    });
+    journey.TapText("Battle");
+    journey.WaitUntil("the match to run", [] { return GameManager::Instance && NetworkDaemon::gameRunning; }, 60);
+    journey.WaitUntil("the score page", ScorePageShown, 90);
+}
+
+/// Deals every card of the chest on show, and waits for the lounge to come back.
+void DealChest(GameJourney& journey, const std::string& name) {
+    journey.WaitUntil("the chest page", ChestPageShown);
+    journey.Wait(1);
+    journey.Screenshot(name + "-first-card");
+    int taps = 0;
+    while (PageLootBox::Instance->ItemIndex() < PageLootBox::loot.cards.size()) {
+        journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
+        journey.Wait(1.2F);
+        if (++taps == 1) journey.Screenshot(name + "-second-card");
+        ASSERT_LT(taps, 20);
+    }
+    journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
+    journey.WaitUntil("the lounge again", [] { return !ChestPageShown(); });
+    journey.Wait(0.6F);
+}
 
 TEST(Journey, Progression) {
     GameJourney journey;
@@ -17,27 +58,31 @@ TEST(Journey, Progression) {
     ASSERT_FALSE(MyLootIO::data.empty());
     journey.Screenshot("progression-chest-row");
 
+    const uint32_t xpBefore = Data::user.xp;
+    const uint32_t goldBefore = Data::user.gold;
+    PlayShortMatch(journey);
+    journey.WaitUntil("the results", [] { return CanvasManager::pageScore->pageScoreSummery->IsActive(); }, 30);
+    journey.Wait(0.3F);
+    journey.Screenshot("progression-score-counting");
+    const Ref<PageScoreProgress> progress = CanvasManager::pageScore->pageScoreProgress;
+    journey.WaitUntil("the count to end", [&] { return !progress->IsCounting(); }, 20);
+    journey.WaitForText("Continue");
+    journey.Screenshot("progression-score");
+    const uint32_t battleXp = progress->new_xp;
+    EXPECT_GT(battleXp, 0U);
+    EXPECT_GT(Data::user.gold, goldBefore);
+    EXPECT_EQ(Data::user.xp, xpBefore) << "XP is credited on closing";
+    journey.TapText("Continue");
+    journey.WaitUntil("the lounge", [] { return !ScorePageShown(); });
+    EXPECT_EQ(Data::user.xp, xpBefore + battleXp);
+
     const size_t chestsBefore = MyLootIO::data.size();
     const uint32_t gemsBefore = Data::user.gems;
     journey.Tap(MyLootSlots::Instance->myLootSlots[0]->object);
     journey.WaitForText("Open Space Chest");
     journey.Screenshot("progression-chest-dialog");
     journey.TapText("to open now");
-    journey.WaitUntil("the chest page", ChestPageShown);
-    journey.Wait(1);
-    journey.Screenshot("progression-chest-first-card");
-
-    // Each tap deals the next card; after the last one the chest closes and the lounge comes back.
-    int taps = 0;
-    while (PageLootBox::Instance->ItemIndex() < PageLootBox::loot.cards.size()) {
-        journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
-        journey.Wait(1.2F);
-        if (++taps == 1) journey.Screenshot("progression-chest-second-card");
-        ASSERT_LT(taps, 20);
-    }
-    journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
-    journey.WaitUntil("the lounge again", [] { return !ChestPageShown(); });
-    journey.Wait(0.6F);
+    DealChest(journey, "progression-chest");
     journey.Screenshot("progression-after-chest");
 
     EXPECT_EQ(MyLootIO::data.size(), chestsBefore - 1);
