@@ -1,5 +1,7 @@
 #include "lounge/components.h"
 
+#include "lounge/ads/ads_manager.h"
+#include "lounge/ads/shop_advert_combo.h"
 #include "lounge/audio/audio_2d.h"
 #include "lounge/audio/audio_base_under_attack.h"
 #include "lounge/audio/music_manager.h"
@@ -37,6 +39,7 @@ void RegisterLoungeComponents() {
     ComponentRegistry::Add<MyLootSlot, MyLootSlots, PageLootBox>();
     ComponentRegistry::Add<TextTimeAgo, WealthBar>();
     ComponentRegistry::Add<PageScore, PageScoreProgress>();
+    ComponentRegistry::Add<AdsManager, ShopAdvertCombo>();
 }
 
 }  // namespace hb

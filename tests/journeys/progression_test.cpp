@@ -10,6 +10,8 @@
 #include "lounge/score/page_score_progress.h"
 #include "lounge/start/button_battle_ground.h"
 #include "net/daemon/network_daemon.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/scene/scenes.h"
 #include "tests/journeys/game_journey.h"
 
 namespace hb {
@@ -88,6 +90,44 @@ TEST(Journey, Progression) {
     EXPECT_EQ(MyLootIO::data.size(), chestsBefore - 1);
     EXPECT_LT(Data::user.gems, gemsBefore);
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+}
+
+bool AdShown() { return static_cast<bool>(Scenes::Find("RewardedAd")); }
+
+TEST(Journey, ARewardedAdGivesAChest) {
+    GameJourney journey;
+    journey.ToLounge();
+    journey.WaitForText("Free");
+    journey.Screenshot("ads-offer");
+    const size_t cardsBefore = MyCardIO::data.cards.size();
+
+    // A skipped ad earns nothing and offers itself again.
+    journey.TapText("Free");
+    journey.WaitUntil("the ad", AdShown);
+    EXPECT_TRUE(FrameLoop::IsPaused());
+    journey.TapText("Skip");
+    journey.WaitUntil("the lounge", [] { return !AdShown() && !FrameLoop::IsPaused(); });
+    journey.WaitForText("Free", 10);
+    journey.Wait(25);
+    EXPECT_TRUE(journey.StandIn().Web().Requests("/award").empty());
+
+    journey.TapText("Free");
+    journey.WaitUntil("the ad", AdShown);
+    journey.Wait(1);
+    journey.Screenshot("ads-playing");
+    journey.WaitForText("Collect", 10);
+    journey.Screenshot("ads-watched");
+    journey.TapText("Collect");
+    // The award is claimed as the reconnecting page goes, once the session is back after the pause.
+    DealChest(journey, "ads-chest");
+    EXPECT_EQ(journey.StandIn().Web().Requests("/award").size(), 1U);
+    EXPECT_GE(MyCardIO::data.cards.size(), cardsBefore);
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    journey.Screenshot("ads-claimed");
+
+    // The check after 20 s finds nothing pending and asks once more, without an order id; the server has none left.
+    journey.Wait(22);
+    EXPECT_EQ(journey.StandIn().Web().Requests("/award").size(), 2U);
 }
 
 }  // namespace
