@@ -21,6 +21,8 @@
 #include "lounge/portraits/render_boxes.h"
 #include "lounge/score/page_score.h"
 #include "lounge/score/page_score_progress.h"
+#include "lounge/settings/page_credits.h"
+#include "lounge/settings/page_my_settings.h"
 #include "lounge/start/button_battle_ground.h"
 #include "lounge/start/page_start.h"
 #include "lounge/wealth/text_time_ago.h"
@@ -40,6 +42,7 @@ void RegisterLoungeComponents() {
     ComponentRegistry::Add<TextTimeAgo, WealthBar>();
     ComponentRegistry::Add<PageScore, PageScoreProgress>();
     ComponentRegistry::Add<AdsManager, ShopAdvertCombo>();
+    ComponentRegistry::Add<PageCredits, PageMySettings>();
 }
 
 }  // namespace hb
