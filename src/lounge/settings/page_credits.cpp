@@ -3,6 +3,7 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "lounge/menus/start_side_menu.h"
+#include "lounge/settings/page_my_settings.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_filter.h"
@@ -24,9 +25,17 @@ void PageCredits::Describe(Bindings& bind) {
 }
 
 void PageCredits::OnCreate() {
+    // The settings window and its icon are the credits' neighbours in the overlay.
+    if (const Ref<SceneObject> overlay = object->Parent()) {
+        if (const Ref<SceneObject> settings = overlay->Find("PageMySettings")) {
+            settings->GetComponent<PageMySettings>()->pageCredits = this;
+        }
+        iconSetting = overlay->Find("Settings");
+    }
     SetFilter(false);
     rectTransform->SetAnchoredPosition({0, kStartY});
     canvasGroup->alpha = 0;
+    object->SetActive(false);
 }
 
 void PageCredits::SetFilter(bool on) const {
