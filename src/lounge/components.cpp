@@ -25,6 +25,9 @@
 #include "lounge/settings/page_my_settings.h"
 #include "lounge/start/button_battle_ground.h"
 #include "lounge/start/page_start.h"
+#include "lounge/subpages/page_arena.h"
+#include "lounge/subpages/page_bounty.h"
+#include "lounge/subpages/page_eternal.h"
 #include "lounge/wealth/text_time_ago.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/scene/component_registry.h"
@@ -43,6 +46,7 @@ void RegisterLoungeComponents() {
     ComponentRegistry::Add<PageScore, PageScoreProgress>();
     ComponentRegistry::Add<AdsManager, ShopAdvertCombo>();
     ComponentRegistry::Add<PageCredits, PageMySettings>();
+    ComponentRegistry::Add<PageArena, PageBounty, PageEternal>();
 }
 
 }  // namespace hb
