@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/data/data.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/processes.h"
 
 namespace hb {
 namespace {
@@ -54,14 +57,44 @@ void DealChest(GameJourney& journey, const std::string& name) {
     journey.Wait(0.6F);
 }
 
-TEST(Journey, Progression) {
-    GameJourney journey;
+/// What the player has, as the lounge shows it: a restart must find all of it again.
+struct Holdings {
+    int tank_id = 0;
+    uint32_t xp = 0, gold = 0, gems = 0, tankXp = 0;
+    size_t chests = 0, cards = 0;
+
+    static Holdings Now(uint8_t tank_id) {
+        Holdings now{tank_id, Data::user.xp, Data::user.gold, Data::user.gems, 0, MyLootIO::data.size(), 0};
+        if (const DataMyTank* tank = FindRow(MyTankIO::data, &DataMyTank::tank_id, tank_id)) now.tankXp = tank->xp;
+        for (const DataMyCards& card : MyCardIO::data.cards) now.cards += card.count;
+        return now;
+    }
+    void Save(const std::filesystem::path& file) const {
+        std::ofstream(file) << tank_id << ' ' << xp << ' ' << gold << ' ' << gems << ' ' << tankXp << ' ' << chests
+                            << ' ' << cards;
+    }
+    static Holdings Load(const std::filesystem::path& file) {
+        Holdings kept;
+        std::ifstream(file) >> kept.tank_id >> kept.xp >> kept.gold >> kept.gems >> kept.tankXp >> kept.chests >>
+            kept.cards;
+        return kept;
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& h, std::ostream* out) {
+    *out << "tank " << h.tank_id << ", xp " << h.xp << ", gold " << h.gold << ", gems " << h.gems << ", tank xp "
+         << h.tankXp << ", chests " << h.chests << ", cards " << h.cards;
+}
+
+/// Plays a match, watches its results count up, and opens the chest it brought, card by card.
+void PlayTheLoop(GameJourney& journey, const std::filesystem::path& keptFile) {
     journey.ToLounge();
-    ASSERT_FALSE(MyLootIO::data.empty());
     journey.Screenshot("progression-chest-row");
 
     const uint32_t xpBefore = Data::user.xp;
     const uint32_t goldBefore = Data::user.gold;
+    const size_t chestsBefore = MyLootIO::data.size();
     PlayShortMatch(journey);
     journey.WaitUntil("the results", [] { return CanvasManager::pageScore->pageScoreSummery->IsActive(); }, 30);
     journey.Wait(0.3F);
@@ -71,14 +104,16 @@ TEST(Journey, Progression) {
     journey.WaitForText("Continue");
     journey.Screenshot("progression-score");
     const uint32_t battleXp = progress->new_xp;
+    const uint8_t tank_id = CanvasManager::pageScore->myTank_id;
     EXPECT_GT(battleXp, 0U);
     EXPECT_GT(Data::user.gold, goldBefore);
     EXPECT_EQ(Data::user.xp, xpBefore) << "XP is credited on closing";
     journey.TapText("Continue");
     journey.WaitUntil("the lounge", [] { return !ScorePageShown(); });
     EXPECT_EQ(Data::user.xp, xpBefore + battleXp);
+    ASSERT_GT(MyLootIO::data.size(), chestsBefore) << "the match brought a chest";
 
-    const size_t chestsBefore = MyLootIO::data.size();
+    const size_t chests = MyLootIO::data.size();
     const uint32_t gemsBefore = Data::user.gems;
     journey.Tap(MyLootSlots::Instance->myLootSlots[0]->object);
     journey.WaitForText("Open Space Chest");
@@ -87,9 +122,27 @@ TEST(Journey, Progression) {
     DealChest(journey, "progression-chest");
     journey.Screenshot("progression-after-chest");
 
-    EXPECT_EQ(MyLootIO::data.size(), chestsBefore - 1);
+    EXPECT_EQ(MyLootIO::data.size(), chests - 1);
     EXPECT_LT(Data::user.gems, gemsBefore);
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    Holdings::Now(tank_id).Save(keptFile);
+}
+
+TEST(Journey, Progression) {
+    TempDataFolder folder;
+    const std::filesystem::path keptFile = folder.path / "kept.txt";
+    InFreshProcess([&] {
+        GameJourney journey({.folder = folder.path});
+        PlayTheLoop(journey, keptFile);
+    });
+
+    // Client and stand-in start again, from their folders.
+    const Holdings kept = Holdings::Load(keptFile);
+    ASSERT_GT(kept.xp, 0U);
+    GameJourney journey({.folder = folder.path, .secondsLater = 600});
+    journey.ToLounge();
+    journey.Screenshot("progression-restarted");
+    EXPECT_EQ(Holdings::Now(static_cast<uint8_t>(kept.tank_id)), kept);
 }
 
 bool AdShown() { return static_cast<bool>(Scenes::Find("RewardedAd")); }
