@@ -5,15 +5,18 @@
 #include "core/shell/canvas_manager.h"
 #include "core/tables/tables.h"
 #include "game/match/game_manager.h"
+#include "lounge/ads/ads_manager.h"
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
 #include "lounge/chests/page_loot_box.h"
 #include "lounge/score/page_score.h"
 #include "lounge/score/page_score_progress.h"
+#include "lounge/settings/page_my_settings.h"
 #include "lounge/start/button_battle_ground.h"
 #include "net/daemon/network_daemon.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/widgets/slider.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/processes.h"
 
@@ -143,6 +146,114 @@ TEST(Journey, Progression) {
     journey.ToLounge();
     journey.Screenshot("progression-restarted");
     EXPECT_EQ(Holdings::Now(static_cast<uint8_t>(kept.tank_id)), kept);
+}
+
+/// The balances that a bad reply must leave alone.
+struct Wallet {
+    uint32_t gold = 0, gems = 0, energy = 0, xp = 0;
+    size_t chests = 0;
+
+    static Wallet Now() {
+        return {Data::user.gold, Data::user.gems, Data::user.energy, Data::user.xp, MyLootIO::data.size()};
+    }
+    bool operator==(const Wallet&) const = default;
+};
+
+void PrintTo(const Wallet& w, std::ostream* out) {
+    *out << "gold " << w.gold << ", gems " << w.gems << ", energy " << w.energy << ", xp " << w.xp << ", chests "
+         << w.chests;
+}
+
+bool SettingsShown() {
+    const Ref<PageMySettings> settings = Scenes::FindComponent<PageMySettings>(Inactive::Include);
+    return settings && settings->object->IsActive();
+}
+
+TEST(Journey, BadRepliesChangeNothing) {
+    using standin::WebFault;
+    GameJourney journey;
+    journey.AllowError("too many attempts");
+    journey.ToLounge();
+    standin::HttpService& web = journey.StandIn().Web();
+
+    struct Request {
+        std::string path;
+        /// How many sends an always incomplete reply gets.
+        size_t sends;
+        std::function<void()> make;
+        /// Closes whatever the request left open, once its reply is in.
+        std::function<void()> finish;
+    };
+    const std::vector<Request> requests = {
+        {"/score", 17,
+         [] {
+             GameManager::battle_id = "a battle of another player";
+             CanvasManager::pageScore->SetActive(true);
+         },
+         [&] {
+             if (!ScorePageShown()) return;
+             journey.WaitForText("Continue");
+             journey.TapText("Continue");
+             journey.WaitUntil("the results to close", [] { return !ScorePageShown(); });
+         }},
+        {"/award", 7,
+         [] {
+             AdsManager::Instance->Ready(R"({"oid": 4, "used": 0})");
+             AdsManager::Instance->OnPageReconnectingDisableDelay.Raise();
+         },
+         [] {}},
+        {"/myLoot", 17,
+         [] {
+             CanvasManager::LockSwipe();
+             PageLootBox::Instance->OpenLootBox(MyLootIO::data.at(0)._id, 0);
+         },
+         [] {}},
+        {"/settings", 17,
+         [&] {
+             journey.Tap("CanvasOverlay/Settings");
+             journey.WaitUntil("the settings", SettingsShown);
+             // Something to send each time.
+             const Ref<Slider> volume = Scenes::FindComponent<PageMySettings>()->sliderVolume;
+             volume->SetValue(volume->Value() > 0.5F ? 0.4F : 0.6F);
+             journey.TapText("Save");
+         },
+         [&] {
+             // Told again once the server behaves, it goes through and the window closes.
+             journey.StandIn().Web().Behave();
+             if (!SettingsShown()) return;
+             journey.Tap("PageMySettings/Panel/Close");
+             journey.WaitUntil("the settings to close", [] { return !SettingsShown(); });
+         }},
+    };
+    struct Fault {
+        std::string name;
+        WebFault fault;
+        bool cut;
+    };
+    const std::vector<Fault> faults = {{"refused", WebFault::Refuse(500), false},
+                                       {"empty", WebFault::Replace(""), false},
+                                       {"no chest", WebFault::Replace("{}"), false},
+                                       {"a message", WebFault::Replace(R"({"msg": "Not now."})"), false},
+                                       {"cut off", WebFault::CutShort(), true}};
+
+    for (const Request& request : requests) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(request.path + ", " + fault.name);
+            const Wallet before = Wallet::Now();
+            const size_t sent = web.Requests(request.path).size();
+            web.Misbehave(request.path, fault.fault);
+            request.make();
+            const size_t sends = fault.cut ? request.sends : 1;
+            journey.WaitUntil("the replies", [&] { return web.Requests(request.path).size() >= sent + sends; }, 60);
+            journey.Wait(1.5F);
+            EXPECT_EQ(Wallet::Now(), before);
+            EXPECT_FALSE(ChestPageShown());
+            request.finish();
+            web.Behave();
+            journey.Wait(0.5F);
+            EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+        }
+    }
 }
 
 bool AdShown() { return static_cast<bool>(Scenes::Find("RewardedAd")); }
