@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/data/data.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "game/match/game_manager.h"
@@ -77,6 +78,33 @@ void ShowThePages(const JourneyOptions& screen, const std::string& size) {
     Look(journey, "pages-" + size + "-ad");
     journey.WaitForText("Collect", 10);
     Look(journey, "pages-" + size + "-ad-watched");
+}
+
+void ShowResults(GameJourney& journey, const std::string& battle) {
+    GameManager::battle_id = battle;
+    CanvasManager::pageScore->SetActive(true);
+    journey.WaitForText("Continue");
+    journey.TapText("Continue");
+    journey.WaitUntil("the lounge", [] { return !CanvasManager::pageScore->object->IsActive(); });
+}
+
+TEST(Journey, ABattleIsCreditedOnce) {
+    GameJourney journey;
+    journey.StandIn().Web().Misbehave("/score", standin::WebFault::Replace(kScore));
+    journey.ToLounge();
+    const uint32_t gold = Data::user.gold;
+    const uint32_t xp = Data::user.xp;
+
+    ShowResults(journey, "first");
+    EXPECT_EQ(Data::user.gold, gold + 180);
+    EXPECT_EQ(Data::user.xp, xp + 660);
+    // The same result again, as when the page is opened twice for one battle: shown, not credited.
+    ShowResults(journey, "first");
+    EXPECT_EQ(Data::user.gold, gold + 180);
+    EXPECT_EQ(Data::user.xp, xp + 660);
+    ShowResults(journey, "second");
+    EXPECT_EQ(Data::user.gold, gold + 360);
+    EXPECT_EQ(Data::user.xp, xp + 1320);
 }
 
 TEST(Journey, ProgressionPagesOnAPhone) { ShowThePages(kPhone, "phone"); }
