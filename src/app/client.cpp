@@ -9,6 +9,7 @@
 #include "platform/io/local_files.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/game_services.h"
+#include "platform/services/rewarded_ads.h"
 
 namespace hb {
 namespace {
@@ -22,6 +23,11 @@ void ApplySettings() {
     Login::port = settings::webPort.value;
     Debug::auditorUrl = settings::debugUrl.value;
     GameServices::Install(std::make_unique<GameServices>(settings::servicesAccount.value));
+    std::string rewardUrl = settings::adsRewardUrl.value;
+    if (rewardUrl.empty() && !Login::host.empty()) {
+        rewardUrl = Login::host.front() + ":" + std::to_string(Login::port) + "/adWatched";
+    }
+    RewardedAds::Configure({.rewardUrl = rewardUrl});
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ inline Text adminHost{"admin-host", "URL", "http://127.0.0.1", "Administrator AP
 inline Port adminPort{"admin-port", "PORT", 2222, "Administrator API port"};
 inline Text storeUrl{"store-url", "URL", "http://127.0.0.1:2214/store?id=hullbreak",
                      "The game's page in the app store"};
+inline Text adsGameId{"ads-game-id", "ID", "hullbreak-rewarded",
+                      "The game's id at the ads network; empty turns ads off"};
+inline Text adsRewardUrl{"ads-reward-url", "URL", "",
+                         "Where the ads network reports a watched ad (default: /adWatched on the first sign-in host)"};
 inline Text servicesAccount{"services-account", "NAME", "", "Sign in to the game services as this player"};
 
 }  // namespace hb::settings

@@ -1,5 +1,7 @@
 #include "lounge/components.h"
 
+#include "lounge/ads/ads_manager.h"
+#include "lounge/ads/shop_advert_combo.h"
 #include "lounge/audio/audio_2d.h"
 #include "lounge/audio/audio_base_under_attack.h"
 #include "lounge/audio/music_manager.h"
@@ -20,6 +22,10 @@
 #include "lounge/notices/page_notify.h"
 #include "lounge/portraits/is_loaded.h"
 #include "lounge/portraits/render_boxes.h"
+#include "lounge/score/page_score.h"
+#include "lounge/score/page_score_progress.h"
+#include "lounge/settings/page_credits.h"
+#include "lounge/settings/page_my_settings.h"
 #include "lounge/shop/page_shop.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_cards.h"
@@ -34,6 +40,9 @@
 #include "lounge/shop/swipe_to_rotate_model.h"
 #include "lounge/start/button_battle_ground.h"
 #include "lounge/start/page_start.h"
+#include "lounge/subpages/page_arena.h"
+#include "lounge/subpages/page_bounty.h"
+#include "lounge/subpages/page_eternal.h"
 #include "lounge/tanks/ability_upgrade_frame.h"
 #include "lounge/tanks/button_ability_progression.h"
 #include "lounge/tanks/card.h"
@@ -61,6 +70,10 @@ void RegisterLoungeComponents() {
     ComponentRegistry::Add<PageGarage, PageGarageSkins, PageGarageSkin>();
     ComponentRegistry::Add<PageShop, ShopCards, ShopCard, ShopCombos, ShopTanks, ShopTank, SwipeToRotateModel>();
     ComponentRegistry::Add<ShopGolds, ShopGold, ShopGems, ShopLootBoxes, ShopLootBox>();
+    ComponentRegistry::Add<PageScore, PageScoreProgress>();
+    ComponentRegistry::Add<AdsManager, ShopAdvertCombo>();
+    ComponentRegistry::Add<PageCredits, PageMySettings>();
+    ComponentRegistry::Add<PageArena, PageBounty, PageEternal>();
 }
 
 }  // namespace hb

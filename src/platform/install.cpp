@@ -6,6 +6,8 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/rendering.h"
+#include "platform/scene/component_registry.h"
+#include "platform/services/rewarded_ads.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/interface.h"
 
@@ -20,6 +22,7 @@ void InstallPlatform() {
     InstallRendering();
     InstallInterface();
     InstallTweens();
+    ComponentRegistry::Add<RewardedAdPlaceholder>();
 }
 
 }  // namespace hb

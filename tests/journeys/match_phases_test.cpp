@@ -1,6 +1,8 @@
 #include "core/shell/canvas_lounge.h"
+#include "core/shell/canvas_manager.h"
 #include "core/shell/page_pre_game.h"
 #include "game/match/game_manager.h"
+#include "lounge/score/page_score.h"
 #include "lounge/start/button_battle_ground.h"
 #include "net/daemon/network_daemon.h"
 #include "net/loading/game_visuals.h"
@@ -50,8 +52,16 @@ void PressBattle(GameJourney& journey, uint16_t arena) {
     journey.TapText("Battle");
 }
 
+bool ScorePageShown() { return CanvasManager::pageScore && CanvasManager::pageScore->object->IsActive(); }
+
 void WaitForLounge(GameJourney& journey, float seconds = 60) {
     journey.WaitUntil("the lounge, ready for another battle", [&] { return InLoungeWithBattle(journey); }, seconds);
+    // A match that ended shows its results over the lounge until the player goes on.
+    if (ScorePageShown()) {
+        journey.WaitForText("Continue");
+        journey.TapText("Continue");
+        journey.WaitUntil("the results to close", [] { return !ScorePageShown(); });
+    }
 }
 
 /// From the press of Battle to the lounge, through every phase that the server sends.

@@ -1,48 +1,297 @@
+#include <fstream>
+
 #include "core/data/data.h"
+#include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/tables/tables.h"
+#include "game/match/game_manager.h"
+#include "lounge/ads/ads_manager.h"
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
 #include "lounge/chests/page_loot_box.h"
+#include "lounge/score/page_score.h"
+#include "lounge/score/page_score_progress.h"
+#include "lounge/settings/page_my_settings.h"
+#include "lounge/start/button_battle_ground.h"
+#include "net/daemon/network_daemon.h"
+#include "platform/scene/frame_loop.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/widgets/slider.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/processes.h"
 
 namespace hb {
 namespace {
 
 bool ChestPageShown() { return PageLootBox::Instance && PageLootBox::Instance->object->IsActive(); }
+bool ScorePageShown() { return CanvasManager::pageScore && CanvasManager::pageScore->object->IsActive(); }
 
-TEST(Journey, Progression) {
-    GameJourney journey;
-    journey.ToLounge();
-    ASSERT_FALSE(MyLootIO::data.empty());
-    journey.Screenshot("progression-chest-row");
+/// A short match in the two-team arena, up to the score page.
+void PlayShortMatch(GameJourney& journey) {
+    standin::GameServer& games = journey.StandIn().Games();
+    games.options.gametime = 12;
+    games.options.scriptedTanksPlay = false;
+    games.rules.phases.overtime = 3;
+    games.rules.phases.gameOver = 3;
+    journey.StandIn().Coordinator().Matches().anyArena = 1;
+    journey.WaitUntil("the Battle button", [] {
+        return ButtonBattleGround::Instance &&
+               ButtonBattleGround::Instance->ButtonState() == ButtonBattleGround::kBattle;
+    });
+    journey.TapText("Battle");
+    journey.WaitUntil("the match to run", [] { return GameManager::Instance && NetworkDaemon::gameRunning; }, 60);
+    journey.WaitUntil("the score page", ScorePageShown, 90);
+}
 
-    const size_t chestsBefore = MyLootIO::data.size();
-    const uint32_t gemsBefore = Data::user.gems;
-    journey.Tap(MyLootSlots::Instance->myLootSlots[0]->object);
-    journey.WaitForText("Open Space Chest");
-    journey.Screenshot("progression-chest-dialog");
-    journey.TapText("to open now");
+/// Deals every card of the chest on show, and waits for the lounge to come back.
+void DealChest(GameJourney& journey, const std::string& name) {
     journey.WaitUntil("the chest page", ChestPageShown);
     journey.Wait(1);
-    journey.Screenshot("progression-chest-first-card");
-
-    // Each tap deals the next card; after the last one the chest closes and the lounge comes back.
+    journey.Screenshot(name + "-first-card");
     int taps = 0;
     while (PageLootBox::Instance->ItemIndex() < PageLootBox::loot.cards.size()) {
         journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
         journey.Wait(1.2F);
-        if (++taps == 1) journey.Screenshot("progression-chest-second-card");
+        if (++taps == 1) journey.Screenshot(name + "-second-card");
         ASSERT_LT(taps, 20);
     }
     journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
     journey.WaitUntil("the lounge again", [] { return !ChestPageShown(); });
     journey.Wait(0.6F);
+}
+
+/// What the player has, as the lounge shows it: a restart must find all of it again.
+struct Holdings {
+    int tank_id = 0;
+    uint32_t xp = 0, gold = 0, gems = 0, tankXp = 0;
+    size_t chests = 0, cards = 0;
+
+    static Holdings Now(uint8_t tank_id) {
+        Holdings now{tank_id, Data::user.xp, Data::user.gold, Data::user.gems, 0, MyLootIO::data.size(), 0};
+        if (const DataMyTank* tank = FindRow(MyTankIO::data, &DataMyTank::tank_id, tank_id)) now.tankXp = tank->xp;
+        for (const DataMyCards& card : MyCardIO::data.cards) now.cards += card.count;
+        return now;
+    }
+    void Save(const std::filesystem::path& file) const {
+        std::ofstream(file) << tank_id << ' ' << xp << ' ' << gold << ' ' << gems << ' ' << tankXp << ' ' << chests
+                            << ' ' << cards;
+    }
+    static Holdings Load(const std::filesystem::path& file) {
+        Holdings kept;
+        std::ifstream(file) >> kept.tank_id >> kept.xp >> kept.gold >> kept.gems >> kept.tankXp >> kept.chests >>
+            kept.cards;
+        return kept;
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& h, std::ostream* out) {
+    *out << "tank " << h.tank_id << ", xp " << h.xp << ", gold " << h.gold << ", gems " << h.gems << ", tank xp "
+         << h.tankXp << ", chests " << h.chests << ", cards " << h.cards;
+}
+
+/// Plays a match, watches its results count up, and opens the chest it brought, card by card.
+void PlayTheLoop(GameJourney& journey, const std::filesystem::path& keptFile) {
+    journey.ToLounge();
+    journey.Screenshot("progression-chest-row");
+
+    const uint32_t xpBefore = Data::user.xp;
+    const uint32_t goldBefore = Data::user.gold;
+    const size_t chestsBefore = MyLootIO::data.size();
+    PlayShortMatch(journey);
+    journey.WaitUntil("the results", [] { return CanvasManager::pageScore->pageScoreSummery->IsActive(); }, 30);
+    journey.Wait(0.3F);
+    journey.Screenshot("progression-score-counting");
+    const Ref<PageScoreProgress> progress = CanvasManager::pageScore->pageScoreProgress;
+    journey.WaitUntil("the count to end", [&] { return !progress->IsCounting(); }, 20);
+    journey.WaitForText("Continue");
+    journey.Screenshot("progression-score");
+    const uint32_t battleXp = progress->new_xp;
+    const uint8_t tank_id = CanvasManager::pageScore->myTank_id;
+    EXPECT_GT(battleXp, 0U);
+    EXPECT_GT(Data::user.gold, goldBefore);
+    EXPECT_EQ(Data::user.xp, xpBefore) << "XP is credited on closing";
+    journey.TapText("Continue");
+    journey.WaitUntil("the lounge", [] { return !ScorePageShown(); });
+    EXPECT_EQ(Data::user.xp, xpBefore + battleXp);
+    ASSERT_GT(MyLootIO::data.size(), chestsBefore) << "the match brought a chest";
+
+    const size_t chests = MyLootIO::data.size();
+    const uint32_t gemsBefore = Data::user.gems;
+    journey.Tap(MyLootSlots::Instance->myLootSlots[0]->object);
+    journey.WaitForText("Open Space Chest");
+    journey.Screenshot("progression-chest-dialog");
+    journey.TapText("to open now");
+    DealChest(journey, "progression-chest");
     journey.Screenshot("progression-after-chest");
 
-    EXPECT_EQ(MyLootIO::data.size(), chestsBefore - 1);
+    EXPECT_EQ(MyLootIO::data.size(), chests - 1);
     EXPECT_LT(Data::user.gems, gemsBefore);
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    Holdings::Now(tank_id).Save(keptFile);
+}
+
+TEST(Journey, Progression) {
+    TempDataFolder folder;
+    const std::filesystem::path keptFile = folder.path / "kept.txt";
+    InFreshProcess([&] {
+        GameJourney journey({.folder = folder.path});
+        PlayTheLoop(journey, keptFile);
+    });
+
+    // Client and stand-in start again, from their folders.
+    const Holdings kept = Holdings::Load(keptFile);
+    ASSERT_GT(kept.xp, 0U);
+    GameJourney journey({.folder = folder.path, .secondsLater = 600});
+    journey.ToLounge();
+    journey.Screenshot("progression-restarted");
+    EXPECT_EQ(Holdings::Now(static_cast<uint8_t>(kept.tank_id)), kept);
+}
+
+/// The balances that a bad reply must leave alone.
+struct Wallet {
+    uint32_t gold = 0, gems = 0, energy = 0, xp = 0;
+    size_t chests = 0;
+
+    static Wallet Now() {
+        return {Data::user.gold, Data::user.gems, Data::user.energy, Data::user.xp, MyLootIO::data.size()};
+    }
+    bool operator==(const Wallet&) const = default;
+};
+
+void PrintTo(const Wallet& w, std::ostream* out) {
+    *out << "gold " << w.gold << ", gems " << w.gems << ", energy " << w.energy << ", xp " << w.xp << ", chests "
+         << w.chests;
+}
+
+bool SettingsShown() {
+    const Ref<PageMySettings> settings = Scenes::FindComponent<PageMySettings>(Inactive::Include);
+    return settings && settings->object->IsActive();
+}
+
+TEST(Journey, BadRepliesChangeNothing) {
+    using standin::WebFault;
+    GameJourney journey;
+    journey.AllowError("too many attempts");
+    journey.ToLounge();
+    standin::HttpService& web = journey.StandIn().Web();
+
+    struct Request {
+        std::string path;
+        /// How many sends an always incomplete reply gets.
+        size_t sends;
+        std::function<void()> make;
+        /// Closes whatever the request left open, once its reply is in.
+        std::function<void()> finish;
+    };
+    const std::vector<Request> requests = {
+        {"/score", 17,
+         [] {
+             GameManager::battle_id = "a battle of another player";
+             CanvasManager::pageScore->SetActive(true);
+         },
+         [&] {
+             if (!ScorePageShown()) return;
+             journey.WaitForText("Continue");
+             journey.TapText("Continue");
+             journey.WaitUntil("the results to close", [] { return !ScorePageShown(); });
+         }},
+        {"/award", 7,
+         [] {
+             AdsManager::Instance->Ready(R"({"oid": 4, "used": 0})");
+             AdsManager::Instance->OnPageReconnectingDisableDelay.Raise();
+         },
+         [] {}},
+        {"/myLoot", 17,
+         [] {
+             CanvasManager::LockSwipe();
+             PageLootBox::Instance->OpenLootBox(MyLootIO::data.at(0)._id, 0);
+         },
+         [] {}},
+        {"/settings", 17,
+         [&] {
+             journey.Tap("CanvasOverlay/Settings");
+             journey.WaitUntil("the settings", SettingsShown);
+             // Something to send each time.
+             const Ref<Slider> volume = Scenes::FindComponent<PageMySettings>()->sliderVolume;
+             volume->SetValue(volume->Value() > 0.5F ? 0.4F : 0.6F);
+             journey.TapText("Save");
+         },
+         [&] {
+             // Told again once the server behaves, it goes through and the window closes.
+             journey.StandIn().Web().Behave();
+             if (!SettingsShown()) return;
+             journey.Tap("PageMySettings/Panel/Close");
+             journey.WaitUntil("the settings to close", [] { return !SettingsShown(); });
+         }},
+    };
+    struct Fault {
+        std::string name;
+        WebFault fault;
+        bool cut;
+    };
+    const std::vector<Fault> faults = {{"refused", WebFault::Refuse(500), false},
+                                       {"empty", WebFault::Replace(""), false},
+                                       {"no chest", WebFault::Replace("{}"), false},
+                                       {"a message", WebFault::Replace(R"({"msg": "Not now."})"), false},
+                                       {"cut off", WebFault::CutShort(), true}};
+
+    for (const Request& request : requests) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(request.path + ", " + fault.name);
+            const Wallet before = Wallet::Now();
+            const size_t sent = web.Requests(request.path).size();
+            web.Misbehave(request.path, fault.fault);
+            request.make();
+            const size_t sends = fault.cut ? request.sends : 1;
+            journey.WaitUntil("the replies", [&] { return web.Requests(request.path).size() >= sent + sends; }, 60);
+            journey.Wait(1.5F);
+            EXPECT_EQ(Wallet::Now(), before);
+            EXPECT_FALSE(ChestPageShown());
+            request.finish();
+            web.Behave();
+            journey.Wait(0.5F);
+            EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+        }
+    }
+}
+
+bool AdShown() { return static_cast<bool>(Scenes::Find("RewardedAd")); }
+
+TEST(Journey, ARewardedAdGivesAChest) {
+    GameJourney journey;
+    journey.ToLounge();
+    journey.WaitForText("Free");
+    journey.Screenshot("ads-offer");
+    const size_t cardsBefore = MyCardIO::data.cards.size();
+
+    // A skipped ad earns nothing and offers itself again.
+    journey.TapText("Free");
+    journey.WaitUntil("the ad", AdShown);
+    EXPECT_TRUE(FrameLoop::IsPaused());
+    journey.TapText("Skip");
+    journey.WaitUntil("the lounge", [] { return !AdShown() && !FrameLoop::IsPaused(); });
+    journey.WaitForText("Free", 10);
+    journey.Wait(25);
+    EXPECT_TRUE(journey.StandIn().Web().Requests("/award").empty());
+
+    journey.TapText("Free");
+    journey.WaitUntil("the ad", AdShown);
+    journey.Wait(1);
+    journey.Screenshot("ads-playing");
+    journey.WaitForText("Collect", 10);
+    journey.Screenshot("ads-watched");
+    journey.TapText("Collect");
+    // The award is claimed as the reconnecting page goes, once the session is back after the pause.
+    DealChest(journey, "ads-chest");
+    EXPECT_EQ(journey.StandIn().Web().Requests("/award").size(), 1U);
+    EXPECT_GE(MyCardIO::data.cards.size(), cardsBefore);
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    journey.Screenshot("ads-claimed");
+
+    // The check after 20 s finds nothing pending and asks once more, without an order id; the server has none left.
+    journey.Wait(22);
+    EXPECT_EQ(journey.StandIn().Web().Requests("/award").size(), 2U);
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ TEST(ChestRules, FramesFollowGoldThenRarityFromCommonUp) {
 TEST(ChestRules, AnOwnedCardGrowsAndTheBarStartsFromTheCopiesHeldBefore) {
     LevelCardIO::data = {{.tier = 1, .count = 10, .used = 10}, {.tier = 2, .count = 20, .used = 30}};
     std::vector<DataMyCards> own = {{.id = 7, .count = 10, .used = 3}};
-    AddToOwnCards({{.id = 7, .count = 4}, {.id = 9, .count = 2}}, own);
-    ASSERT_EQ(own.size(), 2U);
+    AddToOwnCards({{.id = 7, .count = 4}, {.id = 9, .count = 2}, {.id = 3, .count = 50, .type = TypeCard::Gold}}, own);
+    ASSERT_EQ(own.size(), 2U) << "gold is no card";
     EXPECT_EQ(own[0].count, 14U);
     EXPECT_EQ(own[1].count, 2U);
 

@@ -54,6 +54,8 @@ AbilityBarStart AbilityBarStartOf(const std::optional<DataMyCards>& own, uint32_
 
 void AddToOwnCards(const std::vector<DataMyCards>& chestCards, std::vector<DataMyCards>& ownCards) {
     for (const DataMyCards& entry : chestCards) {
+        // Gold goes into the wallet, which the chest's reply sets; it is no card that the player holds.
+        if (HasAny(entry.type, TypeCard::Gold)) continue;
         if (DataMyCards* own = FindRow(ownCards, &DataMyCards::id, entry.id)) {
             own->count += entry.count;
         } else {

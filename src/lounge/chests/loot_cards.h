@@ -43,7 +43,8 @@ struct AbilityBarStart {
 /// `own` is the player's entry, which already holds the `chestCount` copies of the chest.
 AbilityBarStart AbilityBarStartOf(const std::optional<DataMyCards>& own, uint32_t chestCount);
 
-/// Adds a chest's cards to the player's: new cards are appended, owned ones grow by the chest's quantity.
+/// Adds a chest's cards to the player's: new cards are appended, owned ones grow by the chest's quantity. Gold is
+/// left out.
 void AddToOwnCards(const std::vector<DataMyCards>& chestCards, std::vector<DataMyCards>& ownCards);
 
 /// Whether a chest reply carries the player's new balances. One without them would empty the wallet.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace hb {
+
+class CanvasGroup;
+class Rect;
+
+/// The credits: a text that scrolls up over the lounge, seen through a hexagon filter, until the player closes it.
+class PageCredits : public Component {
+public:
+    static constexpr float kStartY = -900;
+    static constexpr float kEndY = 4200;
+    static constexpr float kUnitsPerSecond = 101;
+
+    /// The lounge page to return to.
+    static inline int32_t loungeIndex = 0;
+
+    Ref<Rect> rectTransform;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<SceneObject> pageNews;
+    Ref<SceneObject> iconSetting;
+
+    void Open();
+    void Close();
+
+    void Describe(Bindings& bind) override;
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void SetFilter(bool on) const;
+
+    TweenId tweenFadeId = 0;
+};
+
+}  // namespace hb

@@ -1,0 +1,225 @@
+#include "lounge/settings/page_my_settings.h"
+
+#include <cmath>
+
+#include "core/data/data.h"
+#include "core/logging/debug.h"
+#include "core/login/login_services.h"
+#include "core/shell/canvas_lounge.h"
+#include "core/shell/canvas_manager.h"
+#include "core/web/web_request.h"
+#include "game/game_x.h"
+#include "lounge/audio/audio_2d.h"
+#include "lounge/menus/start_side_menu.h"
+#include "lounge/settings/page_credits.h"
+#include "lounge/tanks/my_tank_selector.h"
+#include "lounge/wealth/wealth_bar.h"
+#include "platform/audio/audio.h"
+#include "platform/io/build_info.h"
+#include "platform/io/json.h"
+#include "platform/io/local_store.h"
+#include "platform/io/log.h"
+#include "platform/io/records.h"
+#include "platform/render/quality.h"
+#include "platform/render/screen.h"
+#include "platform/scene/bindings.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widgets/input_field.h"
+#include "platform/ui/widgets/slider.h"
+
+namespace hb {
+namespace {
+
+constexpr const char* kVolumeKey = "MyVol";
+constexpr const char* kGfxKey = "MyGFX";
+constexpr const char* kFpsKey = "MyFPS";
+constexpr float kScaleInSeconds = 0.3F;
+/// Displays bigger than this draw at a lower resolution with low graphics.
+constexpr int kBigDisplayPixels = 1200;
+constexpr float kLowResolutionShare = 0.75F;
+constexpr int kBackSound = 0;
+constexpr int kConfirmSound = 5;
+
+struct DetailLevels {
+    uint8_t meshLevel, materialLevel, meshLevelLounge, materialLevelLounge;
+};
+constexpr DetailLevels kDetailLevels[] = {{1, 1, 2, 1}, {1, 1, 2, 2}, {1, 2, 2, 2}};
+constexpr const char* kGfxCaptions[] = {"GFX Quality: Low", "GFX Quality: Medium", "GFX Quality: High"};
+constexpr const char* kFpsCaptions[] = {"FPS: 30", "FPS: 60"};
+
+}  // namespace
+
+void PageMySettings::Describe(Bindings& bind) {
+    HB_FIELDS(bind, username, inputUsername, versionNumber, textVolume, textGFX, textFPS, sliderVolume, sliderGFX,
+              sliderFPS, window, pageCredits, buttonSave);
+    HB_ACTIONS(bind, SetSliderVolume, SetSliderGFX, SetSliderFPS, Close, Submit, OpenCredits);
+}
+
+void PageMySettings::Set() {
+    SetVolume(-1);
+    SetGFX(-1);
+    SetFPS(-1);
+}
+
+float PageMySettings::SetVolume(float value) {
+    if (value >= 0) {
+        _vol = value;
+    } else if (LocalStore::HasKey(kVolumeKey)) {
+        _vol = LocalStore::GetFloat(kVolumeKey);
+    }
+    Audio2D::masterVolume = _vol;
+    Audio::SetListenerVolume(_vol);
+    return _vol;
+}
+
+float PageMySettings::SetGFX(float value) {
+    if (value >= 0) {
+        _gfx = static_cast<int32_t>(value);
+    } else if (LocalStore::HasKey(kGfxKey)) {
+        _gfx = LocalStore::GetInt(kGfxKey);
+        Quality::SetLevel(_gfx);
+    }
+    ApplyDetailLevels(_gfx);
+    return static_cast<float>(_gfx);
+}
+
+void PageMySettings::ApplyDetailLevels(int32_t gfx) {
+    if (gfx < 0 || gfx > 2) return;
+    const DetailLevels& levels = kDetailLevels[gfx];
+    GameX::meshLevel = levels.meshLevel;
+    GameX::materialLevel = levels.materialLevel;
+    GameX::meshLevelLounge = levels.meshLevelLounge;
+    GameX::materialLevelLounge = levels.materialLevelLounge;
+    if (gfx == 0 && (Screen::Width() > kBigDisplayPixels || Screen::Height() > kBigDisplayPixels)) {
+        Quality::SetRenderScale(kLowResolutionShare);
+    }
+}
+
+int32_t PageMySettings::SetFPS(int32_t value) {
+    if (value >= 0) {
+        _fps = value;
+    } else if (LocalStore::HasKey(kFpsKey)) {
+        _fps = LocalStore::GetInt(kFpsKey);
+    }
+    Quality::SetTargetFrameRate(_fps != 0 ? 60 : 30);
+    return _fps;
+}
+
+void PageMySettings::OnCreate() {
+    username->SetActive(LoginServices::Provider == AuthService::Provider::QUILLMOOR);
+    window->SetLocalScale(Vec3(kHiddenScale));
+    versionNumber->text = std::string(BuildInfo::kVersion) + " (Server " + ToText(GameX::build) + ")";
+}
+
+void PageMySettings::OnEnable() {
+    Tween::Scale(window, 1, kScaleInSeconds).SetEase(Ease::OutSine);
+    swipeDirection = CanvasManager::swipeDirection;
+    CanvasManager::LockSwipe();
+    if (!Data::user.username.empty()) inputUsername->SetText(Data::user.username);
+    SetSliderVolume(false);
+    SetSliderGFX(false);
+    SetSliderFPS(false);
+    buttonSave->SetActive(true);
+}
+
+void PageMySettings::OnDisable() {
+    Tween::CancelAll(window);
+    CanvasManager::ReleaseSwipe(swipeDirection);
+    window->SetLocalScale(Vec3(kHiddenScale));
+}
+
+void PageMySettings::SetSliderVolume(bool sliderInput) {
+    const float volume = SetVolume(sliderInput ? sliderVolume->Value() : -1);
+    sliderVolume->SetValueWithoutNotify(volume);
+    textVolume->text = "Master Volume: " + ToText(static_cast<int32_t>(volume * 100));
+}
+
+void PageMySettings::SetSliderGFX(bool sliderInput) {
+    const int32_t gfx = static_cast<int32_t>(SetGFX(sliderInput ? sliderGFX->Value() : -1));
+    sliderGFX->SetValueWithoutNotify(static_cast<float>(gfx));
+    if (gfx >= 0 && gfx <= 2) textGFX->text = kGfxCaptions[gfx];
+}
+
+void PageMySettings::SetSliderFPS(bool sliderInput) {
+    const int32_t fps = SetFPS(sliderInput ? static_cast<int32_t>(sliderFPS->Value()) : -1);
+    sliderFPS->SetValueWithoutNotify(static_cast<float>(fps));
+    if (fps == 0 || fps == 1) textFPS->text = kFpsCaptions[fps];
+}
+
+// The on-screen keyboard is never held open by this window, so closing always saves.
+void PageMySettings::Close() { Submit(); }
+
+void PageMySettings::Hide() { object->SetActive(false); }
+
+Task<> PageMySettings::Submit() {
+    buttonSave->SetActive(false);
+    HttpForm form;
+    bool changed = false;
+    if (inputUsername->GetText() != Data::user.username) {
+        form.Add("username", inputUsername->GetText());
+        changed = true;
+    }
+    if (!LocalStore::HasKey(kVolumeKey) || LocalStore::GetFloat(kVolumeKey) != _vol) {
+        LocalStore::SetFloat(kVolumeKey, _vol);
+        form.Add("vol", static_cast<int32_t>(_vol * 100));
+        changed = true;
+    }
+    if (!LocalStore::HasKey(kFpsKey) || LocalStore::GetInt(kFpsKey) != _fps) {
+        LocalStore::SetInt(kFpsKey, _fps);
+        form.Add("fps", _fps);
+        changed = true;
+    }
+    if (!LocalStore::HasKey(kGfxKey) || LocalStore::GetInt(kGfxKey) != _gfx) {
+        LocalStore::SetInt(kGfxKey, _gfx);
+        Quality::SetLevel(_gfx);
+        form.Add("gfx", _gfx);
+        changed = true;
+    }
+    if (!changed) {
+        Audio2D::PlayOneShot(kBackSound);
+        Hide();
+        co_return;
+    }
+
+    const WebReply reply = co_await Post(WebRequest::ToGameApi("/settings", std::move(form)));
+    if (!IsAlive()) co_return;
+    if (reply.IsTransportError()) {
+        buttonSave->SetActive(true);
+        CanvasManager::Error(reply.error + " PageSettings.Submit()");
+        co_return;
+    }
+    if (!reply.IsComplete()) {
+        // The window stays, without its button; closing it tries again.
+        Log::Error("Error: PageSettings.Submit() - too many attempts");
+        co_return;
+    }
+    // A refused name, or a reply with nothing in it, changes nothing and leaves the window open to try again.
+    const Json json = Trim(reply.text).empty() ? Json() : Json::Parse(reply.text);
+    const std::string msg = json.IsObject() && json.Find("msg") && json["msg"].IsString() ? json["msg"].AsString() : "";
+    if (!json.IsObject() || !msg.empty()) {
+        Debug::LogWarning(msg.empty() ? "EMPTY PageSettings.Submit()" : msg);
+        buttonSave->SetActive(true);
+        co_return;
+    }
+    MergeJson(json, Data::user);
+    Data::user.msg.clear();
+    Audio2D::PlayOneShot(kConfirmSound);
+    Hide();
+}
+
+void PageMySettings::OpenCredits() {
+    // The window's own lock is what it gives back as it hides, so the lounge stays held while the credits show.
+    swipeDirection = CanvasManager::swipeDirection;
+    CanvasManager::swipeDirection = SwipeDirection::Locked;
+    PageCredits::loungeIndex = CanvasLounge::currentIndex;
+    if (CanvasLounge::Instance) CanvasLounge::Instance->RotateCameraAngleByIndex(0, true, false);
+    if (MyTankSelector::Instance) MyTankSelector::Instance->Fade(false, 0);
+    if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(false);
+    if (WealthBar::Instance) WealthBar::Instance->SetActive(false);
+    if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(false);
+    if (pageCredits) pageCredits->Open();
+    Hide();
+}
+
+}  // namespace hb

@@ -1,0 +1,37 @@
+#include "lounge/subpages/page_bounty.h"
+
+#include "core/shell/canvas_lounge.h"
+#include "core/shell/canvas_manager.h"
+#include "lounge/chests/page_loot_box.h"
+#include "platform/scene/bindings.h"
+
+namespace hb {
+
+void PageBounty::Describe(Bindings& bind) {
+    HB_FIELDS(bind, pageMyLoot);
+    HB_ACTIONS(bind, GoldLootBox);
+}
+
+void PageBounty::GoldLootBox() {
+    if (!pageMyLoot) pageMyLoot = PageLootBox::Instance;
+    if (!pageMyLoot) return;
+    CanvasManager::LockSwipe();
+    claim = Claim::Asked;
+    pageMyLoot->OpenLootBox(kChestId, kMaterial);
+}
+
+void PageBounty::OnUpdate() {
+    const bool dealing = pageMyLoot && pageMyLoot->object->IsActive();
+    if (claim == Claim::Asked && dealing) claim = Claim::Dealing;
+    // A refused or failed claim lets the lounge go, but the page is still open and holds it.
+    if (claim == Claim::Asked && CanvasManager::swipeDirection != SwipeDirection::Locked) {
+        claim = Claim::None;
+        CanvasManager::LockSwipe();
+        return;
+    }
+    if (claim != Claim::Dealing || dealing) return;
+    claim = Claim::None;
+    if (CanvasLounge::Instance) CanvasLounge::Instance->CloseActiveSubPage();
+}
+
+}  // namespace hb

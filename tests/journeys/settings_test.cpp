@@ -1,0 +1,89 @@
+#include "core/data/data.h"
+#include "core/shell/canvas_manager.h"
+#include "lounge/audio/audio_2d.h"
+#include "lounge/settings/page_credits.h"
+#include "lounge/settings/page_my_settings.h"
+#include "platform/io/local_store.h"
+#include "platform/render/quality.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/widgets/input_field.h"
+#include "platform/ui/widgets/slider.h"
+#include "tests/journeys/game_journey.h"
+
+namespace hb {
+namespace {
+
+Ref<PageMySettings> Window() { return Scenes::FindComponent<PageMySettings>(Inactive::Include); }
+bool WindowShown() { return Window()->object->IsActive(); }
+bool CreditsShown() { return Scenes::FindComponent<PageCredits>(Inactive::Include)->object->IsActive(); }
+
+void OpenSettings(GameJourney& journey) {
+    journey.Tap("CanvasOverlay/Settings");
+    journey.WaitUntil("the settings", WindowShown);
+    journey.Wait(0.4F);
+}
+
+TEST(Journey, Settings) {
+    GameJourney journey;
+    journey.ToLounge();
+    standin::HttpService& web = journey.StandIn().Web();
+
+    // A first run has nothing stored, so the first close sends all three, even untouched.
+    OpenSettings(journey);
+    journey.Screenshot("settings");
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked);
+    journey.TapText("Save");
+    journey.WaitUntil("the window to close", [] { return !WindowShown(); });
+    ASSERT_EQ(web.Requests("/settings").size(), 1U);
+    EXPECT_EQ(web.Requests("/settings")[0].Text("vol"), "75");
+    EXPECT_EQ(web.Requests("/settings")[0].Text("gfx"), "2");
+    EXPECT_EQ(web.Requests("/settings")[0].Text("fps"), "0");
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+
+    // Unchanged: nothing is sent.
+    OpenSettings(journey);
+    journey.TapText("Save");
+    journey.WaitUntil("the window to close", [] { return !WindowShown(); });
+    EXPECT_EQ(web.Requests("/settings").size(), 1U);
+
+    // Low graphics acts at once and is kept on closing.
+    OpenSettings(journey);
+    Window()->sliderGFX->SetValue(0);
+    journey.WaitForText("GFX Quality: Low");
+    journey.Tap(Window()->inputUsername->object);
+    journey.Type("!");
+    journey.TapText("Save");
+    journey.WaitUntil("the window to close", [] { return !WindowShown(); });
+    EXPECT_EQ(LocalStore::GetInt("MyGFX"), 0);
+    EXPECT_EQ(Quality::Level(), 0);
+    EXPECT_EQ(web.Requests("/settings").back().Text("gfx"), "0");
+    EXPECT_EQ(Data::user.username, web.Requests("/settings").back().Text("username"));
+
+    // A refused name is no success: the window stays, with its button, and the name is not taken.
+    OpenSettings(journey);
+    const std::string name = Data::user.username;
+    journey.Tap(Window()->inputUsername->object);
+    journey.Type(" <b>");
+    journey.TapText("Save");
+    journey.WaitUntil("the refusal", [&] { return web.Requests("/settings").size() == 3; });
+    journey.Wait(0.5F);
+    EXPECT_TRUE(WindowShown());
+    EXPECT_TRUE(Window()->buttonSave->IsActive());
+    EXPECT_EQ(Data::user.username, name);
+    EXPECT_TRUE(Data::user.msg.empty());
+
+    journey.TapText("Credits");
+    journey.WaitUntil("the credits", CreditsShown);
+    journey.Wait(3);
+    journey.Screenshot("settings-credits");
+    EXPECT_FALSE(WindowShown());
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked);
+    journey.Tap("PageCredits/Close");
+    journey.WaitUntil("the lounge", [] { return !CreditsShown(); });
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    journey.Wait(0.5F);
+    journey.Screenshot("settings-after-credits");
+}
+
+}  // namespace
+}  // namespace hb

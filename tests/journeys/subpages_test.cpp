@@ -1,0 +1,87 @@
+#include "core/shell/canvas_lounge.h"
+#include "core/shell/canvas_manager.h"
+#include "game/match/game_manager.h"
+#include "lounge/chests/page_loot_box.h"
+#include "lounge/menus/start_side_menu.h"
+#include "lounge/subpages/page_arena.h"
+#include "lounge/subpages/page_eternal.h"
+#include "platform/scene/scenes.h"
+#include "tests/journeys/game_journey.h"
+
+namespace hb {
+namespace {
+
+template <class Page>
+Ref<Page> Shown() {
+    return Scenes::FindComponent<Page>();
+}
+
+bool ChestPageShown() { return PageLootBox::Instance && PageLootBox::Instance->object->IsActive(); }
+
+void Back(GameJourney& journey, const std::string& page) {
+    journey.Tap(page + "/Back");
+    journey.WaitUntil("the start page", [] { return !CanvasLounge::subpageActive; });
+    journey.Wait(0.5F);
+}
+
+TEST(Journey, ArenaEternalAndBountyPages) {
+    GameJourney journey;
+    journey.ToLounge();
+
+    journey.TapText("Arenas");
+    journey.WaitForText("Glacier Rift");
+    journey.Wait(0.6F);
+    journey.Screenshot("subpage-arenas");
+    ASSERT_TRUE(Shown<PageArena>());
+    EXPECT_EQ(Shown<PageArena>()->EntryCount(), 3U) << "the eternal-only arena is not listed";
+    EXPECT_FALSE(CanvasManager::loungeMenu->IsActive());
+    Back(journey, "PageArena");
+    EXPECT_TRUE(CanvasManager::loungeMenu->IsActive());
+    EXPECT_TRUE(StartSideMenu::Instance->object->IsActive());
+    EXPECT_TRUE(CanvasLounge::Instance->myModel->IsActive());
+
+    journey.TapText("Eternal");
+    journey.WaitForText("Eternal Forge");
+    journey.Wait(0.6F);
+    journey.Screenshot("subpage-eternal");
+    EXPECT_EQ(Shown<PageEternal>()->EntryCount(), 4U);
+    Back(journey, "PageEternal");
+
+    journey.TapText("Bounty");
+    journey.WaitForText("Claim");
+    journey.Wait(0.6F);
+    journey.Screenshot("subpage-bounty");
+    journey.TapText("Claim");
+    journey.WaitUntil("the chest page", ChestPageShown);
+    journey.Wait(1);
+    journey.Screenshot("subpage-bounty-chest");
+    while (ChestPageShown()) {
+        journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
+        journey.Wait(1.2F);
+    }
+    journey.Wait(0.5F);
+    journey.WaitUntil("the start page", [] { return !CanvasLounge::subpageActive; });
+    journey.Wait(0.5F);
+    journey.Screenshot("subpage-bounty-after");
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+
+    // A second claim the same day is refused, and gives the lounge back.
+    journey.TapText("Bounty");
+    journey.WaitForText("Claim");
+    journey.TapText("Claim");
+    journey.WaitUntil("the refusal", [&] { return journey.StandIn().Web().Requests("/myLoot").size() == 2; });
+    journey.Wait(1);
+    EXPECT_FALSE(ChestPageShown());
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked) << "the page still holds the lounge";
+    Back(journey, "PageBounty");
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+
+    // An entry asks for a match in its own arena.
+    journey.TapText("Arenas");
+    journey.WaitForText("Glacier Rift");
+    journey.TapText("Glacier Rift");
+    journey.WaitUntil("the match in that arena", [] { return GameManager::arena.id == 2; }, 60);
+}
+
+}  // namespace
+}  // namespace hb
