@@ -86,6 +86,9 @@ TEST(Journey, Party) {
             player.WaitUntil(
                 "the lounge after the match", [] { return CanvasLounge::Instance && !NetworkDaemon::gameRunning; },
                 120);
+            // The battle's results come first.
+            player.WaitForText("Continue", 60);
+            player.TapText("Continue");
             // The play button takes a press from anyone back from a match, so only the seats tell of the party.
             player.WaitUntil("the party on the stage",
                              [] { return SeatedNames() == std::vector<std::string>{kGuest, kHost, "Bot Ada"}; });
@@ -189,6 +192,8 @@ TEST(Journey, Party) {
     journey.WaitUntil("the match", [] { return NetworkDaemon::gameRunning; }, 60);
     journey.WaitUntil(
         "the lounge after the match", [] { return CanvasLounge::Instance && !NetworkDaemon::gameRunning; }, 120);
+    journey.WaitForText("Continue", 60);
+    journey.TapText("Continue");
     journey.WaitForText("Battle", 30);
     journey.WaitForCue("back", 60);
     EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, kGuest, "Bot Ada"})) << "the party is shown again";

@@ -3,13 +3,24 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "lounge/chests/page_loot_box.h"
+#include "lounge/tanks/my_tank_selector.h"
 #include "platform/scene/bindings.h"
 
 namespace hb {
+namespace {
+
+constexpr float kCarouselFadeSeconds = 0.17F;
+
+}  // namespace
 
 void PageBounty::Describe(Bindings& bind) {
     HB_FIELDS(bind, pageMyLoot);
     HB_ACTIONS(bind, GoldLootBox);
+}
+
+// The own-tank carousel would cover the page's heading and back button, so it goes as it does for the eternal page.
+void PageBounty::OnEnable() {
+    if (MyTankSelector::Instance) MyTankSelector::Instance->Fade(false, kCarouselFadeSeconds);
 }
 
 void PageBounty::GoldLootBox() {

@@ -19,6 +19,7 @@ public:
 
     void Describe(Bindings& bind) override;
     void OnUpdate() override;
+    void OnEnable() override;
     void OnDisable() override { claim = Claim::None; }
 
 private:
