@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "devtools/debug/debug_diagnostics.h"
 #include "devtools/editors/admin_tank_selector.h"
 #include "devtools/editors/palette_colours.h"
 #include "devtools/editors/tool_button_palette.h"
@@ -14,6 +15,19 @@ namespace hb {
 namespace {
 
 using testing::HasSubstr;
+
+struct Caller {
+    static std::string Where(int& line) {
+        line = __LINE__ + 1;
+        return DebugDiagnostics::Info();
+    }
+};
+
+TEST(DebugDiagnostics, NamesTheCallingMethodItsFileAndLine) {
+    int line = 0;
+    const std::string info = Caller::Where(line);
+    EXPECT_EQ(info, "Where from editors_test.cpp @ " + std::to_string(line));
+}
 
 TEST(PaletteColours, ReadSixOrEightDigitsAndShowAnythingElseAsLoggedBlack) {
     const LogCapture log;

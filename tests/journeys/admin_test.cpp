@@ -93,6 +93,14 @@ TEST(Journey, AdminEditors) {
             }
         }
 
+        // The save shows from the start for an administrator who may save, and does nothing before a tile is chosen.
+        ASSERT_TRUE(ToolCard::Instance->buttonSave->object->IsActive());
+        const size_t requestsBefore = journey.StandIn().Admin().Requests().size();
+        journey.Tap("SaveCard");
+        journey.Step(3);
+        EXPECT_EQ(journey.StandIn().Admin().Requests().size(), requestsBefore);
+        EXPECT_FALSE(Scenes::Find("Admin/Block")->IsActive());
+
         // A card: Stingers, common, becomes epic.
         journey.ScrollTo("31");
         journey.Tap(journey.Tile("card31")->object);

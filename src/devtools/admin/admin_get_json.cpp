@@ -37,6 +37,9 @@ Task<> AdminTableLoader::Get() {
     if (!IsAlive() || ticket != mine) co_return;
 
     if (!reply.IsComplete()) {
+        // The last run waits as each run before it did, then gives up.
+        co_await Delay(kStepMs * kMaxSends);
+        if (!IsAlive() || ticket != mine) co_return;
         Debug::LogWarning("GetJSON / content-length - TypeName: " + name + " - attempt: " + std::to_string(kMaxSends));
         co_return Finish(false);
     }

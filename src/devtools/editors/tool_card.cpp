@@ -75,7 +75,7 @@ void ToolCard::OnDisable() {
 }
 
 void ToolCard::OnStart() {
-    buttonSave->object->SetActive(false);
+    if (!MaySave()) buttonSave->object->SetActive(false);
     CreateCards();
 }
 

@@ -26,6 +26,8 @@ void CameraOrbit::OnCreate() {
     x = angles.y;
     y = angles.x;
     rb = object->GetComponent<Rigidbody>();
+    // A push must never turn the camera away from its target.
+    if (rb) rb->spins = false;
 }
 
 float CameraOrbit::ClampAngle(float angle, float min, float max) {
