@@ -228,8 +228,8 @@ TEST_F(CoordinatorSession, AFriendKeepsTheFirstRecordUntilGoingOffline) {
 }
 
 TEST_F(CoordinatorSession, ChatComesBackAsAnEventAndOnlyAnUnknownRelayCommandIsReported) {
-    std::vector<ChatMessage> chat;
-    Coordinator().EventOnSocialChatMessage.Add(&lifetime, [&](const ChatMessage& line) { chat.push_back(line); });
+    std::vector<ChatLine> chat;
+    Coordinator().EventOnSocialChatMessage.Add(&lifetime, [&](const ChatLine& line) { chat.push_back(line); });
     Coordinator().SocialChatSubscribe();
     Coordinator().SocialChatMessage("héllo");
     Settle();
@@ -253,8 +253,8 @@ FrameBytes FromHex(std::string_view hex) {
 
 TEST_F(CoordinatorSession, ReadsWhatTheCoordinatorWritesByteForByte) {
     Content::AddRoot(std::filesystem::path(BuildInfo::kSourceFolder) / "tests/net/match_content");
-    std::vector<ChatMessage> chat;
-    Coordinator().EventOnSocialChatMessage.Add(&lifetime, [&](const ChatMessage& line) { chat.push_back(line); });
+    std::vector<ChatLine> chat;
+    Coordinator().EventOnSocialChatMessage.Add(&lifetime, [&](const ChatLine& line) { chat.push_back(line); });
     const Task<bool> gate = BattlegroundIO::Instance->hostLoader.Signal();
     // A preparation with the game server's address: 2 teams of 3 in arena 7, "EmptyArena", named "Name", type 1, 180 s,
     // at 127.0.0.1:65545 (which keeps 9), with one player "Ann" of team 2 in tank 5 and skin 77.

@@ -3,6 +3,7 @@
 #include "backend/social/player_status.h"
 #include "core/shell/canvas_lounge.h"
 #include "lounge/start/button_battle_ground.h"
+#include "lounge/wealth/wealth_bar.h"
 #include "net/daemon/network_daemon.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
@@ -200,6 +201,7 @@ TEST(Journey, Party) {
     journey.GoToPage(CanvasLounge::kSocialPage);
     journey.WaitForText(kGuest);
     EXPECT_EQ(FriendRows(), 4U) << "the guest and the three scripted players";
+    EXPECT_EQ(WealthBar::Instance->textFriends->text, "4") << "the wealth bar counts them too";
 
     // Leaving.
     journey.Cue("leave");
@@ -217,6 +219,7 @@ TEST(Journey, Party) {
     journey.WaitForText(kGuest, 20);
     journey.Wait(1);
     EXPECT_EQ(FriendRows(), 4U) << "the guest and the three scripted players";
+    EXPECT_EQ(WealthBar::Instance->textFriends->text, "4");
     EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, "", ""})) << "a dropped link ends the party";
     EXPECT_FALSE(CanvasLounge::Instance->partyMode);
     journey.Screenshot("party-social-page-after-drop");

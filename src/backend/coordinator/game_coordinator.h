@@ -37,7 +37,7 @@ public:
     Event<> EventOnConnectionEstablish;
     Event<> EventOnConnectionDrop;
     /// Raised for every chat message, also during a match.
-    Event<const ChatMessage&> EventOnSocialChatMessage;
+    Event<const ChatLine&> EventOnSocialChatMessage;
 
     // The connection.
 

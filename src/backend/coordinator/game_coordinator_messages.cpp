@@ -45,7 +45,7 @@ void GameCoordinator::SocialChatUnsubscribe() { Send(Client::SOCIAL_CHAT_UNSUBSC
 void GameCoordinator::SocialChatMessage(const std::string& msg) { Send(Client::SOCIAL_CHAT_MSG(msg)); }
 
 void GameCoordinator::OnSocialChatMessage(NetPacket& packet) {
-    ChatMessage message;
+    ChatLine message;
     message.gcId = packet.ReadInt32();
     message.from = packet.ReadString();
     message.msAgo = packet.ReadInt32();

@@ -74,28 +74,36 @@ void PageChat::OnDestroy() {
     }
 }
 
-void PageChat::AddUserText(const ChatMessage& received) {
+void PageChat::AddUserText(const ChatLine& received) {
     // An inactive page has unsubscribed; what still arrives was sent before the coordinator heard of it.
     if (!socialEnabled) return;
     if (const auto known = chatMessages.find(received.msgId); known != chatMessages.end()) {
-        Shown& shown = known->second;
+        ChatMessage& shown = known->second;
         if (!shown.chatObject) {
-            shown.chatObject = MakeRow(shown.message);
+            shown.chatObject = MakeRow(shown);
         } else if (!shown.chatObject->IsActive()) {
             shown.chatObject->SetActive(true);
         }
         return;
     }
-    chatMessages[received.msgId] = {MakeRow(received), received, ++s_newId};
+    ChatMessage& shown = chatMessages[received.msgId];
+    shown = {.from = received.from,
+             .tankId = received.tankId,
+             .skinId = received.skinId,
+             .timeAgo = received.msAgo,
+             .id = ++s_newId,
+             .gcId = received.gcId,
+             .message = received.msg};
+    shown.chatObject = MakeRow(shown);
     InvokingAction::Execute(this, [this] { ScrollToBottom(*scrollRekt); }, kScrollAfterRowMs);
     if (chatMessages.size() > kMessagesShown) RemoveOldest();
 }
 
-Ref<SceneObject> PageChat::MakeRow(const ChatMessage& message) const {
+Ref<SceneObject> PageChat::MakeRow(const ChatMessage& shown) const {
     const Ref<SceneObject> row = rowTemplate.InstantiateInactive(chatTransform.Get());
-    row->FindDescendant("TextUsername")->GetComponent<Text>()->text = message.from + "    ";
-    row->FindDescendant("TextTimeAgo")->GetComponent<TextTimeAgo>()->unixTime = message.msAgo;
-    row->FindDescendant("Text")->GetComponent<Text>()->text = message.msg;
+    row->FindDescendant("TextUsername")->GetComponent<Text>()->text = shown.from + "    ";
+    row->FindDescendant("TextTimeAgo")->GetComponent<TextTimeAgo>()->unixTime = shown.timeAgo;
+    row->FindDescendant("Text")->GetComponent<Text>()->text = shown.message;
     row->SetActive(true);
     return row;
 }

@@ -22,12 +22,18 @@ public:
     static constexpr size_t kMessagesShown = 20;
     static constexpr size_t kLongestLine = 150;
 
-    /// One shown message.
-    struct Shown {
+    /// One shown message. The sender's tank and skin are kept, not shown.
+    struct ChatMessage {
         Ref<SceneObject> chatObject;
-        ChatMessage message;
+        std::string from;
+        uint8_t tankId = 0;
+        uint32_t skinId = 0;
+        /// Its age in milliseconds when it came.
+        int32_t timeAgo = 0;
         /// The local arrival number, which orders the removal of the oldest.
         int32_t id = 0;
+        int32_t gcId = 0;
+        std::string message;
     };
 
     Ref<ScrollView> scrollRekt;
@@ -37,10 +43,10 @@ public:
     Ref<InputField> txtInput;
 
     /// The shown messages by the coordinator's message id.
-    const std::map<int32_t, Shown>& ChatMessages() const { return chatMessages; }
+    const std::map<int32_t, ChatMessage>& ChatMessages() const { return chatMessages; }
     bool SocialEnabled() const { return socialEnabled; }
 
-    void AddUserText(const ChatMessage& received);
+    void AddUserText(const ChatLine& received);
     /// The say button: asks for a line on the on-screen keyboard.
     void Say();
 
@@ -54,14 +60,14 @@ public:
 private:
     void Subscribe();
     void Send(const std::string& text) const;
-    Ref<SceneObject> MakeRow(const ChatMessage& message) const;
+    Ref<SceneObject> MakeRow(const ChatMessage& shown) const;
     void RemoveOldest();
 
     bool initialized = false;
     std::shared_ptr<Keyboard> keyboard;
     bool keyboardActive = false;
     bool socialEnabled = false;
-    std::map<int32_t, Shown> chatMessages;
+    std::map<int32_t, ChatMessage> chatMessages;
     static inline int32_t s_newId = 0;
 };
 

@@ -60,7 +60,8 @@ struct FUser {
     int32_t refID = 0;
 };
 
-struct ChatMessage {
+/// One line of the lounge chat as the coordinator relays it.
+struct ChatLine {
     std::string from;
     std::string msg;
     int32_t gcId = 0;

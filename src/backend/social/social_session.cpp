@@ -79,7 +79,8 @@ void SocialSession::OnAuthorized(const std::string& username, int32_t refID) {
 void SocialSession::Reload() {
     widgets.Rebuild();
     if (coordinator.IsConnected()) {
-        ShowPartyRole();
+        // As the rebuilt panel shows it.
+        SetPlayButton(widgets.LocalOwnsParty() ? ButtonBattleGround::kBattle : ButtonBattleGround::kWaitingForLeader);
     } else {
         SetPlayButton(ButtonBattleGround::kRestoringConnection);
     }

@@ -12,6 +12,7 @@
 #include "core/shell/canvas_manager.h"
 #include "core/shell/prompt_window_elements.h"
 #include "lounge/menus/start_side_menu.h"
+#include "lounge/wealth/wealth_bar.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/ui/image.h"
@@ -93,8 +94,7 @@ void SocialWidgets::Attach() {
         StartSideMenu::Instance->buttonPartyJoin->onClick.Add(
             [] { Widgets().PartyManager_OnRequestSuggestedInvites(); });
     }
-    txtOnlinePlayersCounter = overlay ? TextOf(overlay->Find("WealthBar/Friends")) : nullptr;
-    if (txtOnlinePlayersCounter) txtOnlinePlayersCounter->text = "-";
+    txtOnlinePlayersCounter = WealthBar::Instance ? WealthBar::Instance->textFriends : nullptr;
 
     Clear();
     // A lounge that comes back after a match, or after one that never began, shows what the coordinator said meanwhile.
