@@ -2,27 +2,41 @@
 
 #include "abilities/catalogue/ability_back_drop.h"
 #include "abilities/catalogue/ability_cannon.h"
+#include "abilities/catalogue/ability_electro_nova.h"
+#include "abilities/catalogue/ability_flame_thrower.h"
 #include "abilities/catalogue/ability_grabbing_hook.h"
 #include "abilities/catalogue/ability_gunn_bubble.h"
 #include "abilities/catalogue/ability_gunn_sling.h"
+#include "abilities/catalogue/ability_heal.h"
 #include "abilities/catalogue/ability_heal_area.h"
 #include "abilities/catalogue/ability_leech.h"
 #include "abilities/catalogue/ability_meteor_strike.h"
 #include "abilities/catalogue/ability_missile.h"
 #include "abilities/catalogue/ability_nuke.h"
+#include "abilities/catalogue/ability_plasma_beam.h"
+#include "abilities/catalogue/ability_poison.h"
 #include "abilities/catalogue/ability_rocket.h"
+#include "abilities/catalogue/ability_saviour_beam.h"
+#include "abilities/catalogue/ability_shield.h"
 #include "abilities/catalogue/ability_shield_area.h"
 #include "abilities/catalogue/ability_shot.h"
 #include "abilities/catalogue/ability_shot_spin.h"
 #include "abilities/catalogue/ability_slow_area.h"
+#include "abilities/catalogue/ability_speed.h"
+#include "abilities/catalogue/ability_speed_aura.h"
+#include "abilities/catalogue/ability_stealth.h"
+#include "abilities/catalogue/ability_steam_cloud.h"
 #include "abilities/catalogue/ability_sticky_gunn.h"
 #include "abilities/catalogue/ability_stinger.h"
 #include "abilities/catalogue/ability_stun_area.h"
+#include "abilities/catalogue/sub_ability_area_of_ice.h"
 #include "abilities/framework/object_pool.h"
 #include "abilities/objects/aura_stealth.h"
+#include "abilities/objects/beam.h"
 #include "abilities/objects/grabbing_hook_effect.h"
 #include "abilities/objects/mine.h"
 #include "abilities/objects/missile.h"
+#include "abilities/objects/saviour_beam.h"
 #include "abilities/objects/shield_area.h"
 #include "abilities/objects/shot.h"
 #include "abilities/objects/speed_area.h"
@@ -40,6 +54,10 @@ void RegisterAbilityComponents() {
                            AbilityMissile, AbilityRocket, AbilityShotSpin, AbilityStinger>();
     ComponentRegistry::Add<AbilityBackDrop, AbilityGunnSling, AbilityHealArea, AbilityMeteorStrike, AbilityNuke,
                            AbilityShieldArea, AbilitySlowArea, AbilityStickyGunn, AbilityStunArea>();
+    ComponentRegistry::Add<Beam, SaviourBeam, SubAbilityAreaOfIce>();
+    ComponentRegistry::Add<AbilityElectroNova, AbilityFlameThrower, AbilityHeal, AbilityPlasmaBeam, AbilityPoison,
+                           AbilitySaviourBeam, AbilityShield, AbilitySpeed, AbilitySpeedAura, AbilitySteamCloud,
+                           AbilityStealth>();
 }
 
 }  // namespace hb

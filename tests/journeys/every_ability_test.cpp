@@ -1,3 +1,4 @@
+#include "abilities/buffs/buff.h"
 #include "abilities/buffs/buff_gunn_sling.h"
 #include "abilities/catalogue/ability_nuke.h"
 #include "abilities/framework/ability.h"
@@ -8,10 +9,13 @@
 #include "abilities/objects/sticky_gunn.h"
 #include "backend/coordinator/game_coordinator.h"
 #include "game/input/local_player.h"
+#include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "presentation/appearance/appearance.h"
+#include "presentation/appearance/appearance_palette.h"
 #include "presentation/hud/button_ability.h"
 #include "tests/abilities/pooled_objects.h"
 #include "tests/journeys/processes.h"
@@ -31,6 +35,39 @@ bool ShownNear(Vec3 point) {
 bool NukeBlastShown() {
     const Ref<AbilityNuke> nuke = Ability::Find(LocalPlayer::tank->nid, 98).As<AbilityNuke>();
     return nuke && nuke->FX->IsActiveInHierarchy() && nuke->CurrentScale() > 0 && nuke->CurrentScale() < 0.5f;
+}
+
+/// Whether a child of the local tank's ability is on show.
+std::function<bool(Vec3)> ShownOnAbility(std::uint8_t id, std::string child) {
+    return [id, child](Vec3) {
+        const Ref<Ability> ability = Ability::Find(LocalPlayer::tank->nid, id);
+        const Ref<SceneObject> found = ability ? ability->object->Find(child) : Ref<SceneObject>();
+        return found && found->IsActiveInHierarchy();
+    };
+}
+
+/// The own side sees its stealthy tank as a ghost: the hull is drawn, the tracks are not.
+bool ShownAsGhost() {
+    const Ref<InteractableTank>& tank = LocalPlayer::tank;
+    if (!Extensions::IsStealth(tank) || tank->meshRenderer.empty()) return false;
+    return std::ranges::all_of(tank->meshRenderer, [](const Ref<MeshRenderer>& renderer) {
+        return renderer->IsEnabled() == (renderer->object->tag != kTrackTag);
+    });
+}
+
+/// The poison holds every living enemy within its range and none beyond. At the start of a match the enemies are
+/// usually all beyond it; the tests of the abilities poison one in range.
+bool PoisonedExactlyInRange() {
+    const Ref<Ability> poison = Ability::Find(LocalPlayer::tank->nid, 30);
+    if (poison->State() != AbilityState::Activating) return false;
+    for (const Ref<Interactable>& each : Interactable::All()) {
+        if (!Extensions::IsAliveEnemy(each, LocalPlayer::tank->team) || !Extensions::IsTargetable(each)) continue;
+        const float away = Distance(Flat(each->object->Position()), Flat(LocalPlayer::tank->object->Position()));
+        // Tanks right at the edge may have moved across it since the use.
+        if (std::abs(away - poison->stats.range) < 2) continue;
+        if ((away < poison->stats.range) != (each->object->GetComponent<BuffPoison>() != nullptr)) return false;
+    }
+    return true;
 }
 
 struct Cast {
@@ -53,14 +90,28 @@ const std::vector<Loadout> kLoadouts = {
     {1,
      {{"cannon", 60, {}, [](Vec3) { return ShownInPool<Missile>() >= 1; }},
       {"meteor-strike", 47, kAhead, ShownNear},
-      {"stun-area", 49, kAhead, ShownNear}}},
+      {"stun-area", 49, kAhead, ShownNear},
+      {"speed", 50, {}, [](Vec3) { return LocalPlayer::tank->object->GetComponent<Buff>() != nullptr; }},
+      {"stealth", 42, {}, [](Vec3) { return ShownAsGhost(); }}}},
+    {2, {{"plasma-beam", 43, {}, ShownOnAbility(43, "Beam")}, {"heal", 53, {}, ShownOnAbility(53, "Repair")}}},
     {3,
      {{"sticky-gunn", 58, kAhead, [](Vec3) { return ShownInPool<StickyGunn>() == 1; }},
       {"gunn-sling", 57, kAhead, [](Vec3) { return LocalPlayer::tank->object->GetComponent<BuffGunnSling>(); }}}},
     {4, {{"shot-spin", 37, {}, [](Vec3) { return ShownInPool<Shot>() >= 2; }}, {"slow-area", 51, kAhead, ShownNear}}},
-    {5, {{"back-drop", 36, {}, [](Vec3) { return ShownInPool<Mine>() == 4; }}}},
-    {6, {{"shield-area", 34, kAhead, ShownNear}, {"nuke", 98, {}, [](Vec3) { return NukeBlastShown(); }}}},
+    {5,
+     {{"back-drop", 36, {}, [](Vec3) { return ShownInPool<Mine>() == 4; }},
+      {"electro-nova", 39, {}, ShownOnAbility(39, "Nova")},
+      {"shield", 45, {}, ShownOnAbility(45, "Forcefield")}}},
+    {6,
+     {{"shield-area", 34, kAhead, ShownNear},
+      {"nuke", 98, {}, [](Vec3) { return NukeBlastShown(); }},
+      {"speed-aura", 55, {}, ShownOnAbility(55, "AuraLook")}}},
+    {7, {{"poison", 30, {}, [](Vec3) { return PoisonedExactlyInRange(); }}}},
     {8, {{"heal-area", 48, kAhead, ShownNear}}},
+    {9,
+     {{"saviour-beam", 92, {}, ShownOnAbility(92, "FX")},
+      {"flame-thrower", 41, {}, ShownOnAbility(41, "Flame")},
+      {"steam-cloud", 35, {}, ShownOnAbility(35, "Cloud")}}},
 };
 
 Vec2 ScreenPointOf(Vec3 world) {

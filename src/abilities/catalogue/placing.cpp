@@ -31,4 +31,16 @@ void SetParticleRadius(SceneObject* marker, float radius) {
     if (const Ref<ParticleSystem> particles = marker->GetComponent<ParticleSystem>()) particles->radius = radius;
 }
 
+void Replay(SceneObject* effect) {
+    if (effect == nullptr) return;
+    effect->SetActive(false);
+    effect->SetActive(true);
+}
+
+float SpeedAnimationRate(std::uint16_t frames, float duration) {
+    // Whole seconds: 100 frames make 3, not 3.33.
+    const auto seconds = static_cast<float>(frames / 30);
+    return duration > 0 ? seconds / duration : 0;
+}
+
 }  // namespace hb

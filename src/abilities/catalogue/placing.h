@@ -16,5 +16,9 @@ void ScaleToDiameter(SceneObject* visual, float radius);
 void TintAsOwnSide(SceneObject* marker);
 /// Sets the emitting radius of a marker's particles.
 void SetParticleRadius(SceneObject* marker, float radius);
+/// Shows an effect from its start, also when it is still on show: what acts when it is shown acts again.
+void Replay(SceneObject* effect);
+/// The frames of the tank's speed animation over 30 frames a second, in whole seconds, per second of the ability.
+float SpeedAnimationRate(std::uint16_t frames, float duration);
 
 }  // namespace hb

@@ -1,5 +1,7 @@
 #include "abilities/framework/sub_ability.h"
 
+#include <algorithm>
+
 #include "abilities/framework/object_pool.h"
 #include "platform/scene/component_registry.h"
 
@@ -15,13 +17,22 @@ Ref<SubAbility> SubAbility::Get(const std::string& kind) {
         Log::Warning("Tried to get a subability with a type that isn't a subability type: {subAbilityType}");
         return {};
     }
-    if (ObjectPool::instance) {
-        for (const Template& prefab : ObjectPool::instance->SubAbilityPrefabs) {
-            if (prefab.Path().ends_with("/" + kind)) return ObjectPool::SpawnPrefab(prefab)->GetComponent<SubAbility>();
+    const auto cached = std::ranges::find(prefabCache, kind, &CachedPrefab::kind);
+    Template prefab = cached != prefabCache.end() ? cached->prefab : Template();
+    if (!prefab && ObjectPool::instance) {
+        for (const Template& candidate : ObjectPool::instance->SubAbilityPrefabs) {
+            if (candidate.Path().ends_with("/" + kind)) {
+                prefab = candidate;
+                prefabCache.push_back({kind, prefab});
+                break;
+            }
         }
     }
-    Log::Warning("Could not find subability prefab for type {subAbilityType}");
-    return {};
+    if (!prefab) {
+        Log::Warning("Could not find subability prefab for type {subAbilityType}");
+        return {};
+    }
+    return ObjectPool::SpawnPrefab(prefab)->GetComponent<SubAbility>();
 }
 
 }  // namespace hb

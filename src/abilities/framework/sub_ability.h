@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "abilities/framework/ability_cast_info.h"
 #include "core/data/data_abilities.h"
 #include "platform/scene/component.h"
+#include "platform/scene/template.h"
 
 namespace hb {
 
@@ -23,6 +25,13 @@ public:
     void Finish() { object->SetActive(false); }
 
 protected:
+    /// A template is found once and kept: templates are content, which outlives every match.
+    struct CachedPrefab {
+        std::string kind;
+        Template prefab;
+    };
+    static inline std::vector<CachedPrefab> prefabCache;
+
     virtual void OnTrigger(Interactable& instigator, AbilityCastInfo originalCastInfo, DataSubAbility stats) = 0;
 };
 
