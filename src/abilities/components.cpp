@@ -2,6 +2,8 @@
 
 #include "abilities/catalogue/ability_back_drop.h"
 #include "abilities/catalogue/ability_cannon.h"
+#include "abilities/catalogue/ability_capture.h"
+#include "abilities/catalogue/ability_chain_lightning.h"
 #include "abilities/catalogue/ability_grabbing_hook.h"
 #include "abilities/catalogue/ability_gunn_bubble.h"
 #include "abilities/catalogue/ability_gunn_sling.h"
@@ -18,8 +20,12 @@
 #include "abilities/catalogue/ability_sticky_gunn.h"
 #include "abilities/catalogue/ability_stinger.h"
 #include "abilities/catalogue/ability_stun_area.h"
+#include "abilities/catalogue/ability_volatile.h"
+#include "abilities/catalogue/ability_web.h"
 #include "abilities/framework/object_pool.h"
 #include "abilities/objects/aura_stealth.h"
+#include "abilities/objects/capture_projectile.h"
+#include "abilities/objects/chain_lightning_effect.h"
 #include "abilities/objects/grabbing_hook_effect.h"
 #include "abilities/objects/mine.h"
 #include "abilities/objects/missile.h"
@@ -28,6 +34,10 @@
 #include "abilities/objects/speed_area.h"
 #include "abilities/objects/sticky_gunn.h"
 #include "abilities/objects/sticky_gunn_effect.h"
+#include "abilities/objects/volatile_big.h"
+#include "abilities/objects/volatile_small.h"
+#include "abilities/objects/web.h"
+#include "abilities/objects/web_line_emitter_linker.h"
 #include "platform/scene/component_registry.h"
 
 namespace hb {
@@ -40,6 +50,9 @@ void RegisterAbilityComponents() {
                            AbilityMissile, AbilityRocket, AbilityShotSpin, AbilityStinger>();
     ComponentRegistry::Add<AbilityBackDrop, AbilityGunnSling, AbilityHealArea, AbilityMeteorStrike, AbilityNuke,
                            AbilityShieldArea, AbilitySlowArea, AbilityStickyGunn, AbilityStunArea>();
+    ComponentRegistry::Add<CaptureProjectile, ChainLightningEffect, VolatileBig, VolatileSmall, Web,
+                           WebLineEmitterLinker>();
+    ComponentRegistry::Add<AbilityCapture, AbilityChainLightning, AbilityVolatile, AbilityWeb>();
 }
 
 }  // namespace hb
