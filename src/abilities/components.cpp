@@ -4,6 +4,10 @@
 #include "abilities/catalogue/ability_cannon.h"
 #include "abilities/catalogue/ability_capture.h"
 #include "abilities/catalogue/ability_chain_lightning.h"
+#include "abilities/catalogue/ability_drone_defense.h"
+#include "abilities/catalogue/ability_drone_offense.h"
+#include "abilities/catalogue/ability_drone_swarm.h"
+#include "abilities/catalogue/ability_fire_orb.h"
 #include "abilities/catalogue/ability_grabbing_hook.h"
 #include "abilities/catalogue/ability_gunn_bubble.h"
 #include "abilities/catalogue/ability_gunn_sling.h"
@@ -26,9 +30,14 @@
 #include "abilities/objects/aura_stealth.h"
 #include "abilities/objects/capture_projectile.h"
 #include "abilities/objects/chain_lightning_effect.h"
+#include "abilities/objects/drone_defense.h"
+#include "abilities/objects/drone_offense.h"
+#include "abilities/objects/fire_orb.h"
 #include "abilities/objects/grabbing_hook_effect.h"
 #include "abilities/objects/mine.h"
 #include "abilities/objects/missile.h"
+#include "abilities/objects/saviour_drone.h"
+#include "abilities/objects/saviour_drone_repository.h"
 #include "abilities/objects/shield_area.h"
 #include "abilities/objects/shot.h"
 #include "abilities/objects/speed_area.h"
@@ -53,6 +62,8 @@ void RegisterAbilityComponents() {
     ComponentRegistry::Add<CaptureProjectile, ChainLightningEffect, VolatileBig, VolatileSmall, Web,
                            WebLineEmitterLinker>();
     ComponentRegistry::Add<AbilityCapture, AbilityChainLightning, AbilityVolatile, AbilityWeb>();
+    ComponentRegistry::Add<DroneDefense, DroneOffense, FireOrb, SaviourDrone, SaviourDroneRepository>();
+    ComponentRegistry::Add<AbilityDroneDefense, AbilityDroneOffense, AbilityDroneSwarm, AbilityFireOrb>();
 }
 
 }  // namespace hb

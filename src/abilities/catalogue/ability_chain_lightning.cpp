@@ -1,9 +1,9 @@
 #include "abilities/catalogue/ability_chain_lightning.h"
 
+#include "abilities/catalogue/cue.h"
 #include "abilities/objects/chain_lightning_effect.h"
 #include "game/interactable/interactable_state.h"
 #include "game/tank/interactable_tank.h"
-#include "platform/audio/audio_source.h"
 #include "platform/scene/bindings.h"
 
 namespace hb {
@@ -36,7 +36,7 @@ void AbilityChainLightning::OnTargets(const Targets& chosen) {
     if (chosen.empty() || !effect) return;
     PlayTriggerAnimation();
     effect->Fire(&chosen);
-    if (const Ref<AudioSource> sound = effect->object->GetComponent<AudioSource>()) sound->Play();
+    PlayCue(effect->object);
 }
 
 }  // namespace hb
