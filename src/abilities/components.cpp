@@ -7,15 +7,19 @@
 #include "abilities/catalogue/ability_drone_defense.h"
 #include "abilities/catalogue/ability_drone_offense.h"
 #include "abilities/catalogue/ability_drone_swarm.h"
+#include "abilities/catalogue/ability_dug_out.h"
 #include "abilities/catalogue/ability_fire_orb.h"
 #include "abilities/catalogue/ability_grabbing_hook.h"
 #include "abilities/catalogue/ability_gunn_bubble.h"
 #include "abilities/catalogue/ability_gunn_sling.h"
 #include "abilities/catalogue/ability_heal_area.h"
+#include "abilities/catalogue/ability_homing.h"
+#include "abilities/catalogue/ability_jump_smash.h"
 #include "abilities/catalogue/ability_leech.h"
 #include "abilities/catalogue/ability_meteor_strike.h"
 #include "abilities/catalogue/ability_missile.h"
 #include "abilities/catalogue/ability_nuke.h"
+#include "abilities/catalogue/ability_ram.h"
 #include "abilities/catalogue/ability_rocket.h"
 #include "abilities/catalogue/ability_shield_area.h"
 #include "abilities/catalogue/ability_shot.h"
@@ -64,6 +68,7 @@ void RegisterAbilityComponents() {
     ComponentRegistry::Add<AbilityCapture, AbilityChainLightning, AbilityVolatile, AbilityWeb>();
     ComponentRegistry::Add<DroneDefense, DroneOffense, FireOrb, SaviourDrone, SaviourDroneRepository>();
     ComponentRegistry::Add<AbilityDroneDefense, AbilityDroneOffense, AbilityDroneSwarm, AbilityFireOrb>();
+    ComponentRegistry::Add<AbilityDugOut, AbilityHoming, AbilityJumpSmash, AbilityRam>();
 }
 
 }  // namespace hb
