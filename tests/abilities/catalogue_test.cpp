@@ -17,6 +17,7 @@
 #include "game/match/game_manager.h"
 #include "game/tank/tank_move.h"
 #include "platform/scene/component_registry.h"
+#include "tests/abilities/pooled_objects.h"
 #include "tests/game/tank_fixture.h"
 
 namespace hb {
@@ -25,16 +26,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-
-/// The active objects under the pool's holder that carry a T.
-template <class T>
-int ActiveInPool() {
-    int count = 0;
-    for (const Ref<T>& found : ObjectPool::transform->GetComponentsInChildren<T>(Inactive::Include)) {
-        if (found->object->IsActiveInHierarchy()) ++count;
-    }
-    return count;
-}
 
 class CatalogueTest : public TankFixture {
 protected:
@@ -70,11 +61,11 @@ constexpr Vec3 kEnemyAt{-5, 0, 8};
 constexpr Vec3 kGround{-8, 0, 2};
 
 const Case kCases[] = {
-    {"Missile", 5, "Missile", [](auto&, auto&) { return ActiveInPool<Missile>() == 1; }},
-    {"Rocket", 2, "Rocket", [](auto&, auto&) { return ActiveInPool<Missile>() == 1; }},
-    {"Cannon", 1, "Cannon", [](auto&, auto&) { return ActiveInPool<Missile>() >= 2; }, 400},
-    {"Stinger", 7, "Stinger", [](auto&, auto&) { return ActiveInPool<Missile>() == 2; }},
-    {"ShotSpin", 4, "ShotSpin", [](auto&, auto&) { return ActiveInPool<Shot>() >= 2; }},
+    {"Missile", 5, "Missile", [](auto&, auto&) { return ShownInPool<Missile>() == 1; }},
+    {"Rocket", 2, "Rocket", [](auto&, auto&) { return ShownInPool<Missile>() == 1; }},
+    {"Cannon", 1, "Cannon", [](auto&, auto&) { return ShownInPool<Missile>() >= 2; }, 400},
+    {"Stinger", 7, "Stinger", [](auto&, auto&) { return ShownInPool<Missile>() == 2; }},
+    {"ShotSpin", 4, "ShotSpin", [](auto&, auto&) { return ShownInPool<Shot>() >= 2; }},
     {"Leech", 9, "Leech", [](auto&, auto& enemy) { return enemy->object->template GetComponent<Buff>() != nullptr; }},
     {"GunnBubble", 3, "GunnBubble",
      [](auto&, auto& enemy) { return enemy->object->template GetComponent<BuffGunnBubble>() != nullptr; }},
@@ -89,7 +80,7 @@ const Case kCases[] = {
     {"StunArea", 1, "StunArea", [](auto&, auto&) { return ShownAt(kGround); }},
     {"SlowArea", 4, "SlowArea", [](auto&, auto&) { return ShownAt(kGround); }},
     {"ShieldArea", 6, "ShieldArea", [](auto&, auto&) { return ShownAt(kGround); }},
-    {"StickyGunn", 3, "StickyGunn", [](auto&, auto&) { return ActiveInPool<StickyGunn>() == 1; }},
+    {"StickyGunn", 3, "StickyGunn", [](auto&, auto&) { return ShownInPool<StickyGunn>() == 1; }},
     {"GunnSling", 3, "GunnSling",
      [](auto& ability, auto&) { return ability->tank->object->template GetComponent<BuffGunnSling>() != nullptr; }},
 };
@@ -186,9 +177,9 @@ TEST_F(CatalogueTest, MinesAreLaidAndDetonatedAsTheServerSaysAndExtraEntriesAreI
     const std::int32_t laid = Mine::Pack({-3, 0, 5}, 270);
     EXPECT_EQ(laid, 566243323);
     backDrop->Rpc_Mines({laid, laid, 0, laid, laid, laid});
-    EXPECT_EQ(ActiveInPool<Mine>(), 3);
+    EXPECT_EQ(ShownInPool<Mine>(), 3);
     backDrop->Rpc_Mines({0, 0, 0, 0});
-    EXPECT_EQ(ActiveInPool<Mine>(), 0);
+    EXPECT_EQ(ShownInPool<Mine>(), 0);
 }
 
 TEST_F(CatalogueTest, ANukeLetOffEarlyBlastsAtTheSizeItReached) {

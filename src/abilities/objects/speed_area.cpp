@@ -21,6 +21,7 @@ bool SpeedArea::Contains(const InteractableTank* tank) const {
 }
 
 bool SpeedArea::Concerns(const InteractableTank& tank) const {
+    if (!ability || !ability->tank) return false;
     const TypeTeam team = ability->tank->team;
     if (Slows()) return Extensions::IsEnemy(&tank, team);
     return Speeds() && Extensions::IsFriend(&tank, team);
@@ -32,7 +33,7 @@ void SpeedArea::ShowMessage(const InteractableTank& tank, bool shown) const {
 
 void SpeedArea::OnTriggerEnter(Collider& other) {
     const Ref<InteractableTank> tank = other.object->GetComponent<InteractableTank>();
-    if (!Extensions::IsAlive(tank) || !ability || Contains(tank) || !Concerns(*tank)) return;
+    if (!Extensions::IsAlive(tank) || Contains(tank) || !Concerns(*tank)) return;
     if (Slows()) ShowMessage(*tank, true);
     affectedTanks.push_back(tank);
 }
@@ -46,7 +47,7 @@ void SpeedArea::OnTriggerExit(Collider& other) {
 
 void SpeedArea::OnDisable() {
     for (const Ref<InteractableTank>& tank : std::exchange(affectedTanks, {})) {
-        if (tank && ability && Slows() && Extensions::IsEnemy(tank, ability->tank->team)) ShowMessage(*tank, false);
+        if (tank && Slows() && Concerns(*tank)) ShowMessage(*tank, false);
     }
 }
 

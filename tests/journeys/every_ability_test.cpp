@@ -1,0 +1,116 @@
+#include "abilities/buffs/buff_gunn_sling.h"
+#include "abilities/catalogue/ability_nuke.h"
+#include "abilities/framework/ability.h"
+#include "abilities/framework/object_pool.h"
+#include "abilities/objects/mine.h"
+#include "abilities/objects/missile.h"
+#include "abilities/objects/shot.h"
+#include "abilities/objects/sticky_gunn.h"
+#include "backend/coordinator/game_coordinator.h"
+#include "game/input/local_player.h"
+#include "game/match/game_manager.h"
+#include "game/tank/interactable_tank.h"
+#include "platform/render/camera.h"
+#include "presentation/appearance/appearance.h"
+#include "presentation/hud/button_ability.h"
+#include "tests/abilities/pooled_objects.h"
+#include "tests/journeys/processes.h"
+
+namespace hb {
+namespace {
+
+/// Whether anything the abilities keep in the pool's holder is shown at the point.
+bool ShownNear(Vec3 point) {
+    for (const Ref<SceneObject>& child : ObjectPool::transform->Children()) {
+        if (child->IsActive() && Distance(Flat(child->Position()), Flat(point)) < 1) return true;
+    }
+    return false;
+}
+
+/// A tap lets go of the button at once, which sets the nuke off early: its blast is as large as its ring had grown.
+bool NukeBlastShown() {
+    const Ref<AbilityNuke> nuke = Ability::Find(LocalPlayer::tank->nid, 98).As<AbilityNuke>();
+    return nuke && nuke->FX->IsActiveInHierarchy() && nuke->CurrentScale() > 0 && nuke->CurrentScale() < 0.5f;
+}
+
+struct Cast {
+    const char* name;
+    std::uint8_t id;
+    /// Where a ground ability is aimed, from the tank, in its own frame.
+    Vec3 aim;
+    /// What the player sees once the server has accepted the use, at the point it accepted.
+    std::function<bool(Vec3 point)> outcome;
+};
+
+struct Loadout {
+    std::uint8_t tank;
+    std::vector<Cast> casts;
+};
+
+const Vec3 kAhead{0, 0, 18};
+
+const std::vector<Loadout> kLoadouts = {
+    {1,
+     {{"cannon", 60, {}, [](Vec3) { return ShownInPool<Missile>() >= 1; }},
+      {"meteor-strike", 47, kAhead, ShownNear},
+      {"stun-area", 49, kAhead, ShownNear}}},
+    {3,
+     {{"sticky-gunn", 58, kAhead, [](Vec3) { return ShownInPool<StickyGunn>() == 1; }},
+      {"gunn-sling", 57, kAhead, [](Vec3) { return LocalPlayer::tank->object->GetComponent<BuffGunnSling>(); }}}},
+    {4, {{"shot-spin", 37, {}, [](Vec3) { return ShownInPool<Shot>() >= 2; }}, {"slow-area", 51, kAhead, ShownNear}}},
+    {5, {{"back-drop", 36, {}, [](Vec3) { return ShownInPool<Mine>() == 4; }}}},
+    {6, {{"shield-area", 34, kAhead, ShownNear}, {"nuke", 98, {}, [](Vec3) { return NukeBlastShown(); }}}},
+    {8, {{"heal-area", 48, kAhead, ShownNear}}},
+};
+
+Vec2 ScreenPointOf(Vec3 world) {
+    const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(world);
+    return {onScreen.x, onScreen.y};
+}
+
+/// Casts each ability of one tank by its button, in an online match against the stand-in's players.
+void PlayLoadout(const Loadout& loadout) {
+    GameJourney journey({.account = "developer"});
+    journey.ToLounge();
+    // What the tank carousel does when the player picks a tank.
+    Appearance::GetLoungeTank(loadout.tank, true);
+    GameCoordinator::Instance->UpdateTank();
+    journey.Wait(1);
+    journey.TapText("Battle");
+    journey.WaitUntil("the match runs", [] { return GameManager::isGameRunning && LocalPlayer::tank; }, 180);
+    journey.Wait(2);
+
+    const Ref<InteractableTank> tank = LocalPlayer::tank;
+    for (const Cast& cast : loadout.casts) {
+        SCOPED_TRACE(cast.name);
+        const Ref<Ability> ability = Ability::Find(tank->nid, cast.id);
+        ASSERT_TRUE(ability);
+        journey.WaitUntil("the ability is ready", [&] { return ability->IsUsable(); }, 30);
+        const Ref<ButtonAbility> button = Ability::buttons.at(cast.id);
+        const Vec3 aimedAt = tank->object->TransformPoint(cast.aim);
+        journey.Tap(button->object);
+        if (ability->TargetType() == AbilityTargetType::LocationTarget) journey.TapAt(ScreenPointOf(aimedAt));
+        journey.WaitUntil("the server accepts the use", [&] { return ability->State() != AbilityState::Ready; }, 5);
+        // The server's copy of the point, which a tap on raised ground finds a little short of the aim.
+        const Vec3 accepted = ability->castInfo.TargetLocation;
+        journey.WaitUntil("the use shows", [&] { return cast.outcome(accepted); }, 5);
+        // Long enough for shells and particles to spread.
+        journey.Wait(0.25f);
+        journey.Screenshot(std::string("ability-") + cast.name);
+        journey.WaitUntil(
+            "the ability has ended",
+            [&] { return ability->State() != AbilityState::Activating && ability->State() != AbilityState::Casting; },
+            20);
+    }
+
+    const Vec3 start = tank->object->Position();
+    journey.TapAt(ScreenPointOf(tank->object->TransformPoint({0, 0, -14})));
+    journey.WaitUntil("the tank drives on", [&] { return Distance(tank->object->Position(), start) > 4; }, 10);
+}
+
+TEST(Journey, EveryAbility) {
+    for (const Loadout& loadout : kLoadouts) InFreshProcess([&] { PlayLoadout(loadout); });
+}
+
+}  // namespace
+}  // namespace hb
