@@ -2,11 +2,19 @@
 #include "abilities/catalogue/ability_nuke.h"
 #include "abilities/framework/ability.h"
 #include "abilities/framework/object_pool.h"
+#include "abilities/objects/capture_projectile.h"
+#include "abilities/objects/drone_defense.h"
+#include "abilities/objects/drone_offense.h"
 #include "abilities/objects/mine.h"
 #include "abilities/objects/missile.h"
+#include "abilities/objects/saviour_drone.h"
 #include "abilities/objects/shot.h"
 #include "abilities/objects/sticky_gunn.h"
+#include "abilities/objects/volatile_big.h"
+#include "abilities/objects/volatile_small.h"
+#include "abilities/objects/web.h"
 #include "backend/coordinator/game_coordinator.h"
+#include "game/game_x.h"
 #include "game/input/local_player.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
@@ -31,6 +39,19 @@ bool ShownNear(Vec3 point) {
 bool NukeBlastShown() {
     const Ref<AbilityNuke> nuke = Ability::Find(LocalPlayer::tank->nid, 98).As<AbilityNuke>();
     return nuke && nuke->FX->IsActiveInHierarchy() && nuke->CurrentScale() > 0 && nuke->CurrentScale() < 0.5f;
+}
+
+/// Whether a drone flies off to attack or to repair.
+bool DroneSent() {
+    for (const Ref<SaviourDrone>& drone : ObjectPool::transform->GetComponentsInChildren<SaviourDrone>()) {
+        if (drone->droneOffense->IsEnabled() || drone->droneDefense->IsEnabled()) return true;
+    }
+    return false;
+}
+
+bool BackAtSpawn() {
+    const Ref<InteractableTank>& tank = LocalPlayer::tank;
+    return tank->spawnPoint && Distance(Flat(tank->object->Position()), Flat(tank->spawnPoint->Position())) < 3;
 }
 
 struct Cast {
@@ -61,6 +82,20 @@ const std::vector<Loadout> kLoadouts = {
     {5, {{"back-drop", 36, {}, [](Vec3) { return ShownInPool<Mine>() == 4; }}}},
     {6, {{"shield-area", 34, kAhead, ShownNear}, {"nuke", 98, {}, [](Vec3) { return NukeBlastShown(); }}}},
     {8, {{"heal-area", 48, kAhead, ShownNear}}},
+    {2,
+     {{"ram", 54, kAhead,
+       [](Vec3 point) { return Distance(Flat(LocalPlayer::tank->object->Position()), Flat(point)) < 12; }},
+      {"homing", 46, {}, [](Vec3) { return BackAtSpawn(); }}}},
+    {3,
+     {{"volatile", 59, kAhead, [](Vec3) { return ShownInPool<VolatileBig>() + ShownInPool<VolatileSmall>() >= 1; }}}},
+    {4,
+     {{"jump-smash", 38, kAhead, [](Vec3) { return LocalPlayer::tank->object->Position().y > 8; }},
+      {"dug-out", 40, {}, [](Vec3) { return !GameX::localPlayerHasControl; }}}},
+    {7, {{"web", 94, {}, [](Vec3) { return ShownInPool<Web>() == 1; }}}},
+    {8,
+     {{"drone-swarm", 91, {}, [](Vec3) { return DroneSent(); }},
+      {"drone-defense", 89, {}, [](Vec3) { return DroneSent(); }}}},
+    {9, {{"capture", 96, kAhead, [](Vec3) { return ShownInPool<CaptureProjectile>() == 1; }}}},
 };
 
 Vec2 ScreenPointOf(Vec3 world) {
