@@ -1,5 +1,6 @@
 #include "standin/match/casting.h"
 
+#include "standin/match/effect_rules.h"
 #include "standin/match/effects.h"
 
 namespace hb::standin {
@@ -43,7 +44,9 @@ bool UseAbility(World& world, Tank& tank, AbilitySlot& slot, Vec3 location) {
 
     const bool atLocation = (stats.bit & AbilityStats::kAtLocation) != 0;
     if (atLocation && Distance(tank.position, location) > stats.range + kRangeSlack) return false;
-    slot.location = PositionOf(PackPose(atLocation ? location : Vec3()));
+    // A web lies where its tank stood, and the pounce looks for prey there.
+    const bool laysWeb = RuleOf(stats.id).special == Special::JumpBehind;
+    slot.location = PositionOf(PackPose(atLocation ? location : laysWeb ? tank.position : Vec3()));
     slot.targets.clear();
     if (!atLocation && (stats.bit & (AbilityStats::kNeedsTarget | AbilityStats::kOnTargets)) != 0) {
         slot.targets = ChooseTargets(world, tank, slot, stats.range + kRangeSlack);

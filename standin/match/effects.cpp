@@ -11,6 +11,8 @@ namespace {
 
 /// Where a pulled or grabbed tank ends up, in front of its captor.
 constexpr float kGrabDistance = 3;
+/// How far behind a webbed tank the web's pounce lands.
+constexpr float kBehindWebbed = 3;
 /// How long a thrown hook or a flying missile takes to arrive.
 constexpr float kHookDelay = 0.3f;
 constexpr float kFlightTime = 0.6f;
@@ -246,11 +248,14 @@ void StepEffect(World& world, Tank& tank, AbilitySlot& slot) {
 void SecondaryEffect(World& world, Tank& tank, AbilitySlot& slot) {
     const EffectRule& rule = RuleOf(slot.stats.id);
     if (rule.special != Special::JumpBehind) return;
-    // The web's secondary: behind the nearest enemy caught in it.
-    Unit* prey = world.NearestEnemy(tank, slot.location, std::max(slot.stats.radius, 1.0F), true);
+    // The web's secondary, as the client makes it: just behind the nearest enemy caught in it, kept inside the web.
+    const float radius = std::max(slot.stats.radius, 1.0F);
+    Unit* prey = world.NearestEnemy(tank, slot.location, radius, true);
     if (Tank* caught = world.AsTank(prey)) {
-        const Vec3 behind = Vec3(std::sin(glm::radians(caught->yaw)), 0, std::cos(glm::radians(caught->yaw)));
-        Mirror(tank, caught->position - behind * 6.0F);
+        const Vec3 facing = Vec3(std::sin(glm::radians(caught->yaw)), 0, std::cos(glm::radians(caught->yaw)));
+        const Vec3 offset = Flat(caught->position - facing * kBehindWebbed - slot.location);
+        const float length = std::max(0.001F, Length(offset));
+        Mirror(tank, Flat(slot.location) + offset * (std::min(length, radius) / length));
     }
 }
 

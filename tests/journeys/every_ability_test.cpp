@@ -3,11 +3,19 @@
 #include "abilities/catalogue/ability_nuke.h"
 #include "abilities/framework/ability.h"
 #include "abilities/framework/object_pool.h"
+#include "abilities/objects/capture_projectile.h"
+#include "abilities/objects/drone_defense.h"
+#include "abilities/objects/drone_offense.h"
 #include "abilities/objects/mine.h"
 #include "abilities/objects/missile.h"
+#include "abilities/objects/saviour_drone.h"
 #include "abilities/objects/shot.h"
 #include "abilities/objects/sticky_gunn.h"
+#include "abilities/objects/volatile_big.h"
+#include "abilities/objects/volatile_small.h"
+#include "abilities/objects/web.h"
 #include "backend/coordinator/game_coordinator.h"
+#include "game/game_x.h"
 #include "game/input/local_player.h"
 #include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
@@ -70,6 +78,19 @@ bool PoisonedExactlyInRange() {
     return true;
 }
 
+/// Whether a drone flies off to attack or to repair.
+bool DroneSent() {
+    for (const Ref<SaviourDrone>& drone : ObjectPool::transform->GetComponentsInChildren<SaviourDrone>()) {
+        if (drone->droneOffense->IsEnabled() || drone->droneDefense->IsEnabled()) return true;
+    }
+    return false;
+}
+
+bool BackAtSpawn() {
+    const Ref<InteractableTank>& tank = LocalPlayer::tank;
+    return tank->spawnPoint && Distance(Flat(tank->object->Position()), Flat(tank->spawnPoint->Position())) < 3;
+}
+
 struct Cast {
     const char* name;
     std::uint8_t id;
@@ -93,11 +114,22 @@ const std::vector<Loadout> kLoadouts = {
       {"stun-area", 49, kAhead, ShownNear},
       {"speed", 50, {}, [](Vec3) { return LocalPlayer::tank->object->GetComponent<Buff>() != nullptr; }},
       {"stealth", 42, {}, [](Vec3) { return ShownAsGhost(); }}}},
-    {2, {{"plasma-beam", 43, {}, ShownOnAbility(43, "Beam")}, {"heal", 53, {}, ShownOnAbility(53, "Repair")}}},
+    // Homing comes last: it takes the tank home.
+    {2,
+     {{"plasma-beam", 43, {}, ShownOnAbility(43, "Beam")},
+      {"heal", 53, {}, ShownOnAbility(53, "Repair")},
+      {"ram", 54, kAhead,
+       [](Vec3 point) { return Distance(Flat(LocalPlayer::tank->object->Position()), Flat(point)) < 12; }},
+      {"homing", 46, {}, [](Vec3) { return BackAtSpawn(); }}}},
     {3,
      {{"sticky-gunn", 58, kAhead, [](Vec3) { return ShownInPool<StickyGunn>() == 1; }},
-      {"gunn-sling", 57, kAhead, [](Vec3) { return LocalPlayer::tank->object->GetComponent<BuffGunnSling>(); }}}},
-    {4, {{"shot-spin", 37, {}, [](Vec3) { return ShownInPool<Shot>() >= 2; }}, {"slow-area", 51, kAhead, ShownNear}}},
+      {"gunn-sling", 57, kAhead, [](Vec3) { return LocalPlayer::tank->object->GetComponent<BuffGunnSling>(); }},
+      {"volatile", 59, kAhead, [](Vec3) { return ShownInPool<VolatileBig>() + ShownInPool<VolatileSmall>() >= 1; }}}},
+    {4,
+     {{"shot-spin", 37, {}, [](Vec3) { return ShownInPool<Shot>() >= 2; }},
+      {"slow-area", 51, kAhead, ShownNear},
+      {"jump-smash", 38, kAhead, [](Vec3) { return LocalPlayer::tank->object->Position().y > 8; }},
+      {"dug-out", 40, {}, [](Vec3) { return !GameX::localPlayerHasControl; }}}},
     {5,
      {{"back-drop", 36, {}, [](Vec3) { return ShownInPool<Mine>() == 4; }},
       {"electro-nova", 39, {}, ShownOnAbility(39, "Nova")},
@@ -106,12 +138,18 @@ const std::vector<Loadout> kLoadouts = {
      {{"shield-area", 34, kAhead, ShownNear},
       {"nuke", 98, {}, [](Vec3) { return NukeBlastShown(); }},
       {"speed-aura", 55, {}, ShownOnAbility(55, "AuraLook")}}},
-    {7, {{"poison", 30, {}, [](Vec3) { return PoisonedExactlyInRange(); }}}},
-    {8, {{"heal-area", 48, kAhead, ShownNear}}},
+    {7,
+     {{"poison", 30, {}, [](Vec3) { return PoisonedExactlyInRange(); }},
+      {"web", 94, {}, [](Vec3) { return ShownInPool<Web>() == 1; }}}},
+    {8,
+     {{"heal-area", 48, kAhead, ShownNear},
+      {"drone-swarm", 91, {}, [](Vec3) { return DroneSent(); }},
+      {"drone-defense", 89, {}, [](Vec3) { return DroneSent(); }}}},
     {9,
      {{"saviour-beam", 92, {}, ShownOnAbility(92, "FX")},
       {"flame-thrower", 41, {}, ShownOnAbility(41, "Flame")},
-      {"steam-cloud", 35, {}, ShownOnAbility(35, "Cloud")}}},
+      {"steam-cloud", 35, {}, ShownOnAbility(35, "Cloud")},
+      {"capture", 96, kAhead, [](Vec3) { return ShownInPool<CaptureProjectile>() == 1; }}}},
 };
 
 Vec2 ScreenPointOf(Vec3 world) {
@@ -159,9 +197,17 @@ void PlayLoadout(const Loadout& loadout) {
     journey.WaitUntil("the tank drives on", [&] { return Distance(tank->object->Position(), start) > 4; }, 10);
 }
 
-TEST(Journey, EveryAbility) {
-    for (const Loadout& loadout : kLoadouts) InFreshProcess([&] { PlayLoadout(loadout); });
+/// Plays the loadouts of the tanks `first` to `last`, each in a match of its own. The tanks are split over three
+/// journeys so that each stays well inside a test's time.
+void PlayLoadouts(uint8_t first, uint8_t last) {
+    for (const Loadout& loadout : kLoadouts) {
+        if (loadout.tank >= first && loadout.tank <= last) InFreshProcess([&] { PlayLoadout(loadout); });
+    }
 }
+
+TEST(Journey, EveryAbility) { PlayLoadouts(1, 3); }
+TEST(Journey, EveryAbilityOfTanks4To6) { PlayLoadouts(4, 6); }
+TEST(Journey, EveryAbilityOfTanks7To9) { PlayLoadouts(7, 9); }
 
 }  // namespace
 }  // namespace hb

@@ -153,5 +153,25 @@ TEST_F(AbilityRules, AMineFieldIsLaidAroundTheTankAndGoesOffNearAnEnemy) {
     EXPECT_EQ(PackMine({-3, 0, 5}, 270), 566243323);
 }
 
+TEST_F(AbilityRules, AWebPounceLandsJustBehindItsPreyAndInsideTheWeb) {
+    Open({7});
+    auto [tank, slot] = Carrier(94);
+    for (Tank& other : world->tanks) {
+        if (&other != enemy && &other != tank) other.position = {200, 0, 200};
+    }
+    const Vec3 web = tank->position;
+    enemy->position = {500, 0, 500};
+    ASSERT_TRUE(UseAbility(*world, *tank, *slot, {}));
+    const float radius = slot->stats.radius;
+    enemy->yaw = 0;
+    for (const float east : {2.0F, radius - 0.5F}) {
+        enemy->position = web + Vec3(east, 0, 0);
+        tank->position = web - Vec3(radius + 10, 0, 0);
+        UseSecondary(*world, *tank, *slot);
+        EXPECT_LE(Length(Flat(tank->position - web)), radius + 0.01F) << east;
+        EXPECT_NEAR(tank->position.x, web.x + east, 0.5F) << "behind it, not beside it";
+    }
+}
+
 }  // namespace
 }  // namespace hb::standin

@@ -3,6 +3,7 @@
 #include "abilities/framework/object_pool.h"
 #include "abilities/objects/missile.h"
 #include "abilities/objects/shot.h"
+#include "abilities/objects/volatile_small.h"
 #include "game/layer_set.h"
 #include "game/tank/interactable_tank.h"
 
@@ -30,6 +31,7 @@ std::vector<Ref<T>> MakeProjectiles(const Template& prefab, int count, const Int
 
 template std::vector<Ref<Missile>> MakeProjectiles(const Template&, int, const InteractableTank&);
 template std::vector<Ref<Shot>> MakeProjectiles(const Template&, int, const InteractableTank&);
+template std::vector<Ref<VolatileSmall>> MakeProjectiles(const Template&, int, const InteractableTank&);
 
 bool LaunchFirstIdle(const std::vector<Ref<Missile>>& missiles, Vec3 from, SceneObject* target) {
     const Ref<Missile> missile = FirstIdle(missiles);
