@@ -1,6 +1,7 @@
 #include "abilities/catalogue/ability_poison.h"
 
 #include "abilities/buffs/buff.h"
+#include "abilities/catalogue/ability_web.h"
 #include "game/interactable/interactable_state.h"
 #include "game/tank/interactable_tank.h"
 #include "platform/scene/bindings.h"
@@ -27,7 +28,10 @@ void AbilityPoison::On() {
 }
 
 bool AbilityPoison::Reaches(const Interactable& target) const {
-    // TODO(feature): a tank caught in the tank's web is reached at any distance, once the web is in.
+    // A tank caught in the tank's web is reached at any distance.
+    for (const Ref<InteractableTank>& caught : WebbedTanks(*tank)) {
+        if (caught && caught.Get() == &target) return true;
+    }
     return Distance(Flat(target.object->Position()), Flat(tank->object->Position())) < stats.range;
 }
 

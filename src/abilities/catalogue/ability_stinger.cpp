@@ -1,5 +1,6 @@
 #include "abilities/catalogue/ability_stinger.h"
 
+#include "abilities/catalogue/ability_web.h"
 #include "abilities/catalogue/launchers.h"
 #include "abilities/objects/missile.h"
 #include "game/interactable/interactable_state.h"
@@ -48,7 +49,12 @@ AbilityStinger::Targets AbilityStinger::GetDefaultTargets(bool /*hasTarget*/) {
         case 3: interactableTargets.push_back(interactableTargets[0]); break;
         default: break;
     }
-    // TODO(feature): with the first unlock, the living enemy tanks caught in the tank's web join the targets.
+    // With the first unlock, the living enemy tanks caught in the tank's web join the targets.
+    if (HasAny(stats.bitAbilityUnlock, BitAbilityUnlock::Level1)) {
+        for (const Ref<InteractableTank>& caught : WebbedTanks(*tank)) {
+            if (Extensions::IsAliveEnemy(caught, tank->team)) interactableTargets.push_back(caught);
+        }
+    }
     return interactableTargets;
 }
 

@@ -125,4 +125,11 @@ void AbilityWeb::TearDown() {
     if (Web) Web->object->Destroy();
 }
 
+std::vector<Ref<InteractableTank>> WebbedTanks(const InteractableTank& tank) {
+    constexpr std::uint8_t kWebId = 94;
+    const Ref<AbilityWeb> ability = Ability::Find(tank.nid, kWebId).As<AbilityWeb>();
+    if (!ability || !ability->Web || !ability->Web->object->IsActiveInHierarchy()) return {};
+    return ability->Web->OverlappingTanks();
+}
+
 }  // namespace hb

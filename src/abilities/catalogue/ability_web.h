@@ -4,6 +4,7 @@
 
 namespace hb {
 
+class InteractableTank;
 class LineRenderer;
 class ParticleSystem;
 class Web;
@@ -49,5 +50,8 @@ private:
     float leechedHealth = 0;
     float leechValue = 0;
 };
+
+/// The tanks caught in the web that `tank` has laid, if it has one out; none otherwise.
+std::vector<Ref<InteractableTank>> WebbedTanks(const InteractableTank& tank);
 
 }  // namespace hb
