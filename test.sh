@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the tests under ASan and UBSan. Arguments go to ctest.
+# Installs what is missing, builds, runs the tests under ASan and UBSan, and then each fuzz target for a while.
+# Arguments go to the tests' ctest.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/common.sh
@@ -12,6 +13,10 @@ tools/check_layers.sh
 
 build release hullbreak hullbreak-standin hullbreak-bench
 build sanitize platform-tests standin-tests game-tests
+build fuzz fuzz-targets
 
 say "Running the tests"
 ctest --preset sanitize --parallel "$(nproc)" "$@"
+
+say "Fuzzing each target briefly"
+ctest --preset fuzz --parallel "$(nproc)"

@@ -3,6 +3,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(HULLBREAK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(HULLBREAK_FUZZ "Build the fuzz targets, with coverage feedback for libFuzzer in every object" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -20,6 +21,12 @@ add_link_options(-fuse-ld=mold)
 if(HULLBREAK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(HULLBREAK_FUZZ)
+  if(NOT HULLBREAK_SANITIZE)
+    message(FATAL_ERROR "The fuzz targets need the sanitizers: use cmake --preset fuzz")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link -DHULLBREAK_FUZZ)
 endif()
 
 # With these settings a second checkout reuses the first one's objects.
