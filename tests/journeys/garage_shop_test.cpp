@@ -274,7 +274,9 @@ TEST(Journey, RefusedEmptyAndCutOffRepliesChangeNothing) {
 
             EXPECT_TRUE(Holdings::Now() == before) << what;
             if (frame->object->IsActive()) {
-                EXPECT_TRUE(frame->button->object->IsActive() && frame->button->interactable) << what;
+                // After the last cut-off reply the button stays away until the dialog is opened again.
+                const bool gaveUp = fault.posts > 1;
+                EXPECT_EQ(frame->button->object->IsActive() && frame->button->interactable, !gaveUp) << what;
                 frame->Close();
             }
             EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle) << what;

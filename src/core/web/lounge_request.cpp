@@ -1,5 +1,7 @@
 #include "core/web/lounge_request.h"
 
+#include <utility>
+
 #include "core/logging/debug.h"
 #include "core/shell/canvas_manager.h"
 #include "platform/io/log.h"
@@ -7,8 +9,14 @@
 namespace hb {
 
 Task<std::optional<std::string>> PostLounge(LoungeRequest request) {
-    const WebReply reply = co_await Post(WebRequest::ToGameApi(request.path, request.form, request.schedule));
-    if (reply.IsComplete()) co_return reply.text;
+    WebReply reply = co_await PostLoungeReply(std::move(request));
+    if (reply.IsComplete()) co_return std::move(reply.text);
+    co_return std::nullopt;
+}
+
+Task<WebReply> PostLoungeReply(LoungeRequest request) {
+    WebReply reply = co_await Post(WebRequest::ToGameApi(request.path, request.form, request.schedule));
+    if (reply.IsComplete()) co_return reply;
     if (reply.IsTransportError()) {
         CanvasManager::Error(reply.error + request.errorSuffix);
     } else if (request.giveUpLocally) {
@@ -16,7 +24,7 @@ Task<std::optional<std::string>> PostLounge(LoungeRequest request) {
     } else {
         Debug::LogError(request.giveUpText);
     }
-    co_return std::nullopt;
+    co_return reply;
 }
 
 }  // namespace hb

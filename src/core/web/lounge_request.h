@@ -28,4 +28,7 @@ struct LoungeRequest {
 /// The body of the complete reply, or nothing after a failure, which has been reported by then.
 Task<std::optional<std::string>> PostLounge(LoungeRequest request);
 
+/// The same, for a caller that treats a transport error and a reply that never came whole apart.
+Task<WebReply> PostLoungeReply(LoungeRequest request);
+
 }  // namespace hb

@@ -97,13 +97,15 @@ Task<> AbilityUpgrade_Frame::Submit() {
     if (!progression) co_return;
     button->interactable = false;
     button->object->SetActive(false);
-    const auto text = co_await PostLounge(
+    const WebReply reply = co_await PostLoungeReply(
         {.path = "/myCard",
          .form = HttpForm().Add("card_id", progression->myCard.id).Add("tank_id", Appearance::mySkin.tank_id),
          .errorSuffix = " FrameActionUpgrade.Upgrade()",
          .giveUpText = "Error: AbilityUpgrade_Frames.Submit() - too many attempts"});
     if (!IsAlive()) co_return;
-    if (!text || !Apply(*text)) {
+    // A reply that never came whole may have been an upgrade: the button shows again when the dialog is reopened.
+    if (reply.outcome == WebReply::Outcome::TooManyAttempts) co_return;
+    if (!reply.IsComplete() || !Apply(reply.text)) {
         // Nothing was bought: the player may try again.
         button->object->SetActive(true);
         SetButton(true);
@@ -129,9 +131,10 @@ bool AbilityUpgrade_Frame::Apply(const std::string& text) {
 
     if (const Json* user = reply->FindIgnoreCase("user"); user != nullptr && user->IsObject()) {
         if (read.user.mcd >= 1) Data::user.mcd = read.user.mcd;
+        // Spending the last gold leaves 0, so a present gold always counts; gems and energy of 0 mean absent.
         if (Has(*user, "gold")) Data::user.gold = read.user.gold;
-        if (Has(*user, "gems")) Data::user.gems = read.user.gems;
-        if (Has(*user, "energy")) Data::user.energy = read.user.energy;
+        if (read.user.gems != 0) Data::user.gems = read.user.gems;
+        if (read.user.energy != 0) Data::user.energy = read.user.energy;
     }
     for (DataMyCards& owned : MyCardIO::data.cards) {
         if (owned.id == read.card.id) owned = read.card;
