@@ -16,6 +16,7 @@
 #include "net/daemon/network_daemon.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/widgets/slider.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/processes.h"
@@ -58,6 +59,10 @@ void DealChest(GameJourney& journey, const std::string& name) {
     journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
     journey.WaitUntil("the lounge again", [] { return !ChestPageShown(); });
     journey.Wait(0.6F);
+    // The page that the chest was opened from is back, and usable.
+    const Ref<CanvasGroup> page = CanvasLounge::Instance->canvasGroups.at(CanvasLounge::currentIndex);
+    EXPECT_EQ(page->alpha, 1);
+    EXPECT_TRUE(page->interactable && page->object->IsActive());
 }
 
 /// What the player has, as the lounge shows it: a restart must find all of it again.

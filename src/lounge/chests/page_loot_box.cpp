@@ -339,6 +339,10 @@ void PageLootBox::RestoreLounge() {
     if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(true);
     if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(true);
     if (const Ref<CanvasLounge> lounge = CanvasLounge::Instance) {
+        // The pages that the opening faded out come back whole; turning back shows the one to return to.
+        for (const int index : {CanvasLounge::kStartPage, CanvasLounge::kShopPage, loungeIndex}) {
+            if (static_cast<size_t>(index) < lounge->canvasGroups.size()) lounge->canvasGroups[index]->alpha = 1;
+        }
         lounge->RotateCameraAngleByIndex(loungeIndex, false, false);
         lounge->BypassFloatingBar(false);
     }

@@ -152,6 +152,8 @@ void PageScore::Credit(const DataScoreStats& me) {
         if (PageShop::Instance) PageShop::Instance->Refresh();
     }
     OwnTank(me.tank_id);
+    // XP still held for another battle, whose page was opened again before it closed, goes in now.
+    CreditXp();
     pendingXp = me.xp;
     pendingXpTank = me.tank_id;
     if (WealthBar::Instance) WealthBar::Instance->Refresh();

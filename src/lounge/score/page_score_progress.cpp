@@ -89,7 +89,8 @@ void PageScoreProgress::OnEnable() {
 }
 
 void PageScoreProgress::OnUpdate() {
-    if (xp < new_xp) {
+    const bool counting = xp < new_xp;
+    if (counting) {
         const uint32_t step = std::min(kXpPerFrame, new_xp - xp);
         xp += step;
         tankXP += step;
@@ -101,11 +102,10 @@ void PageScoreProgress::OnUpdate() {
             soundDelay = Time::Now() + kTickSeconds;
         }
     }
-    // A step that crossed several levels is caught up one level a frame, also after the counting has ended.
-    LevelUpTank();
-    LevelUpPlayer();
-    imageTankXP->fillAmount = tankBar.Fill();
-    imagePlayerXP->fillAmount = playerBar.Fill();
+    // A step that crossed several levels is caught up one level a frame, also after the counting has ended. A bar
+    // that neither counts nor rises keeps the fill that it was shown with.
+    if (LevelUpTank() || counting) imageTankXP->fillAmount = tankBar.Fill();
+    if (LevelUpPlayer() || counting) imagePlayerXP->fillAmount = playerBar.Fill();
 
     if (gold < static_cast<float>(new_gold)) {
         gold = std::min(gold + goldScale, static_cast<float>(new_gold));
@@ -113,20 +113,22 @@ void PageScoreProgress::OnUpdate() {
     }
 }
 
-void PageScoreProgress::LevelUpTank() {
-    if (!tankBar.LevelUp()) return;
+bool PageScoreProgress::LevelUpTank() {
+    if (!tankBar.LevelUp()) return false;
     ++tankCurrentLevel;
     ShowLevelUp(tankBar.Current(), tankCurrentLevel, *textTankXP, *textTankTitle, *textTankNewLevelInfo, *newTankLevel,
                 _leadTankRankID);
+    return true;
 }
 
-void PageScoreProgress::LevelUpPlayer() {
-    if (!playerBar.LevelUp()) return;
+bool PageScoreProgress::LevelUpPlayer() {
+    if (!playerBar.LevelUp()) return false;
     ++playerCurrentLevel;
     const DataLevelPlayer row = playerBar.Current();
     ShowLevelUp(row, playerCurrentLevel, *textPlayerXP, *textPlayerTitle, *textPlayerNewLevelInfo, *newPlayerRank,
                 _leadPlayerRankID);
     if (row.gold > 0) textPlayerNewLevelInfo->text += "Gold reward: " + ToText(row.gold) + "\n";
+    return true;
 }
 
 }  // namespace hb

@@ -54,8 +54,9 @@ public:
     void OnUpdate() override;
 
 private:
-    void LevelUpTank();
-    void LevelUpPlayer();
+    /// Whether the bar rose by a level.
+    bool LevelUpTank();
+    bool LevelUpPlayer();
 
     float soundDelay = 0;
     LevelCounter<DataLevelPlayer> playerBar;
