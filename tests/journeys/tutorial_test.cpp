@@ -85,11 +85,18 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
     player.Destroy(Newcomer::Structure(kEnemyGate), 20);
 
     // As the tour says: the towers first, then the base. The hints come when they come, and are followed.
+    // The towers must hurt the tank on the way, and the repair kit must mend it.
     bool usedAbility = false;
+    bool repaired = false;
     const auto followHints = [&] {
-        if (journey.SeesText("You are hit!")) {
+        if (!repaired && journey.SeesText("You are hit!")) {
             journey.Screenshot(shots + "-repair-hint");
+            const float hurt = Newcomer::Tank().health;
             journey.TapText("Repair");
+            journey.WaitForText("Well Done");
+            EXPECT_GT(Newcomer::Tank().health, hurt) << "the repair mended nothing";
+            EXPECT_FALSE(journey.SeesText("You are hit!"));
+            repaired = true;
         }
         if (journey.SeesText("Hit harder")) {
             journey.Screenshot(shots + "-abilities-hint");
@@ -108,6 +115,7 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
         journey.Wait(0.1f);
     }
     EXPECT_TRUE(usedAbility) << "the abilities hint never showed";
+    EXPECT_TRUE(repaired) << "the repair hint never showed";
     journey.WaitForText("Congratulation", 60);
     // The clock gives three minutes.
     EXPECT_LT(Time::Now() - start, 120);
