@@ -5,6 +5,7 @@
 #include "lounge/chests/page_loot_box.h"
 #include "lounge/tanks/my_tank_selector.h"
 #include "platform/scene/bindings.h"
+#include "platform/ui/canvas.h"
 
 namespace hb {
 namespace {
@@ -32,6 +33,11 @@ void PageBounty::GoldLootBox() {
 }
 
 void PageBounty::OnUpdate() {
+    // A chest that closes, or a claim that is refused, brings the carousel back while the page is still up.
+    const Ref<MyTankSelector> carousel = MyTankSelector::Instance;
+    if (carousel && carousel->canvasGroup && carousel->canvasGroup->interactable) {
+        carousel->Fade(false, kCarouselFadeSeconds);
+    }
     const bool dealing = pageMyLoot && pageMyLoot->object->IsActive();
     if (claim == Claim::Asked && dealing) claim = Claim::Dealing;
     // A refused or failed claim lets the lounge go, but the page is still open and holds it.
