@@ -1,6 +1,7 @@
 #include "lounge/score/page_score.h"
 
 #include "core/data/data.h"
+#include "core/data/data_match.h"
 #include "core/logging/debug.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
@@ -12,7 +13,6 @@
 #include "lounge/chests/chest_kinds.h"
 #include "lounge/chests/my_loot_slots.h"
 #include "lounge/portraits/render_boxes.h"
-#include "lounge/score/data_score.h"
 #include "lounge/score/page_score_progress.h"
 #include "lounge/shop/page_shop.h"
 #include "lounge/tanks/my_tank_selector.h"
