@@ -133,44 +133,39 @@ void BattleWorksAgain(GameJourney& journey, const std::string& name) {
         "the match to run again", [] { return InPhase(BitGame::Running) && !LoadingPageUp(); }, kLoadingSeconds + 20);
 }
 
-TEST(Journey, AClosedPortEndsInTheLounge) {
+/// A game server that fails in one way: the match is left on the loading page, and the next one runs. `error` is the
+/// error that the failure logs, `logged` a line that shows it happened; either may be empty.
+template <class Fault>
+void FaultEndsInTheLounge(Fault fault, const std::string& screenshot, const std::string& error,
+                          const std::string& logged) {
     GameJourney journey;
-    journey.ExpectError("Connecting to remote server");
-    journey.StandIn().Games().options.closedPort = true;
+    if (!error.empty()) journey.ExpectError(error);
+    fault(journey.StandIn().Games().options);
     journey.ToLounge();
     PressBattle(journey, kTwoTeams);
     journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
-    BattleWorksAgain(journey, "match-after-closed-port");
+    BattleWorksAgain(journey, screenshot);
+    if (!logged.empty()) EXPECT_TRUE(Logged(journey, logged));
+}
+
+TEST(Journey, AClosedPortEndsInTheLounge) {
+    FaultEndsInTheLounge([](auto& options) { options.closedPort = true; }, "match-after-closed-port",
+                         "Connecting to remote server", "");
 }
 
 TEST(Journey, ARejectedEntryEndsInTheLounge) {
-    GameJourney journey;
-    journey.StandIn().Games().options.rejectEntry = true;
-    journey.ToLounge();
-    PressBattle(journey, kTwoTeams);
-    journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
-    BattleWorksAgain(journey, "match-after-rejected-entry");
-    EXPECT_TRUE(Logged(journey, "Game entry rejected! [You have no seat in this match]"));
+    FaultEndsInTheLounge([](auto& options) { options.rejectEntry = true; }, "match-after-rejected-entry", "",
+                         "Game entry rejected! [You have no seat in this match]");
 }
 
 TEST(Journey, ASilentServerEndsInTheLounge) {
-    GameJourney journey;
-    journey.ExpectError("Connection timed out");
-    journey.StandIn().Games().options.silent = true;
-    journey.ToLounge();
-    PressBattle(journey, kTwoTeams);
-    journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
-    BattleWorksAgain(journey, "match-after-silent-server");
+    FaultEndsInTheLounge([](auto& options) { options.silent = true; }, "match-after-silent-server",
+                         "Connection timed out", "");
 }
 
 TEST(Journey, ALinkCutWhileLoadingEndsInTheLounge) {
-    GameJourney journey;
-    journey.StandIn().Games().options.cutWhileLoading = true;
-    journey.ToLounge();
-    PressBattle(journey, kTwoTeams);
-    journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
-    BattleWorksAgain(journey, "match-after-cut-while-loading");
-    EXPECT_TRUE(Logged(journey, "Connection has been gracefully closed"));
+    FaultEndsInTheLounge([](auto& options) { options.cutWhileLoading = true; }, "match-after-cut-while-loading", "",
+                         "Connection has been gracefully closed");
 }
 
 }  // namespace
