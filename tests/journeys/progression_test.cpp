@@ -238,6 +238,7 @@ TEST(Journey, BadRepliesChangeNothing) {
     const std::vector<Fault> faults = {{"refused", WebFault::Refuse(500), false},
                                        {"empty", WebFault::Replace(""), false},
                                        {"no chest", WebFault::Replace("{}"), false},
+                                       {"no JSON", WebFault::Replace("<html>Busy</html>"), false},
                                        {"a message", WebFault::Replace(R"({"msg": "Not now."})"), false},
                                        {"cut off", WebFault::CutShort(), true}};
 

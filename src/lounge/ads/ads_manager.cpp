@@ -6,6 +6,7 @@
 #include "core/logging/debug.h"
 #include "core/login/login.h"
 #include "core/settings.h"
+#include "core/web/lounge_reply.h"
 #include "core/web/lounge_request.h"
 #include "lounge/ads/shop_advert_combo.h"
 #include "lounge/chests/loot_cards.h"
@@ -158,18 +159,16 @@ Task<> AdsManager::Fetch(bool useOid) {
         Debug::LogWarning("EMPTY AdsManager" + forOid);
         co_return;
     }
-    const Json json = Json::Parse(*text);
-    const std::string msg = json.IsObject() && json.Find("msg") && json["msg"].IsString() ? json["msg"].AsString() : "";
-    if (!msg.empty()) {
-        Debug::LogWarning(msg);
-        co_return;
-    }
-    if (!json.IsObject() || !json.Find("lootBox") || !HasChestBalances(json["lootBox"])) {
+    const std::optional<Json> json = ReadLoungeReply(*text, "AdsManager.Fetch()" + forOid);
+    if (!json) co_return;
+    if (!json->Find("lootBox") || !HasChestBalances((*json)["lootBox"])) {
         Debug::LogWarning("AdsManager.Fetch() - the reply holds no chest" + forOid);
         co_return;
     }
+    const std::optional<DataMyLoot> chest = ReadReply<DataMyLoot>((*json)["lootBox"], "AdsManager.Fetch()" + forOid);
+    if (!chest) co_return;
     if (shopAdvertCombo) shopAdvertCombo->ShowIndex(ShopAdvertCombo::kClaimed);
-    if (PageLootBox::Instance) PageLootBox::Instance->OpenLootBox(ReadJson<DataMyLoot>(json["lootBox"]));
+    if (PageLootBox::Instance) PageLootBox::Instance->OpenLootBox(*chest);
 }
 
 void AdsManager::Reset() {

@@ -10,6 +10,7 @@
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
 #include "core/tables/tables.h"
+#include "core/web/lounge_reply.h"
 #include "core/web/lounge_request.h"
 #include "lounge/chests/chest_kinds.h"
 #include "lounge/chests/my_loot_slot.h"
@@ -177,11 +178,11 @@ Task<> MyLootSlots::RequestOpening(std::string _id, std::string action) {
         Log::Warning("EMPTY MyLootSlots.RequestOpening()");
         co_return;
     }
-    const auto reply = ReadJson<DataMyLoot>(Json::Parse(*text));
-    if (!reply.msg.empty()) {
-        Log::Info(reply.msg);
-        co_return;
-    }
+    const std::optional<Json> json = ReadLoungeReply(*text, "MyLootSlots.RequestOpening()");
+    const std::optional<DataMyLoot> read =
+        json ? ReadReply<DataMyLoot>(*json, "MyLootSlots.RequestOpening()") : std::nullopt;
+    if (!read) co_return;
+    const DataMyLoot& reply = *read;
     if (reply.open == PageLootBox::kJustOpened) {
         RemoveSlot(reply._id);
         if (PageLootBox::Instance) PageLootBox::Instance->OpenLootBox(reply);

@@ -5,6 +5,7 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/tables/tables.h"
+#include "core/web/lounge_reply.h"
 #include "core/web/lounge_request.h"
 #include "lounge/chests/chest_kinds.h"
 #include "lounge/chests/loot_cards.h"
@@ -98,18 +99,17 @@ Task<> PageLootBox::OpenRequest(std::string _id, uint16_t id, std::string path) 
         Debug::LogWarning("EMPTY PageLootBox.OpenRequest()");
         co_return giveUp();
     }
-    const Json json = Json::Parse(*text);
-    const auto reply = ReadJson<DataMyLoot>(json);
-    if (!reply.msg.empty()) {
-        Debug::Log(reply.msg);
-        co_return giveUp();
-    }
-    if (!HasChestBalances(json)) {
+    // A refusal, a body that is no JSON object or a value that does not fit changes nothing either.
+    const std::optional<Json> json = ReadLoungeReply(*text, "PageLootBox.OpenRequest()");
+    const std::optional<DataMyLoot> reply =
+        json ? ReadReply<DataMyLoot>(*json, "PageLootBox.OpenRequest()") : std::nullopt;
+    if (!reply) co_return giveUp();
+    if (!HasChestBalances(*json)) {
         Debug::LogWarning("PageLootBox.OpenRequest() - the reply holds no chest");
         co_return giveUp();
     }
     if (!_id.empty() && MyLootSlots::Instance) MyLootSlots::Instance->RemoveSlot(_id);
-    OpenLootBox(reply);
+    OpenLootBox(*reply);
 }
 
 void PageLootBox::OpenLootBox(const DataMyLoot& myLoot) {

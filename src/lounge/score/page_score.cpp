@@ -6,6 +6,7 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/tables/tables.h"
+#include "core/web/lounge_reply.h"
 #include "core/web/lounge_request.h"
 #include "game/game_x.h"
 #include "game/match/game_manager.h"
@@ -102,7 +103,18 @@ Task<> PageScore::Fetch() {
         if (serial == fetchSerial && object->IsActive()) Close();
         co_return;
     }
-    const auto score = ReadJson<DataScore>(Json::Parse(*text));
+    // A body that is no result at all is taken as an empty one.
+    std::optional<DataScore> read;
+    try {
+        read = ReadJson<DataScore>(Json::Parse(*text));
+    } catch (const JsonError& error) {
+        LogBadReply("PageScore.Fetch()", error.what());
+    }
+    if (!read) {
+        if (serial == fetchSerial && object->IsActive()) Close();
+        co_return;
+    }
+    const DataScore& score = *read;
     if (!score.msg.empty()) {
         Debug::Log(score.msg);
         if (serial != fetchSerial) co_return;

@@ -7,6 +7,7 @@
 #include "core/login/login_services.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "core/web/lounge_reply.h"
 #include "core/web/web_request.h"
 #include "game/game_x.h"
 #include "lounge/audio/audio_2d.h"
@@ -195,14 +196,16 @@ Task<> PageMySettings::Submit() {
         co_return;
     }
     // A refused name, or a reply with nothing in it, changes nothing and leaves the window open to try again.
-    const Json json = Trim(reply.text).empty() ? Json() : Json::Parse(reply.text);
-    const std::string msg = json.IsObject() && json.Find("msg") && json["msg"].IsString() ? json["msg"].AsString() : "";
-    if (!json.IsObject() || !msg.empty()) {
-        Debug::LogWarning(msg.empty() ? "EMPTY PageSettings.Submit()" : msg);
+    if (Trim(reply.text).empty()) {
+        Debug::LogWarning("EMPTY PageSettings.Submit()");
         buttonSave->SetActive(true);
         co_return;
     }
-    MergeJson(json, Data::user);
+    const std::optional<Json> json = ReadLoungeReply(reply.text, "PageSettings.Submit()");
+    if (!json || !MergeReply(*json, Data::user, "PageSettings.Submit()")) {
+        buttonSave->SetActive(true);
+        co_return;
+    }
     Data::user.msg.clear();
     Audio2D::PlayOneShot(kConfirmSound);
     Hide();

@@ -7,6 +7,7 @@
 #include "core/logging/debug.h"
 #include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_lounge.h"
+#include "core/web/lounge_reply.h"
 #include "core/web/lounge_request.h"
 #include "platform/io/records.h"
 #include "platform/scene/bindings.h"
@@ -57,13 +58,8 @@ Task<> WealthBar::Reload() {
                                            .errorSuffix = " WealthBar.Reload()",
                                            .giveUpText = "WealthBar.Reload - too many attempts"});
     if (!text || !IsAlive()) co_return;
-    MergeJson(Json::Parse(*text), Data::user);
-    if (Data::user.msg.empty()) {
-        Refresh();
-    } else {
-        Debug::Log(Data::user.msg);
-    }
-    Data::user.msg.clear();
+    const std::optional<Json> json = ReadLoungeReply(*text, "WealthBar.Reload()");
+    if (json && MergeReply(*json, Data::user, "WealthBar.Reload()")) Refresh();
 }
 
 void WealthBar::SetFriends(uint8_t value) {
