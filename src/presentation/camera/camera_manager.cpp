@@ -58,7 +58,7 @@ void CameraManager::Reset() {
     if (!Instance) return;
     CameraManager& self = *Instance;
     self.angle = kDefaultYaw;
-    self.isCameraTraveling = self.isGameActiveAndCameraSetup = self.hasFollowPose = false;
+    self.isCameraTraveling = self.isGameActiveAndCameraSetup = self.yeah = false;
     self.cameraTransform->SetPosition(kOrbitStart + kUp * self.cameraHeight);
     self.cameraTransform->LookAt(kOrbitFocus);
 }
@@ -86,8 +86,10 @@ void CameraManager::FaceAwayFromHome(TypeTeam team) {
 }
 
 void CameraManager::CameraSetup() {
-    hasFollowPose = true;
-    followOffset = YawRotation(angle) * kFollowOffset;
+    yeah = true;
+    const Vec3 offset = YawRotation(angle) * kFollowOffset;
+    cameraPositionX = offset.x;
+    cameraPositionZ = offset.z;
     cameraTransform->SetPosition(Behind({}));
     cameraTransform->SetEulerAngles({kPitch, angle, 0});
     ToMemory();
@@ -98,10 +100,10 @@ void CameraManager::CameraSetup() {
 
 void CameraManager::OnLateUpdate() {
     if (!cameraTransform->IsActive() || !isGameActiveAndCameraSetup || !TanksCanDrive()) {
-        if (!hasFollowPose) cameraTransform->RotateAround({}, kUp, Time::Delta() * rotationSpeed);
+        if (!yeah) cameraTransform->RotateAround({}, kUp, Time::Delta() * rotationSpeed);
         return;
     }
-    if (!hasFollowPose) CameraSetup();
+    if (!yeah) CameraSetup();
     if (isCameraTraveling) {
         ContinueTravel();
     } else if (tankTransform) {
@@ -110,17 +112,17 @@ void CameraManager::OnLateUpdate() {
 }
 
 void CameraManager::ContinueTravel() {
-    if (travel == Travel::AroundPosition) {
+    if (index == Travel::AroundPosition) {
         cameraTransform->RotateAround(position, kUp, Time::Delta() * rotationSpeed);
         return;
     }
-    const bool follows = travel == Travel::AfterTank && tankTransform;
+    const bool follows = index == Travel::AfterTank && tankTransform;
     const Vec3 goal = follows ? Behind(tankTransform->Position()) : WithY(position, cameraHeight);
     cameraTransform->SetPosition(Lerp(cameraTransform->Position(), goal, Time::Delta() * movementSpeed));
 }
 
 void CameraManager::StartTravel(Travel mode) {
-    travel = mode;
+    index = mode;
     isCameraTraveling = true;
 }
 

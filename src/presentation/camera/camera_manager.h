@@ -63,20 +63,23 @@ private:
     void StartTravel(Travel mode);
     void ContinueTravel();
     /// Where the camera stands when it follows something at this point.
-    Vec3 Behind(Vec3 point) const { return WithY(point + followOffset, cameraHeight); }
+    Vec3 Behind(Vec3 point) const { return {point.x + cameraPositionX, cameraHeight, point.z + cameraPositionZ}; }
 
     /// `Setup` has run for this match.
     bool isGameActiveAndCameraSetup = false;
-    /// It has left the opening orbit.
-    bool hasFollowPose = false;
-    Travel travel = Travel::ToPosition;
+    /// It has left the opening orbit: the follow pose is set for this match.
+    bool yeah = false;
+    /// How it travels.
+    Travel index = Travel::ToPosition;
     Vec3 position;
     Vec3 memoryPosition;
     Quat memoryRotation;
     float cameraHeight = 0;
     /// The team's yaw.
     float angle = kDefaultYaw;
-    Vec3 followOffset;
+    /// Where it stands from what it follows.
+    float cameraPositionX = 0;
+    float cameraPositionZ = 0;
 };
 
 }  // namespace hb

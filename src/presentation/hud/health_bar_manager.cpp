@@ -19,12 +19,14 @@ Color Allegiance(TypeTeam team) { return team == LocalPlayer::team ? Color{0, 1,
 
 /// The bar of an id, or null. A warning is given for a bar that was destroyed and, if there is a text for that, for an
 /// id without one.
-FloatingBarList* FindBar(uint8_t nid, std::string_view whenGone, std::string_view whenMissing = {}) {
+FloatingBarList* FindBar(uint8_t nid, std::string_view whenGone, std::string_view whenMissing = {},
+                         bool namesGoneId = true) {
     const auto entry = HealthBarManager::floatingBars.find(nid);
     const bool listed = entry != HealthBarManager::floatingBars.end();
     if (listed && entry->second.transform) return &entry->second;
     if (listed) {
-        Debug::LogWarning(fmt::format("{} transform is null for nid: {}", whenGone, nid));
+        Debug::LogWarning(namesGoneId ? fmt::format("{} transform is null for nid: {}", whenGone, nid)
+                                      : fmt::format("{} transform is null", whenGone));
     } else if (!whenMissing.empty() && HealthBarManager::Instance) {
         Debug::LogWarning(fmt::format("{} did not find nid: {}", whenMissing, nid));
     }
@@ -143,7 +145,7 @@ void HealthBarManager::SetOrientation(uint8_t nid, float x, float y, float z) {
 
 void HealthBarManager::SetOrientation(uint8_t nid, float x, float y, float z, float scale) {
     if (const auto* bar = FindBar(nid, " ::: REPORT ME ::: HealthBarManager.SetOrientation (scale)",
-                                  "HealthBarManager.SetOrientation (scale)")) {
+                                  "HealthBarManager.SetOrientation (scale)", false)) {
         bar->transform->SetLocalPosition({x, y, z});
         bar->transform->SetLocalScale({scale, scale, 1});
     }

@@ -36,6 +36,7 @@ void FollowPlayers::OnStart() {
 }
 
 void FollowPlayers::Refresh() {
+    index = 0;
     list->DestroyChildren();
     Interactable::OnEach([this](Interactable& each) {
         if (const auto* tank = dynamic_cast<InteractableTank*>(&each)) AddFollowPlayerToList(*tank);
@@ -52,6 +53,7 @@ void FollowPlayers::AddFollowPlayerToList(const InteractableTank& tank) {
     button.tankTransform = tank.object;
     button.backgroundImage->color = GameX::GetTeamColor(tank.team);
     MatchPortraits::Show(*button.tankImage, tank);
+    ++index;
 }
 
 }  // namespace hb

@@ -31,6 +31,8 @@ public:
     Template buttonTemplate;
     /// The parent of the buttons.
     Ref<SceneObject> list;
+    /// The buttons made since the last refresh.
+    uint8_t index = 0;
 
     void Refresh();
     void AddFollowPlayerToList(const InteractableTank& tank);

@@ -86,6 +86,8 @@ Task<> PageGameLeaderboard::FillOwnRow(LeaderboardPlayer player) {
     You->initialized = true;
     You->txtRank->text = "#" + ToText(RankOf(player.id));
     Fill(*You, player, LocalPlayer::tank);
+    // The own row keeps its team's colour even once the tank is gone.
+    You->backgroundImage->color = GameX::GetTeamColor(LocalPlayer::team, kTeamTintAlpha);
 }
 
 Task<> PageGameLeaderboard::FillTopRows(std::vector<LeaderboardPlayer> players) {

@@ -55,10 +55,11 @@ void PageGameResult::Build() {
         place[index]->SetActive(true);
     }
     pointsTimer = destructiblesTimer = Util::GetTime();
+    ready = true;
 }
 
 void PageGameResult::OnUpdate() {
-    if (Util::TimeDiff(pointsTimer) <= pointsUpdateInterval) return;
+    if (!ready || Util::TimeDiff(pointsTimer) <= pointsUpdateInterval) return;
     pointsTimer = Util::GetTime();
     for (const auto& element : elements) element->CountPoints();
 

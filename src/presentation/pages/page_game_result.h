@@ -34,6 +34,8 @@ private:
     void Build();
 
     bool init = false;
+    /// The elements are built.
+    bool ready = false;
     int32_t pointsTimer = 0;
     int32_t destructiblesTimer = 0;
 };
