@@ -7,12 +7,14 @@
 #include "abilities/catalogue/ability_nuke.h"
 #include "abilities/catalogue/ability_shot_spin.h"
 #include "abilities/catalogue/ability_stinger.h"
+#include "abilities/catalogue/ability_web.h"
 #include "abilities/framework/object_pool.h"
 #include "abilities/objects/mine.h"
 #include "abilities/objects/missile.h"
 #include "abilities/objects/shot.h"
 #include "abilities/objects/speed_area.h"
 #include "abilities/objects/sticky_gunn.h"
+#include "abilities/objects/web.h"
 #include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
 #include "game/tank/tank_move.h"
@@ -135,6 +137,23 @@ TEST_F(CatalogueTest, AStingerChainFillsItsTubes) {
     EXPECT_THAT(sizes, ElementsAre(2, 4, 4));
     const auto targets = stinger->GetDefaultTargets(false);
     EXPECT_EQ(targets[3], enemies[0]) << "three links: the first one twice";
+}
+
+TEST_F(CatalogueTest, WithItsUnlockAStingerAlsoAimsAtTheTargetableEnemiesInTheWebLaidOut) {
+    const Ref<InteractableTank> tank = Spawn(TypeTeam::A, {-20, 0, 0}, 7);
+    const Ref<InteractableTank> enemy = Spawn(TypeTeam::B, {-18, 0, 0});
+    RunFrames();
+    const Ref<Ability> stinger = AbilityOn(tank, "Stinger");
+    const Ref<AbilityWeb> web = AbilityOn(tank, "Web").As<AbilityWeb>();
+    stinger->stats.bitAbilityUnlock = BitAbilityUnlock::Level1;
+    Use(web, {});
+    RunFor(300);
+    ASSERT_THAT(web->Web->OverlappingTanks(), ElementsAre(enemy));
+    // One link, taken twice to fill the tubes, and the caught tank again.
+    EXPECT_THAT(stinger->GetDefaultTargets(false), ElementsAre(enemy, enemy, enemy));
+    Extensions::BitSet(enemy, BitInteractable::Stealth);
+    EXPECT_THAT(stinger->GetDefaultTargets(false), ElementsAre(enemy, enemy))
+        << "a stealthy tank stays in the chain, but the web adds only what can be aimed at";
 }
 
 TEST_F(CatalogueTest, TheLeechCountsHitsInARowOnOneTarget) {
