@@ -156,6 +156,31 @@ TEST_F(CatalogueTest, WithItsUnlockAStingerAlsoAimsAtTheTargetableEnemiesInTheWe
         << "a stealthy tank stays in the chain, but the web adds only what can be aimed at";
 }
 
+TEST_F(CatalogueTest, ASpinTurnsTwiceRoundAtItsRateOrThreeTimesWithItsUnlock) {
+    for (const auto& [unlock, limit] :
+         {std::pair{BitAbilityUnlock::None, 720.0f}, {BitAbilityUnlock::Level1, 1080.0f}}) {
+        SCOPED_TRACE(limit);
+        const Ref<InteractableTank> tank = Spawn(TypeTeam::A, {-20, 0, 0}, 4);
+        RunFrames();
+        const Ref<AbilityShotSpin> spin = AbilityOn(tank, "ShotSpin").As<AbilityShotSpin>();
+        spin->stats.bitAbilityUnlock = unlock;
+        ASSERT_GT(spin->stats.duration * AbilityShotSpin::kDegreesPerSecond, limit)
+            << "the spin, not the time, ends it";
+        Use(spin, {});
+        int elapsed = 0;
+        while (spin->State() == AbilityState::Activating && elapsed < 3000) {
+            RunFor(10);
+            elapsed += 10;
+        }
+        EXPECT_NEAR(spin->TotalRotation(), limit, 15);
+        EXPECT_NEAR(elapsed, 1000 * limit / AbilityShotSpin::kDegreesPerSecond, 40);
+        EXPECT_FALSE(tank->controlledExternal) << "the tank is driven again";
+        ObjectPool::Cleanup();
+        tank->object->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(CatalogueTest, TheLeechCountsHitsInARowOnOneTarget) {
     const Ref<InteractableTank> tank = Spawn(TypeTeam::A, {-20, 0, 0}, 9);
     const Ref<InteractableTank> first = Spawn(TypeTeam::B, kEnemyAt);
@@ -199,6 +224,12 @@ TEST_F(CatalogueTest, MinesAreLaidAndDetonatedAsTheServerSaysAndExtraEntriesAreI
     EXPECT_EQ(ShownInPool<Mine>(), 3);
     backDrop->Rpc_Mines({0, 0, 0, 0});
     EXPECT_EQ(ShownInPool<Mine>(), 0);
+    // Ten bits a coordinate: beyond -512 to 511 a place wraps round.
+    backDrop->Rpc_Mines({Mine::Pack({600, 0, -3}, 90)});
+    const Ref<SceneObject> wrapped = backDrop->mines[0]->object;
+    EXPECT_TRUE(wrapped->IsActive());
+    EXPECT_EQ(wrapped->Position(), Vec3(-424, 0, -3));
+    EXPECT_NEAR(wrapped->Yaw(), 90, 0.01);
 }
 
 TEST_F(CatalogueTest, ANukeLetOffEarlyBlastsAtTheSizeItReached) {
