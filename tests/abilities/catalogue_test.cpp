@@ -2,12 +2,17 @@
 #include "abilities/buffs/buff_gunn_sling.h"
 #include "abilities/buffs/buff_sticky_gunn.h"
 #include "abilities/catalogue/ability_back_drop.h"
+#include "abilities/catalogue/ability_electro_nova.h"
 #include "abilities/catalogue/ability_grabbing_hook.h"
+#include "abilities/catalogue/ability_heal_area.h"
 #include "abilities/catalogue/ability_leech.h"
+#include "abilities/catalogue/ability_meteor_strike.h"
 #include "abilities/catalogue/ability_nuke.h"
 #include "abilities/catalogue/ability_shot_spin.h"
+#include "abilities/catalogue/ability_sticky_gunn.h"
 #include "abilities/catalogue/ability_stinger.h"
 #include "abilities/catalogue/ability_web.h"
+#include "abilities/catalogue/area_ability.h"
 #include "abilities/framework/object_pool.h"
 #include "abilities/objects/mine.h"
 #include "abilities/objects/missile.h"
@@ -15,9 +20,11 @@
 #include "abilities/objects/speed_area.h"
 #include "abilities/objects/sticky_gunn.h"
 #include "abilities/objects/web.h"
+#include "game/input/local_player.h"
 #include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
 #include "game/tank/tank_move.h"
+#include "platform/render/effects/particle_system.h"
 #include "platform/scene/component_registry.h"
 #include "tests/abilities/pooled_objects.h"
 #include "tests/game/tank_fixture.h"
@@ -120,6 +127,45 @@ TEST_F(CatalogueTest, EveryAbilityOfTheTanksIsAKnownComponentType) {
         EXPECT_THAT(tank->abilities, SizeIs(InteractableTank::abilitiesToBeInitialize - 1)) << model;
         tank->object->Destroy();
         RunFrames();
+    }
+}
+
+struct MarkerCase {
+    const char* ability;
+    int model;
+    /// The range marker's particles.
+    std::function<Ref<SceneObject>(const Ref<Ability>&)> marker;
+    /// Whether the marker turns blue on the local player's side, or on the other side.
+    bool blueOnOwnSide = true;
+};
+
+const MarkerCase kMarkers[] = {
+    {"MeteorStrike", 1, [](auto& a) { return a.template As<AbilityMeteorStrike>()->fx->Find("UI"); }},
+    {"StunArea", 1, [](auto& a) { return a.template As<AreaAbility>()->effect->Find("FX"); }},
+    {"SlowArea", 4, [](auto& a) { return a.template As<AreaAbility>()->effect->Find("FX"); }},
+    {"StickyGunn", 3, [](auto& a) { return a.template As<AbilityStickyGunn>()->UI; }},
+    {"Nuke", 6, [](auto& a) { return a.template As<AbilityNuke>()->UI; }},
+    {"ElectroNova", 5, [](auto& a) { return Ref<SceneObject>(a.template As<AbilityElectroNova>()->pSys->object); }},
+    {"HealArea", 8, [](auto& a) { return a.template As<AbilityHealArea>()->fx->Find("UI"); }, false},
+};
+
+TEST_F(CatalogueTest, RangeMarkersAreBlueOnTheLocalPlayersSideAndTheHealAreaTheOtherWayRound) {
+    constexpr Color kBlue{0, 0, 1, 1};
+    LocalPlayer::team = TypeTeam::A;
+    for (const MarkerCase& each : kMarkers) {
+        for (const TypeTeam team : {TypeTeam::A, TypeTeam::B}) {
+            SCOPED_TRACE(std::string(each.ability) + (team == TypeTeam::A ? " of a team-mate" : " of an enemy"));
+            const Ref<InteractableTank> tank = Spawn(team, {-20, 0, 0}, each.model);
+            RunFrames();
+            const Ref<SceneObject> marker = each.marker(AbilityOn(tank, each.ability));
+            ASSERT_TRUE(marker);
+            const Ref<ParticleSystem> particles = marker->GetComponent<ParticleSystem>();
+            ASSERT_TRUE(particles);
+            EXPECT_EQ(particles->startColor == kBlue, (team == TypeTeam::A) == each.blueOnOwnSide);
+            ObjectPool::Cleanup();
+            tank->object->Destroy();
+            RunFrames();
+        }
     }
 }
 
