@@ -2,20 +2,29 @@
 #include "abilities/buffs/buff_gunn_sling.h"
 #include "abilities/buffs/buff_sticky_gunn.h"
 #include "abilities/catalogue/ability_back_drop.h"
+#include "abilities/catalogue/ability_electro_nova.h"
 #include "abilities/catalogue/ability_grabbing_hook.h"
+#include "abilities/catalogue/ability_heal_area.h"
 #include "abilities/catalogue/ability_leech.h"
+#include "abilities/catalogue/ability_meteor_strike.h"
 #include "abilities/catalogue/ability_nuke.h"
 #include "abilities/catalogue/ability_shot_spin.h"
+#include "abilities/catalogue/ability_sticky_gunn.h"
 #include "abilities/catalogue/ability_stinger.h"
+#include "abilities/catalogue/ability_web.h"
+#include "abilities/catalogue/area_ability.h"
 #include "abilities/framework/object_pool.h"
 #include "abilities/objects/mine.h"
 #include "abilities/objects/missile.h"
 #include "abilities/objects/shot.h"
 #include "abilities/objects/speed_area.h"
 #include "abilities/objects/sticky_gunn.h"
+#include "abilities/objects/web.h"
+#include "game/input/local_player.h"
 #include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
 #include "game/tank/tank_move.h"
+#include "platform/render/effects/particle_system.h"
 #include "platform/scene/component_registry.h"
 #include "tests/abilities/pooled_objects.h"
 #include "tests/game/tank_fixture.h"
@@ -121,6 +130,45 @@ TEST_F(CatalogueTest, EveryAbilityOfTheTanksIsAKnownComponentType) {
     }
 }
 
+struct MarkerCase {
+    const char* ability;
+    int model;
+    /// The range marker's particles.
+    std::function<Ref<SceneObject>(const Ref<Ability>&)> marker;
+    /// Whether the marker turns blue on the local player's side, or on the other side.
+    bool blueOnOwnSide = true;
+};
+
+const MarkerCase kMarkers[] = {
+    {"MeteorStrike", 1, [](auto& a) { return a.template As<AbilityMeteorStrike>()->fx->Find("UI"); }},
+    {"StunArea", 1, [](auto& a) { return a.template As<AreaAbility>()->effect->Find("FX"); }},
+    {"SlowArea", 4, [](auto& a) { return a.template As<AreaAbility>()->effect->Find("FX"); }},
+    {"StickyGunn", 3, [](auto& a) { return a.template As<AbilityStickyGunn>()->UI; }},
+    {"Nuke", 6, [](auto& a) { return a.template As<AbilityNuke>()->UI; }},
+    {"ElectroNova", 5, [](auto& a) { return Ref<SceneObject>(a.template As<AbilityElectroNova>()->pSys->object); }},
+    {"HealArea", 8, [](auto& a) { return a.template As<AbilityHealArea>()->fx->Find("UI"); }, false},
+};
+
+TEST_F(CatalogueTest, RangeMarkersAreBlueOnTheLocalPlayersSideAndTheHealAreaTheOtherWayRound) {
+    constexpr Color kBlue{0, 0, 1, 1};
+    LocalPlayer::team = TypeTeam::A;
+    for (const MarkerCase& each : kMarkers) {
+        for (const TypeTeam team : {TypeTeam::A, TypeTeam::B}) {
+            SCOPED_TRACE(std::string(each.ability) + (team == TypeTeam::A ? " of a team-mate" : " of an enemy"));
+            const Ref<InteractableTank> tank = Spawn(team, {-20, 0, 0}, each.model);
+            RunFrames();
+            const Ref<SceneObject> marker = each.marker(AbilityOn(tank, each.ability));
+            ASSERT_TRUE(marker);
+            const Ref<ParticleSystem> particles = marker->GetComponent<ParticleSystem>();
+            ASSERT_TRUE(particles);
+            EXPECT_EQ(particles->startColor == kBlue, (team == TypeTeam::A) == each.blueOnOwnSide);
+            ObjectPool::Cleanup();
+            tank->object->Destroy();
+            RunFrames();
+        }
+    }
+}
+
 TEST_F(CatalogueTest, AStingerChainFillsItsTubes) {
     GameManager::onBoarding = true;
     const Ref<InteractableTank> tank = Spawn(TypeTeam::A, {-20, 0, 0}, 7);
@@ -135,6 +183,48 @@ TEST_F(CatalogueTest, AStingerChainFillsItsTubes) {
     EXPECT_THAT(sizes, ElementsAre(2, 4, 4));
     const auto targets = stinger->GetDefaultTargets(false);
     EXPECT_EQ(targets[3], enemies[0]) << "three links: the first one twice";
+}
+
+TEST_F(CatalogueTest, WithItsUnlockAStingerAlsoAimsAtTheTargetableEnemiesInTheWebLaidOut) {
+    const Ref<InteractableTank> tank = Spawn(TypeTeam::A, {-20, 0, 0}, 7);
+    const Ref<InteractableTank> enemy = Spawn(TypeTeam::B, {-18, 0, 0});
+    RunFrames();
+    const Ref<Ability> stinger = AbilityOn(tank, "Stinger");
+    const Ref<AbilityWeb> web = AbilityOn(tank, "Web").As<AbilityWeb>();
+    stinger->stats.bitAbilityUnlock = BitAbilityUnlock::Level1;
+    Use(web, {});
+    RunFor(300);
+    ASSERT_THAT(web->Web->OverlappingTanks(), ElementsAre(enemy));
+    // One link, taken twice to fill the tubes, and the caught tank again.
+    EXPECT_THAT(stinger->GetDefaultTargets(false), ElementsAre(enemy, enemy, enemy));
+    Extensions::BitSet(enemy, BitInteractable::Stealth);
+    EXPECT_THAT(stinger->GetDefaultTargets(false), ElementsAre(enemy, enemy))
+        << "a stealthy tank stays in the chain, but the web adds only what can be aimed at";
+}
+
+TEST_F(CatalogueTest, ASpinTurnsTwiceRoundAtItsRateOrThreeTimesWithItsUnlock) {
+    for (const auto& [unlock, limit] :
+         {std::pair{BitAbilityUnlock::None, 720.0f}, {BitAbilityUnlock::Level1, 1080.0f}}) {
+        SCOPED_TRACE(limit);
+        const Ref<InteractableTank> tank = Spawn(TypeTeam::A, {-20, 0, 0}, 4);
+        RunFrames();
+        const Ref<AbilityShotSpin> spin = AbilityOn(tank, "ShotSpin").As<AbilityShotSpin>();
+        spin->stats.bitAbilityUnlock = unlock;
+        ASSERT_GT(spin->stats.duration * AbilityShotSpin::kDegreesPerSecond, limit)
+            << "the spin, not the time, ends it";
+        Use(spin, {});
+        int elapsed = 0;
+        while (spin->State() == AbilityState::Activating && elapsed < 3000) {
+            RunFor(10);
+            elapsed += 10;
+        }
+        EXPECT_NEAR(spin->TotalRotation(), limit, 15);
+        EXPECT_NEAR(elapsed, 1000 * limit / AbilityShotSpin::kDegreesPerSecond, 40);
+        EXPECT_FALSE(tank->controlledExternal) << "the tank is driven again";
+        ObjectPool::Cleanup();
+        tank->object->Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(CatalogueTest, TheLeechCountsHitsInARowOnOneTarget) {
@@ -180,6 +270,12 @@ TEST_F(CatalogueTest, MinesAreLaidAndDetonatedAsTheServerSaysAndExtraEntriesAreI
     EXPECT_EQ(ShownInPool<Mine>(), 3);
     backDrop->Rpc_Mines({0, 0, 0, 0});
     EXPECT_EQ(ShownInPool<Mine>(), 0);
+    // Ten bits a coordinate: beyond -512 to 511 a place wraps round.
+    backDrop->Rpc_Mines({Mine::Pack({600, 0, -3}, 90)});
+    const Ref<SceneObject> wrapped = backDrop->mines[0]->object;
+    EXPECT_TRUE(wrapped->IsActive());
+    EXPECT_EQ(wrapped->Position(), Vec3(-424, 0, -3));
+    EXPECT_NEAR(wrapped->Yaw(), 90, 0.01);
 }
 
 TEST_F(CatalogueTest, ANukeLetOffEarlyBlastsAtTheSizeItReached) {

@@ -1,8 +1,7 @@
 #include "abilities/catalogue/ability_shot.h"
 
-#include "abilities/framework/object_pool.h"
+#include "abilities/catalogue/launchers.h"
 #include "abilities/objects/shot.h"
-#include "game/layer_set.h"
 #include "game/tank/interactable_tank.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/bindings.h"
@@ -16,15 +15,13 @@ void AbilityShot::Describe(Bindings& bind) {
 
 void AbilityShot::OnLoad() {
     hitMask = tank->enemyMask;
-    for (int count = 0; count < stats.units; ++count) {
-        const Ref<Shot> shot = shotPrefab.Instantiate(ObjectPool::transform)->GetComponent<Shot>();
-        shot->object->SetLayer(LayerSet::Damage(tank->team));
+    shots = MakeProjectiles<Shot>(shotPrefab, stats.units, *tank);
+    for (const Ref<Shot>& shot : shots) {
         shot->nid = tank->nid;
         shot->team = tank->team;
         shot->amount = stats.damage;
         shot->range = stats.range;
         shot->ability = this;
-        shots.push_back(shot);
     }
 }
 

@@ -49,10 +49,12 @@ AbilityStinger::Targets AbilityStinger::GetDefaultTargets(bool /*hasTarget*/) {
         case 3: interactableTargets.push_back(interactableTargets[0]); break;
         default: break;
     }
-    // With the first unlock, the living enemy tanks caught in the tank's web join the targets.
+    // With the first unlock, the living enemy tanks caught in the tank's web join the targets, also those already in.
     if (HasAny(stats.bitAbilityUnlock, BitAbilityUnlock::Level1)) {
         for (const Ref<InteractableTank>& caught : WebbedTanks(*tank)) {
-            if (Extensions::IsAliveEnemy(caught, tank->team)) interactableTargets.push_back(caught);
+            if (Extensions::IsAliveEnemy(caught, tank->team) && Extensions::IsTargetable(caught)) {
+                interactableTargets.push_back(caught);
+            }
         }
     }
     return interactableTargets;

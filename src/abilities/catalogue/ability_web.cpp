@@ -128,7 +128,7 @@ void AbilityWeb::TearDown() {
 std::vector<Ref<InteractableTank>> WebbedTanks(const InteractableTank& tank) {
     constexpr std::uint8_t kWebId = 94;
     const Ref<AbilityWeb> ability = Ability::Find(tank.nid, kWebId).As<AbilityWeb>();
-    if (!ability || !ability->Web || !ability->Web->object->IsActiveInHierarchy()) return {};
+    if (!ability || !ability->Web || !ability->Web->IsActiveAndEnabled()) return {};
     return ability->Web->OverlappingTanks();
 }
 
