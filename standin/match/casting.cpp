@@ -82,6 +82,7 @@ void UseSecondary(World& world, Tank& tank, AbilitySlot& slot) {
 void CancelCasts(World& world, Tank& tank, CancelReason reason) {
     for (AbilitySlot& slot : tank.abilities) {
         if (slot.stage != Stage::Casting) continue;
+        if (reason == CancelReason::DamageTaken && !TraitsOf(slot).brokenByDamage) continue;
         world.Send(
             Command::Remote(Call::CancelCasting, tank.nid, slot.stats.id, Payload().Write<CancelReason>(reason)));
         if (TraitsOf(slot).alwaysFinishesCast) {

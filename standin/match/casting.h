@@ -11,7 +11,7 @@ enum class CancelReason : uint8_t { DamageTaken = 1, MoveOrder, CancelOrder, Dea
 /// Starts the ability if it is ready and has what it needs, and tells whether it did.
 bool UseAbility(World& world, Tank& tank, AbilitySlot& slot, Vec3 location);
 void UseSecondary(World& world, Tank& tank, AbilitySlot& slot);
-/// Ends whatever cast the tank has under way.
+/// Ends whatever cast the tank has under way; damage ends only the casts that it breaks.
 void CancelCasts(World& world, Tank& tank, CancelReason reason);
 /// Ends an active ability before its time.
 void FinishAbility(World& world, Tank& tank, AbilitySlot& slot);

@@ -27,7 +27,7 @@ const std::map<uint8_t, EffectRule>& EffectTable() {
         {43, {.reach = Nearest, .timing = Pulsed, .damage = true}},
         {44, {.reach = Targets, .timing = Flight, .damage = true}},
         {45, {.selfBits = state::kShield, .traits = {.endedByServer = true}}},
-        {46, {.move = Move::ToSpawn}},
+        {46, {.move = Move::ToSpawn, .traits = {.brokenByDamage = true}}},
         {47, {.reach = AroundLocation, .timing = Pulsed, .damage = true}},
         {48, {.reach = AroundLocation, .timing = Pulsed, .friends = true, .heal = true}},
         {49, {.reach = AroundLocation, .bits = state::kStunned}},

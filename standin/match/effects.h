@@ -10,6 +10,8 @@ struct EffectTraits {
     bool alwaysFinishesCast = false;
     /// Clients keep it active until they are told to end it.
     bool endedByServer = false;
+    /// Damage taken during its cast cancels it.
+    bool brokenByDamage = false;
 };
 
 EffectTraits TraitsOf(const AbilitySlot& slot);

@@ -1,5 +1,6 @@
 #include "standin/match/world.h"
 
+#include "standin/match/casting.h"
 #include "standin/match/driving.h"
 #include "standin/match/snapshot.h"
 
@@ -79,7 +80,12 @@ void World::Damage(Unit& victim, float amount, Unit& attacker) {
     SetHealth(victim, victim.health - amount);
     if (victim.health <= 0) {
         Destroy(victim, attacker);
-    } else if (Tank* tank = AsTank(&victim); tank != nullptr && tank->Has(state::kStealth)) {
+        return;
+    }
+    Tank* tank = AsTank(&victim);
+    if (tank == nullptr) return;
+    CancelCasts(*this, *tank, CancelReason::DamageTaken);
+    if (tank->Has(state::kStealth)) {
         std::erase_if(tank->statuses, [](const Status& status) { return (status.bits & state::kStealth) != 0; });
         ApplyStatuses(*tank);
     }

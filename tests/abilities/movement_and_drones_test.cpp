@@ -367,6 +367,19 @@ TEST_F(MovementAndDronesTest, AnAttackDroneBurstsWhenItsTargetDiesAndItsOldTimer
     EXPECT_EQ(store->DroneCount(), 3);
 }
 
+TEST_F(MovementAndDronesTest, AnAttackAtATargetThatIsGoneKeepsItsDrone) {
+    const Ref<InteractableTank> tank = Spawn(TypeTeam::A, kHome, 8);
+    const Ref<InteractableTank> enemy = Spawn(TypeTeam::B, {-20, 0, 20});
+    RunFrames();
+    RunFor(1600);
+    tank->OnShotTargetNid(enemy->nid);
+    // The server's word names an object that has gone meanwhile.
+    Use(AbilityOn(tank, "DroneOffense"), {0, 0});
+    RunFrames();
+    EXPECT_TRUE(SentDrones().empty());
+    EXPECT_EQ(tank->object->GetComponent<SaviourDroneRepository>()->DroneCount(), 3);
+}
+
 TEST_F(MovementAndDronesTest, ARepairDroneFindsTheFirstDamagedFriendAndShowsItsRepairOverIt) {
     const Ref<InteractableTank> tank = Spawn(TypeTeam::A, kHome, 8);
     const Ref<InteractableTank> friendly = Spawn(TypeTeam::A, {-10, 0, -8});

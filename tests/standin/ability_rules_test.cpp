@@ -93,6 +93,28 @@ TEST_F(AbilityRules, EveryAbilityIsAnsweredAndEndsAsClientsExpect) {
     }
 }
 
+TEST_F(AbilityRules, DamageBreaksOnlyTheCastsMeantToBeBroken) {
+    struct Expected {
+        uint8_t id;
+        uint8_t kind;
+        AbilitySlot::Stage stage;
+        std::vector<int32_t> calls;
+    };
+    for (const Expected& each :
+         {Expected{46, 1, AbilitySlot::Stage::Ready, {7, 2}}, Expected{98, 6, AbilitySlot::Stage::Casting, {7}}}) {
+        SCOPED_TRACE(int{each.id});
+        Open({each.kind});
+        auto [tank, slot] = Carrier(each.id);
+        ASSERT_NE(tank, nullptr);
+        world->TakeCommands();
+        ASSERT_TRUE(UseAbility(*world, *tank, *slot, {}));
+        Run(*tank, slot->stats.casttime / 2);
+        world->Damage(*tank, 10, *enemy);
+        EXPECT_EQ(slot->stage, each.stage);
+        EXPECT_EQ(Calls(world->TakeCommands(), each.id), each.calls);
+    }
+}
+
 TEST_F(AbilityRules, ACloakEndsAndTheTankFiresAgain) {
     Open({1, 9});
     for (const uint8_t id : {42, 35}) {

@@ -16,7 +16,8 @@ bool AbilityDroneOffense::IsUsable() {
 
 void AbilityDroneOffense::OnTarget(Interactable* target) {
     PlayTriggerAnimation();
-    if (!SaviourDroneRepository::HasDrone(droneRepository)) return;
+    // A target that is gone by the time the use arrives would only waste a drone.
+    if (target == nullptr || !SaviourDroneRepository::HasDrone(droneRepository)) return;
     const Ref<SaviourDrone> drone = droneRepository->UseDrone().As<SaviourDrone>();
     if (!drone) return;
     PlayCue(object);
