@@ -1,6 +1,7 @@
 #include "platform/io/local_files.h"
 
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +33,7 @@ HB_RECORD(CachedRow, name, value, list)
 int InChild(const std::function<int()>& part) {
     std::fflush(nullptr);
     const pid_t child = fork();
+    if (child < 0) return -1;
     if (child == 0) _exit(part());
     int status = 0;
     waitpid(child, &status, 0);
@@ -89,20 +91,23 @@ TEST(LocalFiles, AProcessKilledWhileSavingLeavesAWholeOldOrNewFile) {
         ASSERT_EQ(pipe(ready), 0);
         std::fflush(nullptr);
         const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
         if (writer == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             // Says when the first save is whole, then saves the two versions by turns until it is killed.
             for (int count = 0;; ++count) {
                 std::ignore = LocalFiles::Write(path, version(count % 2 == 0 ? 'b' : 'a'));
                 if (count == 0) std::ignore = write(ready[1], "!", 1);
             }
         }
+        // Closed here, so that a writer that dies early ends the wait.
+        close(ready[1]);
         char signal = 0;
         ASSERT_EQ(read(ready[0], &signal, 1), 1);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
         close(ready[0]);
-        close(ready[1]);
 
         const std::string kept = LocalFiles::Read(path).value_or("");
         ASSERT_TRUE(kept == version('a') || kept == version('b'))
