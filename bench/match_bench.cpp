@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "backend/coordinator/game_coordinator.h"
 #include "bench/bench_player.h"
@@ -16,6 +15,7 @@
 #include "game/match/game_manager.h"
 #include "lounge/start/button_battle_ground.h"
 #include "platform/io/build_info.h"
+#include "platform/io/local_files.h"
 #include "platform/render/quality.h"
 #include "platform/render/rendering.h"
 
@@ -68,13 +68,13 @@ void WriteData(const std::filesystem::path& folder, int tanksEachTeam) {
     std::filesystem::create_directories(folder);
     std::filesystem::copy(source, folder, std::filesystem::copy_options::recursive);
     const std::filesystem::path file = folder / "arenas.json";
-    Json arenas = Json::Parse((std::stringstream() << std::ifstream(file).rdbuf()).str());
+    Json arenas = Json::Parse(LocalFiles::Read(file).value());
     for (Json& arena : arenas.AsArray()) {
         if (arena["id"].AsInteger() != kArena) continue;
         arena.Set("players", tanksEachTeam);
         arena.Set("totalPlayers", arena["teams"].AsInteger() * tanksEachTeam);
     }
-    std::ofstream(file) << arenas.Dump();
+    if (!LocalFiles::Write(file, arenas.Dump())) throw std::runtime_error("Cannot write " + file.string());
 }
 
 /// Where both runs keep their data, in the system's temporary folder, and deleted with this object.

@@ -1,13 +1,13 @@
 #include "platform/application.h"
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_device.h"
 #include "platform/input/input.h"
 #include "platform/install.h"
+#include "platform/io/local_files.h"
 #include "platform/io/log.h"
 #include "platform/render/gl/frame_renderer.h"
 #include "platform/render/gl/window.h"
@@ -77,10 +77,10 @@ Bitmap Application::Screenshot() {
     return state->renderer.ReadScreen();
 }
 
-void Application::SaveScreenshot(const std::filesystem::path& file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    std::ofstream stream(file, std::ios::binary);
-    if (!(stream << Screenshot().EncodePng() << std::flush)) throw std::runtime_error("Cannot write " + file.string());
+Bitmap Application::SaveScreenshot(const std::filesystem::path& file) {
+    Bitmap picture = Screenshot();
+    if (!LocalFiles::Write(file, picture.EncodePng())) throw std::runtime_error("Cannot write " + file.string());
+    return picture;
 }
 
 void Application::SetTextInput(bool on) { gl::Window::SetTextInput(on); }

@@ -33,8 +33,8 @@ public:
     void SetDrawing(bool on);
     /// Draws the present state and returns the screen.
     Bitmap Screenshot();
-    /// Saves `Screenshot()` as a PNG file, making its folder when needed.
-    void SaveScreenshot(const std::filesystem::path& file);
+    /// Saves `Screenshot()` as a PNG file, making its folder when needed, and returns it. Throws when it cannot.
+    Bitmap SaveScreenshot(const std::filesystem::path& file);
 
     /// Shows or hides the on-screen keyboard, where the device has one. Text is typed only while it is on.
     static void SetTextInput(bool on);

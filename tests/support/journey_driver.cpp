@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/io/build_info.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -231,11 +229,8 @@ void JourneyDriver::PressKey(Key key) {
 Bitmap JourneyDriver::Screenshot(const std::string& name) {
     const std::filesystem::path file =
         std::filesystem::path(BuildInfo::kSourceFolder) / "build/screenshots" / (name + ".png");
-    std::filesystem::create_directories(file.parent_path());
     Canvas::UpdateLayouts();
-    Bitmap picture = application.Screenshot();
-    EXPECT_TRUE(std::ofstream(file, std::ios::binary) << picture.EncodePng()) << "Cannot write " << file;
-    return picture;
+    return application.SaveScreenshot(file);
 }
 
 }  // namespace hb

@@ -38,6 +38,15 @@ std::error_code WriteAll(int file, std::string_view bytes) {
     return fdatasync(file) == 0 ? std::error_code() : LastError();
 }
 
+/// Makes a rename outlast a power cut. The new file is already in place, so a folder that cannot be synced (some file
+/// systems refuse) costs only that, and is not a failed write.
+void SyncFolder(const fs::path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
 std::error_code WriteAndRename(const fs::path& aside, const fs::path& path, std::string_view bytes) {
     std::error_code error;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
@@ -47,6 +56,7 @@ std::error_code WriteAndRename(const fs::path& aside, const fs::path& path, std:
     error = WriteAll(file, bytes);
     if (close(file) != 0 && !error) error = LastError();
     if (!error) fs::rename(aside, path, error);
+    if (!error) SyncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
     return error;
 }
 

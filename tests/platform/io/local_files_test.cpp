@@ -1,9 +1,17 @@
 #include "platform/io/local_files.h"
 
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <random>
+#include <set>
+#include <thread>
 
 #include "platform/io/cache_serializer.h"
 #include "platform/io/local_store.h"
@@ -21,22 +29,93 @@ struct CachedRow {
 };
 HB_RECORD(CachedRow, name, value, list)
 
-TEST(LocalFiles, AFullDiskLeavesTheOldFileWholeAndNothingBesideIt) {
+/// Runs `part` in a process of its own, which ends with the code that `part` returns, and gives that code.
+int InChild(const std::function<int()>& part) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) _exit(part());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(LocalFiles, AFullDiskLeavesEveryEarlierFileWholeAndNothingBesideThem) {
     const TempDataFolder folder;
-    const auto path = folder.path / "Skins/table.dat";
-    ASSERT_TRUE(LocalFiles::Write(path, "old"));
+    const auto table = folder.path / "tanks.dat";
+    ASSERT_TRUE(LocalFiles::Write(table, "old table"));
+    LocalStore::SetString("MyEmail", "a@b");
+    const std::optional<std::string> preferences = LocalFiles::Read(folder.path / "preferences.json");
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{1 << 20, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool written = LocalFiles::Write(path, std::string(2 << 20, 'x'));
-    setrlimit(RLIMIT_FSIZE, &usual);
+    // A file-size limit fails writes as a full disk does, and only in the child.
+    const int written = InChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tight{1 << 20, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &tight) != 0) return 9;
+        const std::string big(2 << 20, 'x');
+        const bool tableWritten = LocalFiles::Write(table, big);
+        LocalStore::SetString("MyEmail", big);
+        // The store keeps the new value for this run.
+        return (tableWritten ? 1 : 0) + (LocalStore::GetString("MyEmail") == big ? 0 : 2);
+    });
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(LocalFiles::Read(path), "old");
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(path.parent_path())), 1);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(LocalFiles::Read(table), "old table");
+    EXPECT_EQ(LocalFiles::Read(folder.path / "preferences.json"), preferences);
+    EXPECT_THAT(FilesIn(folder.path), testing::ElementsAre("preferences.json", "tanks.dat"));
+}
+
+TEST(LocalFiles, AProcessKilledWhileSavingLeavesAWholeOldOrNewFile) {
+    const TempDataFolder folder;
+    const auto path = folder.path / "Skins/skins.dat";
+    // Each version fills the file with one letter, so a torn file mixes letters or is short.
+    const auto version = [](char letter) { return std::string(1 << 19, letter); };
+    ASSERT_TRUE(LocalFiles::Write(path, version('o')));
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(LocalFiles::Write(path, version('a')));
+    const auto oneWrite = std::chrono::steady_clock::now() - before;
+
+    std::mt19937 random(36);
+    std::uniform_int_distribution<int64_t> delay(
+        0, 3 * std::chrono::duration_cast<std::chrono::microseconds>(oneWrite).count());
+    std::set<char> seen;
+    for (int round = 0; round < 30; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        std::fflush(nullptr);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // Says when the first save is whole, then saves the two versions by turns until it is killed.
+            for (int count = 0;; ++count) {
+                std::ignore = LocalFiles::Write(path, version(count % 2 == 0 ? 'b' : 'a'));
+                if (count == 0) std::ignore = write(ready[1], "!", 1);
+            }
+        }
+        // Closed here, so that a writer that dies early ends the wait.
+        close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(ready[0]);
+
+        const std::string kept = LocalFiles::Read(path).value_or("");
+        ASSERT_TRUE(kept == version('a') || kept == version('b'))
+            << "round " << round << ": " << kept.size() << " bytes";
+        seen.insert(kept.front());
+    }
+    // The kills fell at different points of the turns.
+    EXPECT_EQ(seen, (std::set<char>{'a', 'b'}));
 }
 
 TEST(LocalStore, ValuesSurviveAReloadAndAWrongTypeGivesTheFallback) {
