@@ -62,7 +62,12 @@ void CanvasLounge::CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to, float s
         from->alpha = opening ? 0 : 1;
         to->interactable = true;
         to->alpha = 1;
-        if (!opening) CanvasManager::ReleaseSwipe();
+        // An open sub-page holds the lock whatever ended it meanwhile, or it could not be closed again.
+        if (opening) {
+            CanvasManager::swipeDirection = SwipeDirection::Locked;
+        } else {
+            CanvasManager::ReleaseSwipe();
+        }
     });
     to->object->SetActive(true);
 }

@@ -28,7 +28,6 @@ void PageSystemStatus::OnEnable() { InvokeRepeating("ReLogin", kFirstRetrySecond
 void PageSystemStatus::ShowNote(const std::string& message) {
     if (!message.empty()) lastMessage = message;
     text->text = lastMessage;
-    buttonUpdate->SetActive(false);
     object->SetActive(true);
 }
 

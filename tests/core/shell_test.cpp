@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "app/component_types.h"
+#include "core/shell/canvas_hack.h"
+#include "core/shell/countdown.h"
+#include "core/shell/device_fitting.h"
+#include "core/shell/page_message_box.h"
+#include "platform/application.h"
+#include "platform/render/screen.h"
+#include "platform/scene/template.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widgets/button.h"
+#include "tests/support/frames.h"
+#include "tests/support/log_capture.h"
+
+namespace hb {
+namespace {
+
+using testing::ElementsAre;
+
+class Shell : public testing::Test {
+protected:
+    Shell() { app.SetDrawing(false); }
+    ~Shell() override { Time::SetScale(1); }
+
+    LogCapture log;
+    Application app{{.offscreen = true}};
+};
+
+class MessageBoxes : public Shell {
+protected:
+    MessageBoxes() {
+        RegisterComponentTypes();
+        Template::Load("Overlay/PageMessageBox").Instantiate(SceneObject::Create("Overlay"));
+        RunFrames();
+        box = PageMessageBox::Instance;
+    }
+
+    std::vector<size_t> ShownButtons() const {
+        std::vector<size_t> shown;
+        for (size_t index = 0; index < box->buttons.size(); ++index) {
+            if (box->buttons[index]->object->IsActive()) shown.push_back(index);
+        }
+        return shown;
+    }
+    void Press(size_t button) { box->buttons[button]->onClick.Raise(); }
+
+    Ref<PageMessageBox> box;
+    std::vector<std::string> pressed;
+    MessageBoxClickAction Record(std::string what) {
+        return [this, what](const std::string& id) { pressed.push_back(what + ":" + id); };
+    }
+};
+
+TEST_F(MessageBoxes, TheActionsGoToTheShownButtonsInOrderAndLeaveNothingForTheNextBox) {
+    box->Show({._id = "x", .onClick0 = Record("zero"), .onClick1 = Record("one"), .buttonActive = {1, 4}});
+    EXPECT_THAT(ShownButtons(), ElementsAre(1, 4));
+    Press(1);
+    Press(4);
+    EXPECT_THAT(pressed, ElementsAre("zero:x", "one:x"));
+
+    // A box with only the second action puts it on its first shown button; button 1 keeps nothing of the last box.
+    pressed.clear();
+    box->Show({._id = "y", .onClick1 = Record("one"), .buttonActive = {1, 3}});
+    EXPECT_THAT(ShownButtons(), ElementsAre(1, 3));
+    Press(1);
+    EXPECT_THAT(pressed, ElementsAre("one:y"));
+    EXPECT_TRUE(box->IsShown());
+    // A button without an action only closes the box.
+    Press(3);
+    EXPECT_THAT(pressed, ElementsAre("one:y"));
+    EXPECT_FALSE(box->IsShown());
+}
+
+TEST_F(MessageBoxes, OutsideTapsAndTheTimeScaleFollowTheBox) {
+    Time::SetScale(0.5F);
+    box->Show({.timeScale = 0, .buttonActive = {0}, .disableOutsideClickToClose = true});
+    EXPECT_EQ(Time::Scale(), 0);
+    box->Close();
+    EXPECT_TRUE(box->IsShown());
+
+    // Shown over the first, it closes on a tap outside, presses its okay once and gives back the scale from before.
+    box->Show({.onClick0 = Record("okay"), .buttonActive = {0}, .closeSameAsOkay = true});
+    box->Close();
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_THAT(pressed, ElementsAre("okay:"));
+    EXPECT_EQ(Time::Scale(), 0.5F);
+}
+
+TEST_F(Shell, TheCountdownWritesTheTimeLeftIntoTheTextsThatStillExist) {
+    const Ref<SceneObject> root = SceneObject::Create("Countdown");
+    root->AddComponent<Countdown>();
+    std::vector<Ref<Text>> texts;
+    for (const bool keep : {false, false, true}) {
+        const Ref<SceneObject> label = SceneObject::Create("Label", root.Get());
+        texts.push_back(label->AddComponent<Text>());
+        label->AddComponent<TimeCountdown>()->doNotDelete = keep;
+    }
+    Countdown::secondsUntil = 3725;
+    RunFrames();
+    EXPECT_EQ(texts[0]->text, "1h 2m 5s");
+    RunFor(1000);
+    EXPECT_EQ(texts[2]->text, "1h 2m 4s");
+
+    texts[1]->object->Destroy();
+    RunFrames();
+    Countdown::secondsUntil = 59.5F;
+    RunFor(1000);
+    EXPECT_EQ(texts[0]->text, "59s");
+    // After the last second the texts keep it until the time is set again.
+    Countdown::secondsUntil = 2;
+    RunFor(5000);
+    EXPECT_EQ(texts[0]->text, "1s");
+
+    Countdown::Instance->Clear();
+    EXPECT_THAT(Countdown::textCountdowns, ElementsAre(texts[2]));
+}
+
+TEST_F(Shell, EachBandOfScreenShapesGetsItsOwnCorrections) {
+    struct Case {
+        int width, height;
+        float rotate;
+        int32_t garage;
+        Vec2 zoom;
+        float startY;
+    };
+    const Ref<SceneObject> page = SceneObject::Create("Page");
+    const Ref<Rect> rect = page->AddComponent<Rect>();
+    for (const auto& [width, height, rotate, garage, zoom, startY] :
+         {Case{1080, 2340, 340, 400, {-450, 370}, 33}, Case{1080, 1920, 180, 316, {-484, 262}, 147},
+          Case{1000, 1600, 140, 316, {-500, 252}, 191}, Case{1536, 2048, 100, 316, {-503, 223}, 222},
+          Case{1440, 2160, 0, 316, {0, 0}, -7}}) {
+        Screen::SetSize(width, height);
+        rect->SetAnchoredY(-7);
+        EXPECT_EQ(CanvasHack::PageRotate(0), rotate) << height;
+        EXPECT_EQ(CanvasHack::CanvasLounge(), zoom) << height;
+        CanvasHack::PageStart(rect);
+        EXPECT_EQ(rect->AnchoredPosition().y, startY) << height;
+        rect->SetAnchoredY(-7);
+        EXPECT_EQ(CanvasHack::PageGarage(rect), garage) << height;
+    }
+}
+
+TEST_F(Shell, TheDragThresholdFollowsTheScreensDensity) {
+    for (const auto& [dpi, pixels] : {std::pair{420.0F, 34}, {0.0F, 0}, {181.25F, 14}}) {
+        Screen::SetDpi(dpi);
+        SceneObject::Create("Events")->AddComponent<DragThreshold>();
+        RunFrames();
+        EXPECT_EQ(EventSystem::pixelDragThreshold, pixels) << dpi;
+    }
+}
+
+}  // namespace
+}  // namespace hb
