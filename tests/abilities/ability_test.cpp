@@ -165,6 +165,32 @@ TEST_F(AbilityTest, ThePoolReusesTheFirstFreeInstanceUntilTheMatchEnds) {
     EXPECT_EQ(ObjectPool::transform->ChildCount(), 0) << "pooled instances and shells are gone";
 }
 
+TEST_F(AbilityTest, TheRegistryHoldsOneAbilityForEachKeyInTheOrderTheKeysCameIn) {
+    // 3 before 12, although "12_" sorts before "3_".
+    GCTankSpawn third = Record(TypeTeam::A, {-20, 0, 0});
+    third.nid = 3;
+    GCTankSpawn twelfth = Record(TypeTeam::B, {20, 0, 0});
+    twelfth.nid = 12;
+    const Ref<InteractableTank> gone = Spawn(third);
+    Spawn(twelfth);
+    gone->object->Destroy();
+    RunFrames();
+    const Ref<InteractableTank> back = Spawn(third);
+    RunFrames();
+
+    std::vector<std::uint8_t> nids;
+    for (const Ability::Registration& entry : Ability::abilities) {
+        nids.push_back(entry.tankNid);
+        if (entry.tankNid == 3) EXPECT_EQ(entry.ability->tank, back) << "the newer ability takes the key";
+    }
+    const std::ptrdiff_t size = std::count(nids.begin(), nids.end(), 3);
+    ASSERT_GT(size, 0);
+    ASSERT_EQ(std::ssize(nids), 2 * size);
+    EXPECT_EQ(std::count(nids.begin(), nids.begin() + size, 3), size);
+    EXPECT_EQ(std::count(nids.begin() + size, nids.end(), 12), size);
+    EXPECT_EQ(Ability::Find(3, Ability::abilities.front().id)->tank, back);
+}
+
 TEST(AbilityTiers, RowsAddUpAndThoseWithoutAPartnerAreLeftOut) {
     const DataAbility row{.damage = 10,
                           .charges = 1,

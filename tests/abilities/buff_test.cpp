@@ -4,6 +4,7 @@
 #include "abilities/objects/mine.h"
 #include "abilities/objects/missile.h"
 #include "abilities/objects/shot.h"
+#include "game/interactable/interactable_state.h"
 #include "game/layer_set.h"
 #include "game/match/game_manager.h"
 #include "game/tank/tank_move.h"
@@ -42,6 +43,49 @@ TEST_F(BuffTest, ScalesDamageUntilItsTimeIsUpOrItsTargetDies) {
     tank->OnBitInteractable(BitInteractable::Dead);
     RunFrames();
     EXPECT_FALSE(lasting);
+}
+
+TEST_F(BuffTest, OnlyTheServerSlowsStunsAndHurtsOnceASecondCatchingUpAfterALongFrame) {
+    for (const bool server : {true, false}) {
+        SCOPED_TRACE(server ? "server" : "client");
+        GameManager::onBoarding = server;
+        const Ref<InteractableTank> target = Spawn(TypeTeam::A, {20, 0, 0});
+        const Ref<Buff> buff = target->object->AddComponent<Buff>();
+        buff->DamagePerSecond = 5;
+        buff->MoveSpeedFactor = 0.5f;
+        buff->Stun = true;
+        buff->Duration = 5;
+        const float start = target->health;
+        std::vector<float> lost;
+        const auto note = [&] { lost.push_back(start - target->health); };
+        RunFor(900);
+        note();
+        EXPECT_EQ(target->move->SpeedMultiplier(), server ? 0.5f : 1);
+        EXPECT_EQ(Extensions::IsStunned(target), server);
+        RunFor(200);
+        note();
+        // One frame of two seconds of game time: the missed ticks follow one a frame.
+        Time::SetScale(8);
+        RunFrames(1, 250);
+        Time::SetScale(1);
+        note();
+        RunFrames();
+        note();
+        RunFrames();
+        note();
+        RunFor(2000);
+        EXPECT_TRUE(buff) << "its timer counts real milliseconds";
+        RunFor(2000);
+        EXPECT_FALSE(buff);
+        EXPECT_FALSE(Extensions::IsStunned(target));
+        EXPECT_EQ(target->move->SpeedMultiplier(), 1);
+        if (server) {
+            EXPECT_THAT(lost, ElementsAre(0, 5, 10, 15, 15));
+        } else {
+            EXPECT_THAT(lost, ElementsAre(0, 0, 0, 0, 0));
+        }
+    }
+    GameManager::onBoarding = false;
 }
 
 TEST_F(BuffTest, ABubbleLiftsItsTankAndBurstsOnce) {

@@ -36,7 +36,7 @@ void Buff::AffectTarget() {
 void Buff::AffectTank() {
     if (!Instigator) Instigator = tank;
     if (!isServer()) return;
-    speedModifier = tank->move->AddSpeedModifier(MoveSpeedFactor);
+    if (tank->move) speedModifier = tank->move->AddSpeedModifier(MoveSpeedFactor);
     if (Stun) Extensions::BitSet(tank, BitInteractable::Stunned);
 }
 

@@ -16,7 +16,8 @@ void BuffStickyGunn::SetUp() {
 }
 
 void BuffStickyGunn::OnTick() {
-    if (tank && Length(Flat(object->Position() - origin)) > MaxDistance) tank->move->TransitToPosition(origin);
+    if (tank && tank->move && SqrLength(Flat(object->Position() - origin)) > MaxDistance * MaxDistance)
+        tank->move->TransitToPosition(origin);
 }
 
 void BuffStickyGunn::TearDown() {

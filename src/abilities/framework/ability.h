@@ -32,7 +32,9 @@ public:
         Ref<Ability> ability;
     };
 
-    /// The abilities of every tank in the match, in the order in which they registered.
+    /// The abilities of every tank in the match, one for each key of tank network id and ability id (written "12_44"
+    /// for ability 44 of tank 12). It is walked in the order in which the keys first registered; an ability that
+    /// registers under a key already taken replaces the earlier one in its place.
     static inline std::vector<Registration> abilities;
     /// The local tank's buttons, by ability id.
     static inline std::map<std::uint8_t, Ref<ButtonAbility>> buttons;

@@ -22,7 +22,8 @@ bool Ability::OnRpc(const RpcCall& call) {
         case RpcMethod::RequestAbilityState: return call.Invoke(this, &Ability::RequestAbilityState);
         case RpcMethod::RPCMulticastActionUse: return call.Invoke(this, &Ability::RPCMulticastActionUse);
         case RpcMethod::RPCServerActionUse: return call.Invoke(this, &Ability::RPCServerActionUse);
-        case RpcMethod::ServerCancelCasting: return call.Invoke(this, &Ability::ServerCancelCasting);
+        // A request for the game server: a client that receives one has nothing to do, and must not send it on.
+        case RpcMethod::ServerCancelCasting: return true;
         default: return NetworkObject::OnRpc(call);
     }
 }

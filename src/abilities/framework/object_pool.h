@@ -19,6 +19,10 @@ public:
     /// One template for each kind of sub-ability, in a file named after its class.
     std::vector<Template> SubAbilityPrefabs;
 
+    /// The sub-ability templates of the scene's pool; null when there is none.
+    static const std::vector<Template>* InstanceSubAbilityPrefabs() {
+        return instance ? &instance->SubAbilityPrefabs : nullptr;
+    }
     /// Activates the template's first inactive instance, as it was left, or makes a new one.
     static Ref<SceneObject> SpawnPrefab(const Template& prefab);
     /// At the end of a match: tears down every ability and destroys every pooled instance.

@@ -19,8 +19,9 @@ Ref<SubAbility> SubAbility::Get(const std::string& kind) {
     }
     const auto cached = std::ranges::find(prefabCache, kind, &CachedPrefab::kind);
     Template prefab = cached != prefabCache.end() ? cached->prefab : Template();
-    if (!prefab && ObjectPool::instance) {
-        for (const Template& candidate : ObjectPool::instance->SubAbilityPrefabs) {
+    const std::vector<Template>* templates = ObjectPool::InstanceSubAbilityPrefabs();
+    if (!prefab && templates != nullptr) {
+        for (const Template& candidate : *templates) {
             if (candidate.Path().ends_with("/" + kind)) {
                 prefab = candidate;
                 prefabCache.push_back({kind, prefab});
