@@ -226,12 +226,7 @@ const std::vector<Loadout> kLoadouts = {
      {{"poison", 30, {}, [](const Use&) { return PoisonedExactlyInRange(); }},
       {"web", 94, {}, [](const Use&) { return ShownInPool<Web>() == 1; }},
       {"stinger", 31, {}, ShownAtLeast<Missile>(4, 31), 2, EveryEnemyHurt},
-      {"hook",
-       97,
-       {},
-       ShownAtLeast<GrabbingHookEffect>(2, 97),
-       2,
-       [](const Use& use) { return EveryEnemyHurt(use) && EveryEnemyPulledIn(use); }}}},
+      {"hook", 97, {}, ShownAtLeast<GrabbingHookEffect>(2, 97), 2, EveryEnemyHurt, "hook-pull", EveryEnemyPulledIn}}},
     {8,
      {{"heal-area", 48, kAhead, ShownNear},
       {"drone-swarm", 91, {}, [](const Use&) { return DroneSent(); }},
@@ -360,8 +355,8 @@ void PlayLoadout(const Loadout& loadout) {
                 return shown && hit;
             },
             5);
-        // Long enough for shells and particles to spread.
-        journey.Wait(0.25f);
+        // Long enough for shells and particles to spread; a hit is seen as it lands, while beams and hooks still show.
+        journey.Wait(cast.hit ? 0.1f : 0.25f);
         journey.Screenshot(std::string("ability-") + cast.name);
         journey.WaitUntil(
             "the ability has ended",
