@@ -39,6 +39,7 @@ enum class Call : int32_t {
     Secondary = 1,
     CancelCasting = 2,
     FinishActivating = 3,
+    TriggerSubAbility = 4,
     AbilityState = 5,
     RequestState = 6,
     UseAccepted = 7,

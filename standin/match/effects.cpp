@@ -19,6 +19,12 @@ constexpr float kFlightTime = 0.6f;
 constexpr float kMineCheckInterval = 0.25f;
 /// How long laid mines wait for an enemy before they go off by themselves.
 constexpr float kMineLife = 12;
+/// How often a sub-ability's area takes in the tanks on it, and how long its hold on each outlasts that.
+constexpr float kSubAbilityPulse = 0.5F;
+constexpr float kSubAbilityHold = 1;
+constexpr uint8_t kThreeArguments = 0b111;
+/// Statuses from sub-abilities, apart from those of abilities, which use their ids.
+constexpr int kSubAbilitySource = 1000;
 
 /// Every unit within `radius` of a point that the rule acts on.
 std::vector<Unit*> Reached(World& world, const Tank& tank, const EffectRule& rule, Vec3 centre, float radius) {
@@ -170,6 +176,42 @@ void LayMines(World& world, Tank& tank, const AbilitySlot& slot) {
     });
 }
 
+/// Slows the enemies on a sub-ability's area, now and every pulse until it melts.
+void HoldOnArea(World& world, Tank& tank, SubAbilityStats stats, Vec3 centre, float until) {
+    const EffectRule onEnemies{.reach = Reach::Around};
+    for (Unit* unit : Reached(world, tank, onEnemies, centre, stats.radius)) {
+        if (Tank* other = world.AsTank(unit)) {
+            world.AddStatus(*other, {.source = kSubAbilitySource + stats.id,
+                                     .until = std::min(world.now + kSubAbilityHold, until),
+                                     .speedFactor = stats.speed});
+        }
+    }
+    if (world.now + kSubAbilityPulse < until) {
+        world.After(kSubAbilityPulse,
+                    [&world, &tank, stats, centre, until] { HoldOnArea(world, tank, stats, centre, until); });
+    }
+}
+
+/// The sub-ability that the ability's row names, where its clients place it: on the first target, else at the point,
+/// else at the tank.
+void TriggerSubAbility(World& world, Tank& tank, const AbilitySlot& slot) {
+    const auto row = std::ranges::find(world.rules.subAbilities, slot.stats.subAbility, &SubAbilityStats::id);
+    if (row == world.rules.subAbilities.end()) return;
+    const bool atLocation = (slot.stats.bit & AbilityStats::kAtLocation) != 0;
+    Vec3 centre = atLocation ? slot.location : tank.position;
+    if (!slot.targets.empty()) {
+        const Unit* target = world.FindUnit(slot.targets.front());
+        centre = target != nullptr ? target->position : Vec3();
+    }
+    world.Send(Command::Remote(Call::TriggerSubAbility, tank.nid, slot.stats.id,
+                               Payload()
+                                   .Write<uint8_t>(kThreeArguments)
+                                   .List(slot.targets)
+                                   .Write<int32_t>(atLocation ? PackPose(slot.location) : 0)
+                                   .Write<uint8_t>(row->id)));
+    HoldOnArea(world, tank, *row, centre, world.now + row->duration);
+}
+
 }  // namespace
 
 EffectTraits TraitsOf(const AbilitySlot& slot) { return RuleOf(slot.stats.id).traits; }
@@ -264,6 +306,8 @@ void EndEffect(World& world, Tank& tank, AbilitySlot& slot) {
     if (rule.move == Move::Leap || rule.move == Move::Dash) Mirror(tank, Destination(tank, slot, rule));
     if (rule.special == Special::Capture) Capture(world, tank, slot);
     if (rule.timing == Timing::End) Pulse(world, tank, slot, rule);
+    // What follows an ability takes over where it ends.
+    if (slot.stats.subAbility != 0) TriggerSubAbility(world, tank, slot);
     // A status that lasts as long as the ability goes with it, whichever way it ends.
     if (rule.selfBits != 0 || rule.selfSpeed) world.RemoveStatus(tank, -slot.stats.id);
 }

@@ -43,6 +43,8 @@ MatchRules MatchRules::Load(const std::filesystem::path& dataDir, const Catalogu
         auto rules = ReadStrict<MatchRules>(Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})));
         rules.tanks = ReadJson<std::vector<TankStats>>(Json::Parse(catalogue.tables.at("tanks").json));
         rules.abilities = ReadJson<std::vector<AbilityStats>>(Json::Parse(catalogue.tables.at("abilities").json));
+        rules.subAbilities =
+            ReadJson<std::vector<SubAbilityStats>>(Json::Parse(catalogue.tables.at("subAbilities").json));
         return rules;
     } catch (const JsonError& error) {
         throw std::runtime_error(fmt::format("{}: {}", path.string(), error.what()));

@@ -115,6 +115,8 @@ struct AbilityStats {
     float charges = 0;
     float speed = 0;
     float critical = 0;
+    /// The row of the sub-ability table that follows a use, or 0.
+    uint8_t subAbility = 0;
     std::vector<uint8_t> tiers;
     std::vector<uint16_t> types;
     std::vector<float> values;
@@ -123,7 +125,16 @@ struct AbilityStats {
     bool UsesCharges() const { return charges >= 2; }
 };
 HB_RECORD(AbilityStats, id, bit, type, damage, healing, value, casttime, duration, cooldown, angle, radius, range,
-          distance, units, pulse, charges, speed, critical, tiers, types, values)
+          distance, units, pulse, charges, speed, critical, subAbility, tiers, types, values)
+
+/// A row of the sub-ability table, as far as a match needs it.
+struct SubAbilityStats {
+    uint8_t id = 0;
+    float duration = 0;
+    float radius = 0;
+    float speed = 0;
+};
+HB_RECORD(SubAbilityStats, id, duration, radius, speed)
 
 /// Everything a match is decided by: match.json, and the tank and ability tables that clients load too.
 struct MatchRules {
@@ -140,6 +151,7 @@ struct MatchRules {
 
     std::vector<TankStats> tanks;
     std::vector<AbilityStats> abilities;
+    std::vector<SubAbilityStats> subAbilities;
 };
 HB_RECORD(MatchRules, phases, structures, tank, tower, beam, platform, pad)
 

@@ -310,6 +310,24 @@ TEST_F(AreaOfIceTest, IsPlacedAtItsTargetOrItsPointOrItsCasterAndMeltsAfterItsDu
     }
 }
 
+TEST_F(AreaOfIceTest, TheServerTriggersItByTheIdThatItsParentsRowNames) {
+    AbilityRow(49).subAbility = 1;
+    const Ref<InteractableTank> caster = Spawn(TypeTeam::A, {-20, 0, 0}, 1);
+    RunFrames();
+    const Ref<Ability> stasis = Ability::Find(caster->nid, 49);
+    ASSERT_TRUE(stasis);
+    stasis->MulticastTriggerSubAbility({}, Extensions::ToInt(Vec3{4, 0, -6}), 1);
+    const std::vector<Ref<SubAbilityAreaOfIce>> ice =
+        ObjectPool::transform->GetComponentsInChildren<SubAbilityAreaOfIce>();
+    ASSERT_EQ(ice.size(), 1U);
+    EXPECT_THAT(Flat(ice.front()->AreaOfIce->Position()), IsAbout(Vec3{4, 0, -6}));
+    RunFor(3900);
+    EXPECT_TRUE(ice.front()->object->IsActive()) << "it lasts as long as its row says";
+
+    stasis->MulticastTriggerSubAbility({}, 0, 7);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Type {} is not a subability type.")));
+}
+
 TEST_F(AreaOfIceTest, AKindThatIsNoSubAbilityOrHasNoTemplateGivesNothing) {
     EXPECT_FALSE(SubAbility::Get("AbilityHeal"));
     ASSERT_TRUE(SubAbility::Get("SubAbilityAreaOfIce"));

@@ -17,6 +17,7 @@ MatchServicesFixture::MatchServicesFixture() {
     RegisterComponentTypes();
     LoadTable(TankIO::data, "tanks");
     LoadTable(AbilityIO::data, "abilities");
+    LoadTable(SubAbilityIO::data, "subAbilities");
     LoadTable(PrefabIO::data, "prefabs");
     LoadTable(SkinIO::data, "skins");
     LoadTable(PaletteIO::data, "palettes");

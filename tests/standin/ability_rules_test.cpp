@@ -75,8 +75,8 @@ TEST_F(AbilityRules, EveryAbilityIsAnsweredAndEndsAsClientsExpect) {
         std::vector<int32_t> calls;
     };
     const Expected cases[] = {
-        {44, 5, {7}},    {50, 1, {7}},    {46, 1, {7, 0}},  {98, 6, {7, 0}},
-        {34, 6, {7, 3}}, {45, 5, {7, 3}}, {36, 5, {7, 10}}, {96, 9, {7, 11}},
+        {44, 5, {7}},    {50, 1, {7}},     {46, 1, {7, 0}},  {98, 6, {7, 0}}, {34, 6, {7, 3}},
+        {45, 5, {7, 3}}, {36, 5, {7, 10}}, {96, 9, {7, 11}}, {49, 1, {7, 4}},
     };
     for (const Expected& each : cases) {
         SCOPED_TRACE(int{each.id});
@@ -159,6 +159,20 @@ TEST_F(AbilityRules, AStingerChainTakesItsFirstLinksAgain) {
     tank->targetNid = enemy->nid;
     ASSERT_TRUE(UseAbility(*world, *tank, *slot, {}));
     EXPECT_THAT(slot->targets, ElementsAre(enemy->nid, enemy->nid));
+}
+
+TEST_F(AbilityRules, AStasisFieldLeavesIceThatSlowsTheEnemiesOnItUntilItMelts) {
+    Open({1});
+    auto [tank, slot] = Carrier(49);
+    const Vec3 point = tank->position + Vec3(8, 0, 8);
+    enemy->position = point + Vec3(3, 0, 0);
+    ASSERT_TRUE(UseAbility(*world, *tank, *slot, point));
+    Run(*tank, slot->stats.duration + 0.2F);
+    const SubAbilityStats& ice = rules.subAbilities.at(0);
+    EXPECT_FALSE(enemy->Has(state::kStunned));
+    EXPECT_NEAR(enemy->speedFactor, ice.speed, 0.01F) << "the stasis is over, and the ice holds it";
+    Run(*tank, ice.duration);
+    EXPECT_NEAR(enemy->speedFactor, 1, 0.01F);
 }
 
 TEST_F(AbilityRules, AMineFieldIsLaidAroundTheTankAndGoesOffNearAnEnemy) {

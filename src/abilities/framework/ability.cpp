@@ -1,5 +1,6 @@
 #include "abilities/framework/ability.h"
 
+#include "abilities/framework/sub_ability.h"
 #include "core/tables/tables.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
@@ -74,6 +75,8 @@ void Ability::Init(std::uint8_t tier) {
     targetType = TargetTypeOf(stats.bit);
     flags = FlagsOf(stats);
     if (UsesCharges()) SetCharges(stats.charges);
+    // The row names the sub-ability that the server may trigger on top of a use.
+    if (stats.subAbility != 0) subAbilities[stats.subAbility] = SubAbility::KindOf(stats.subAbility);
 
     if (tank->isLocalObject) RPCommand::SendToServer(RpcMethod::RequestAbilityState, *this);
     OnLoad();

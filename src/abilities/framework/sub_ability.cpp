@@ -1,11 +1,19 @@
 #include "abilities/framework/sub_ability.h"
 
 #include <algorithm>
+#include <map>
 
 #include "abilities/framework/object_pool.h"
 #include "platform/scene/component_registry.h"
 
 namespace hb {
+
+std::string SubAbility::KindOf(std::uint8_t subAbilityId) {
+    // The rows of the sub-ability table and the classes that play them. The server sends the row's id.
+    static const std::map<std::uint8_t, std::string> kKinds{{1, "SubAbilityAreaOfIce"}};
+    const auto found = kKinds.find(subAbilityId);
+    return found != kKinds.end() ? found->second : std::string();
+}
 
 bool SubAbility::IsKind(const std::string& kind) {
     const ComponentRegistry::Type* type = ComponentRegistry::Find(kind);

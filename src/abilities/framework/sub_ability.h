@@ -15,6 +15,8 @@ class SubAbility : public Component {
 public:
     /// Whether a kind, which is a class name, names a sub-ability.
     static bool IsKind(const std::string& kind);
+    /// The kind that a row of the sub-ability table stands for; empty for an id that no kind has.
+    static std::string KindOf(std::uint8_t subAbilityId);
     /// An active instance of that kind from the pool; empty, with a warning, when there is none to be had.
     static Ref<SubAbility> Get(const std::string& kind);
 
