@@ -1,12 +1,6 @@
-#include "core/shell/canvas_lounge.h"
-#include "core/shell/canvas_manager.h"
-#include "core/shell/page_pre_game.h"
 #include "game/match/game_manager.h"
-#include "lounge/score/page_score.h"
-#include "lounge/start/button_battle_ground.h"
-#include "net/daemon/network_daemon.h"
 #include "net/loading/game_visuals.h"
-#include "tests/journeys/game_journey.h"
+#include "tests/journeys/match_journey.h"
 
 namespace hb {
 namespace {
@@ -15,31 +9,6 @@ namespace {
 constexpr uint16_t kTwoTeams = 1;
 constexpr uint16_t kThreeTeams = 2;
 constexpr uint16_t kFourTeams = 3;
-
-/// The longest that loading an arena and meeting the server may take on the virtual clock.
-constexpr float kLoadingSeconds = 40;
-
-bool InPhase(BitGame phase) { return GameManager::Instance && HasAny(GameManager::Instance->bitGame, phase); }
-
-bool LoadingPageUp() {
-    return PagePreGame::Instance && PagePreGame::Instance->object->IsActive() &&
-           PagePreGame::Instance->loadingPanel->IsActive();
-}
-
-bool InLoungeWithBattle(GameJourney& journey) {
-    return CanvasLounge::Instance && CanvasLounge::Instance->object->IsActive() && !GameManager::Instance &&
-           !NetworkDaemon::gameRunning && !LoadingPageUp() && ButtonBattleGround::Instance &&
-           ButtonBattleGround::Instance->ButtonState() == ButtonBattleGround::kBattle && journey.SeesText("Battle");
-}
-
-/// Short matches that stay short: no overtime to speak of, and opponents that only stand and shoot.
-void ShortenMatches(GameJourney& journey) {
-    standin::GameServer& games = journey.StandIn().Games();
-    games.options.gametime = 12;
-    games.options.scriptedTanksPlay = false;
-    games.rules.phases.overtime = 3;
-    games.rules.phases.gameOver = 3;
-}
 
 bool Logged(const GameJourney& journey, std::string_view part) {
     return std::ranges::any_of(journey.logLines,
@@ -51,8 +20,6 @@ void PressBattle(GameJourney& journey, uint16_t arena) {
     journey.WaitUntil("the Battle button", [&] { return InLoungeWithBattle(journey); }, 30);
     journey.TapText("Battle");
 }
-
-bool ScorePageShown() { return CanvasManager::pageScore && CanvasManager::pageScore->object->IsActive(); }
 
 void WaitForLounge(GameJourney& journey, float seconds = 60) {
     journey.WaitUntil("the lounge, ready for another battle", [&] { return InLoungeWithBattle(journey); }, seconds);

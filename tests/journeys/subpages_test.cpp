@@ -1,5 +1,7 @@
+#include "backend/coordinator/game_coordinator.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/page_pre_game.h"
 #include "game/match/game_manager.h"
 #include "lounge/chests/page_loot_box.h"
 #include "lounge/menus/start_side_menu.h"
@@ -81,6 +83,29 @@ TEST(Journey, ArenaEternalAndBountyPages) {
     journey.WaitForText("Glacier Rift");
     journey.TapText("Glacier Rift");
     journey.WaitUntil("the match in that arena", [] { return GameManager::arena.id == 2; }, 60);
+    journey.WaitUntil("the match to come up", [] { return !PagePreGame::Instance->object->IsActive(); }, 60);
+    EXPECT_FALSE(CanvasManager::loungeMenu->IsActive()) << "the lounge's menu stays behind with the lounge";
+    EXPECT_FALSE(StartSideMenu::Instance && StartSideMenu::Instance->object->IsActive());
+}
+
+TEST(Journey, AMatchFoundWhileASubPageIsOpenLeavesTheLoungeMenuBehind) {
+    GameJourney journey;
+    journey.ToLounge();
+    for (const char* page : {"Garage", "Arenas"}) {
+        SCOPED_TRACE(page);
+        journey.TapText(page);
+        journey.WaitUntil("the sub-page", [] { return CanvasLounge::subpageActive; });
+        // However the search began, the match may be found while the page is up.
+        GameCoordinator::Instance->FindMatch(0);
+        journey.WaitUntil(
+            "the match to come up", [] { return GameManager::Instance && !PagePreGame::Instance->object->IsActive(); },
+            60);
+        EXPECT_FALSE(CanvasManager::loungeMenu->IsActive());
+        journey.Tap("TopBar/Quit");
+        journey.Tap("PageMessageBox/Panel/Buttons/Okay");
+        journey.WaitUntil("the lounge", [] { return CanvasLounge::IsUp() && !GameManager::Instance; }, 30);
+        journey.Wait(3);
+    }
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ public:
 
     /// True returns to the lounge; false does nothing.
     static void SetActive(bool value);
+    /// The lounge is up and stays: false while it is being taken down for a match, when a page that goes with it must
+    /// leave the overlay's menus hidden.
+    static bool IsUp() { return Instance && Instance->object->IsActiveInHierarchy(); }
     /// Forgets the touch that is under way, so that only the next one starts a gesture.
     static void Untouched();
     /// Ends the sampling and gives the samples.

@@ -55,7 +55,7 @@ void PageGarage::OnEnable() {
 
 void PageGarage::OnDisable() {
     if (!initialized) return;
-    ShowLoungeMenus(true);
+    if (CanvasLounge::IsUp()) ShowLoungeMenus(true);
     if (myModel) Tween::RotateLocal(myModel, restRotation, kReturnSeconds);
 }
 

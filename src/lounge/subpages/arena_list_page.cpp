@@ -50,7 +50,7 @@ void ArenaListPage::OnEnable() {
 
 void ArenaListPage::OnDisable() {
     if (CanvasLounge::Instance) CanvasLounge::Instance->ZoomClose(kZoomRest, 0);
-    if (HidesMenus()) {
+    if (HidesMenus() && CanvasLounge::IsUp()) {
         if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(true);
         if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(true);
     }
