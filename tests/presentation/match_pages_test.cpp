@@ -130,6 +130,27 @@ TEST_F(MatchPages, AnAbilityWithoutCooldownShowsAFullButton) {
     EXPECT_EQ(Ability::buttons.at(50)->image->fillAmount, 1);
 }
 
+TEST_F(MatchPages, AButtonKeepsItsPictureThroughActivationAndCooldown) {
+    AbilityRow(50).duration = 1;
+    AbilityRow(50).cooldown = 4;
+    const Ref<InteractableTank> own = Spawn(A, kSpawnPoint);
+    PageGame::CreateAbilitiyButtons(own);
+    RunFrames(2);
+    const Ref<ButtonAbility> button = Ability::buttons.at(50);
+    ASSERT_NE(button->image->GetSprite(), nullptr);
+
+    button->ability->ActionUse({});
+    for (const int wait : {500, 600}) {
+        RunFor(wait);
+        SCOPED_TRACE(static_cast<int>(button->ability->State()));
+        EXPECT_TRUE(button->dimmedImage->IsActiveAndEnabled());
+        EXPECT_EQ(button->dimmedImage->GetSprite(), button->image->GetSprite());
+        EXPECT_EQ(button->dimmedImage->fillAmount, 1);
+    }
+    EXPECT_EQ(button->ability->State(), AbilityState::Cooldown);
+    EXPECT_LT(button->image->fillAmount, 0.1F) << "the fill starts again from nothing";
+}
+
 TEST_F(MatchPages, TheLocalTankGetsAButtonForEachAbilityButItsShotInItsOrder) {
     ButtonAbility::myTank = nullptr;
     const Ref<InteractableTank> own = Spawn(A, kSpawnPoint);
