@@ -265,6 +265,10 @@ TEST_F(BeamsAndAurasTest, PoisonReachesLivingEnemiesInRangeAndEndsWithTheAbility
     RunFrames();
     ASSERT_EQ(poison->Buffs().size(), 1U);
     EXPECT_EQ(poison->Buffs()[0]->object, near->object);
+    // The cloud shows how far the poison reached, whether or not it found anyone.
+    ASSERT_TRUE(poison->releaseEffect);
+    EXPECT_TRUE(poison->releaseEffect->IsActiveInHierarchy());
+    EXPECT_EQ(poison->releaseEffect->Find("Wave")->LocalScale(), Vec3(40));
     EXPECT_EQ(poison->Buffs()[0]->Instigator, tank);
     RunFor(3500);
     EXPECT_THAT(poison->Buffs(), IsEmpty());

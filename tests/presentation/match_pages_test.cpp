@@ -1,6 +1,7 @@
 #include "abilities/framework/ability.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
+#include "game/game_x.h"
 #include "game/input/local_player.h"
 #include "game/match/game_manager.h"
 #include "net/daemon/network_daemon.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/widgets/button.h"
 #include "presentation/hud/button_ability.h"
 #include "presentation/hud/button_ability_bar.h"
+#include "presentation/hud/target_location.h"
 #include "presentation/pages/joined_player.h"
 #include "presentation/pages/joined_players.h"
 #include "presentation/pages/match_portraits.h"
@@ -128,6 +130,66 @@ TEST_F(MatchPages, AnAbilityWithoutCooldownShowsAFullButton) {
     RunFrames(2);
     ASSERT_TRUE(Ability::buttons.contains(50));
     EXPECT_EQ(Ability::buttons.at(50)->image->fillAmount, 1);
+}
+
+TEST_F(MatchPages, AButtonKeepsItsPictureThroughActivationAndCooldown) {
+    AbilityRow(50).duration = 1;
+    AbilityRow(50).cooldown = 4;
+    const Ref<InteractableTank> own = Spawn(A, kSpawnPoint);
+    PageGame::CreateAbilitiyButtons(own);
+    RunFrames(2);
+    const Ref<ButtonAbility> button = Ability::buttons.at(50);
+    ASSERT_NE(button->image->GetSprite(), nullptr);
+
+    button->ability->ActionUse({});
+    for (const int wait : {500, 600}) {
+        RunFor(wait);
+        SCOPED_TRACE(static_cast<int>(button->ability->State()));
+        EXPECT_TRUE(button->dimmedImage->IsActiveAndEnabled());
+        EXPECT_EQ(button->dimmedImage->GetSprite(), button->image->GetSprite());
+        EXPECT_EQ(button->dimmedImage->fillAmount, 1);
+    }
+    EXPECT_EQ(button->ability->State(), AbilityState::Cooldown);
+    EXPECT_LT(button->image->fillAmount, 0.1F) << "the fill starts again from nothing";
+}
+
+TEST_F(MatchPages, AGroundAbilityArmsItsButtonAndTheRingUntilAnyOtherPressOrTap) {
+    GameManager::isGameRunning = true;
+    GameX::localPlayerHasControl = true;
+    const Ref<InteractableTank> own = Spawn(A, kSpawnPoint, 1);
+    Template::Load("UI/Game/TargetCircle").Instantiate(own->object);
+    PageGame::CreateAbilitiyButtons(own);
+    RunFrames(2);
+    const Ref<ButtonAbility> meteor = Ability::buttons.at(47);
+    const Ref<ButtonAbility> stun = Ability::buttons.at(49);
+    const Ref<SceneObject>& ring = TargetLocation::visual;
+    ASSERT_TRUE(ring);
+    EXPECT_FALSE(ring->IsActive());
+
+    meteor->Pushed();
+    EXPECT_EQ(ButtonAbility::activeButton, meteor);
+    EXPECT_TRUE(ring->IsActive());
+    EXPECT_EQ(ring->LocalScale(), Vec3(2 * meteor->stats().range, 2 * meteor->stats().range, 0));
+    EXPECT_TRUE(meteor->armedFrame->IsActive());
+
+    stun->Pushed();
+    EXPECT_EQ(ButtonAbility::activeButton, stun) << "the second ground ability takes over the ring";
+    EXPECT_EQ(ring->LocalScale().x, 2 * stun->stats().range);
+    EXPECT_FALSE(meteor->armedFrame->IsActive());
+
+    stun->Pushed();
+    EXPECT_FALSE(ButtonAbility::activeButton) << "a second press of the armed button disarms it";
+    EXPECT_FALSE(ring->IsActive());
+
+    meteor->Pushed();
+    meteor->ClickedOnGround(own->object->Position() + Vec3(meteor->stats().range, 5, 0));
+    EXPECT_FALSE(ButtonAbility::activeButton) << "a tap disarms, also one out of reach";
+    EXPECT_FALSE(ring->IsActive());
+    EXPECT_EQ(meteor->ability->State(), AbilityState::Ready);
+
+    GameX::localPlayerHasControl = false;
+    meteor->Pushed();
+    EXPECT_FALSE(ButtonAbility::activeButton) << "nothing without control of the tank";
 }
 
 TEST_F(MatchPages, TheLocalTankGetsAButtonForEachAbilityButItsShotInItsOrder) {

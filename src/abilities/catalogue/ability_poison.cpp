@@ -2,6 +2,7 @@
 
 #include "abilities/buffs/buff.h"
 #include "abilities/catalogue/ability_web.h"
+#include "abilities/catalogue/placing.h"
 #include "game/interactable/interactable_state.h"
 #include "game/tank/interactable_tank.h"
 #include "platform/scene/bindings.h"
@@ -10,10 +11,17 @@ namespace hb {
 
 void AbilityPoison::Describe(Bindings& bind) {
     Ability::Describe(bind);
-    HB_FIELDS(bind, PoisonInitialEffect, PoisonLoopingEffect);
+    HB_FIELDS(bind, PoisonInitialEffect, PoisonLoopingEffect, releaseEffect);
+}
+
+void AbilityPoison::OnLoad() {
+    if (!releaseEffect) return;
+    ScaleToDiameter(releaseEffect->Find("Wave"), stats.range);
+    releaseEffect->SetActive(false);
 }
 
 void AbilityPoison::On() {
+    Replay(releaseEffect);
     for (const Ref<Interactable>& each : Interactable::All()) {
         if (!Extensions::IsAliveEnemy(each, tank->team) || !Extensions::IsTargetable(each) || !Reaches(*each)) {
             continue;

@@ -15,6 +15,9 @@ public:
     /// Handed to each buff: left where the poison takes hold, and carried while it lasts.
     Template PoisonInitialEffect;
     Template PoisonLoopingEffect;
+    /// A cloud that spreads out to the poison's range from the tank, with its sound: the cast reads the same whether
+    /// it reaches an enemy or not. It hides itself.
+    Ref<SceneObject> releaseEffect;
 
     /// The buffs of the current activation.
     const std::vector<Ref<BuffPoison>>& Buffs() const { return buffs; }
@@ -22,6 +25,7 @@ public:
     void ClearBuffs();
 
     void Describe(Bindings& bind) override;
+    void OnLoad() override;
     void TearDown() override { ClearBuffs(); }
 
 private:

@@ -23,7 +23,7 @@ bool MayAct() { return GameManager::isGameRunning && GameX::localPlayerHasContro
 }  // namespace
 
 void ButtonAbility::Describe(Bindings& bind) {
-    HB_FIELDS(bind, image, textCounter, textCharges, armedFrame, ActiveColor, InactiveColor);
+    HB_FIELDS(bind, image, dimmedImage, textCounter, textCharges, armedFrame, ActiveColor, InactiveColor);
     HB_ACTIONS(bind, Pushed, Released);
 }
 
@@ -35,6 +35,7 @@ void ButtonAbility::OnStart() {
         Log::Warning("No image found for Ability");
     } else {
         image->LoadSprite("Textures/Ability/" + stats().image);
+        if (dimmedImage) dimmedImage->SetSprite(image->GetSprite());
     }
     UpdateUI();
     object->Find("Text")->GetComponent<Text>()->text = id == kPassiveId ? stats().desc : stats().name;

@@ -26,6 +26,8 @@ public:
 
     /// Its fill shows the cool-down.
     Ref<Image> image;
+    /// The same picture, dimmed and always whole, under `image`: the ability stays recognisable while the fill is low.
+    Ref<Image> dimmedImage;
     Ref<Text> textCounter;
     Ref<Text> textCharges;
     /// Shown while the button is armed.
