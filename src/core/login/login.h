@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,8 +95,8 @@ private:
     /// The loading bar has shown the sign-in step.
     bool inited = false;
     bool loadersStarted = false;
-    /// Until this clock time the credential held before a pause is still trusted.
-    std::optional<int64_t> credentialDeadlineMs;
+    /// Until this many seconds since start the credential held before a pause is still trusted; 0 before any pause.
+    float logoutRealtimeSinceStartup = 0;
 };
 
 }  // namespace hb

@@ -21,7 +21,7 @@
 namespace hb {
 namespace {
 
-constexpr int64_t kCredentialGraceMs = 999'000;
+constexpr float kCredentialGraceSeconds = 999;
 constexpr const char* kShopResetInvoke = "MidnightShopReset";
 /// The reset begins this much early with clearing the shelf, so that its request goes out on the dot.
 constexpr int kShopResetLeadSeconds = 1;
@@ -42,7 +42,7 @@ void RebuildShopViews() {
 void Login::OnApplicationPause(bool paused) {
     if (!initialized) return;
     if (paused) {
-        credentialDeadlineMs = Clock::Milliseconds() + kCredentialGraceMs;
+        logoutRealtimeSinceStartup = static_cast<float>(Clock::Seconds()) + kCredentialGraceSeconds;
         if (NetworkDaemon::gameRunning) NetworkDaemon::ForceStopClient();
         if (!ignoreOnApplicationPause) {
             Analytics::EndSession();
@@ -66,8 +66,7 @@ void Login::ReLogin() {
     if (!Instance) return;
     validSession = false;
     WealthBar::SetFriends(0);
-    const std::optional<int64_t> deadline = Instance->credentialDeadlineMs;
-    if (!authorization.empty() && deadline && Clock::Milliseconds() <= *deadline) {
+    if (!authorization.empty() && static_cast<float>(Clock::Seconds()) <= Instance->logoutRealtimeSinceStartup) {
         Instance->GetGame(true);
     } else {
         Instance->DoLogin(true, true);

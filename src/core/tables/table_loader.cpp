@@ -86,10 +86,13 @@ void TableLoader::OnLoaded() {
 }
 
 void TableLoader::Refresh(int32_t cache) {
-    Fetch(cache);
-    // Start-up may still be waiting for a table that has never arrived.
-    if (!ready) return;
+    // Start-up may still be waiting for a table that has never arrived: its reply sets the light.
+    if (!ready) {
+        Fetch(cache);
+        return;
+    }
     FinishLight.ReUse();
+    Fetch(cache);
     FinishLight.Set(Ref<JSONComponent>(this));
 }
 
