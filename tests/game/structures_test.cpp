@@ -1,5 +1,7 @@
 #include "abilities/buffs/buff.h"
 #include "abilities/objects/shot.h"
+#include "core/shell/message_manager.h"
+#include "game/input/local_player.h"
 #include "game/interactable/interactable_state.h"
 #include "game/structures/interactable_base.h"
 #include "game/structures/interactable_spawn.h"
@@ -8,6 +10,7 @@
 #include "game/structures/powerup_spawner.h"
 #include "net/objects/game_events.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/text.h"
 #include "tests/net/online_match_fixture.h"
 
 namespace hb {
@@ -39,6 +42,21 @@ TEST_F(Structures, ABaseKnocksItsTeamOutOnceAlsoWhenItFellBeforeThePlayerJoined)
     GameManager::teamsAlive = {A};
     Get<InteractableBase>(1)->OnDead();
     EXPECT_THAT(GameManager::teamsAlive, ElementsAre(A));
+}
+
+TEST_F(Structures, OnlyTheOwnBaseWarnsOfAnAttackAndTurnsRedAt41Percent) {
+    LocalPlayer::team = A;
+    const Ref<MessageManager> toast = Template::Load("Overlay/Toast").Instantiate()->GetComponent<MessageManager>();
+    Play({Structure(1, "Base", A, 232), Structure(2, "Base", B, 232), Table::HEALTH_CHANGE(2, 100)});
+    EXPECT_FALSE(toast->object->IsActive());
+    for (const auto& [health, shown] :
+         {std::pair{97.0F, "<color=orange>Your base is under attack</color>\n<color=green>42%</color>"},
+          {95.0F, "<color=red>Your base is under attack</color>\n<color=green>41%</color>"}}) {
+        RunFor(2500);
+        Play({Table::HEALTH_CHANGE(1, health)});
+        EXPECT_TRUE(toast->object->IsActive()) << health;
+        EXPECT_EQ(toast->text->text, shown);
+    }
 }
 
 TEST_F(Structures, APlatformLaysOutItsPointsBehindItself) {

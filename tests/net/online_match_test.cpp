@@ -220,6 +220,14 @@ TEST_F(OnlineMatch, LeaderboardRowsWaitForTheLocalTankAndNeverOutliveTheMatch) {
     RunFor(1000);
     manager->RelayLeaderBoard({9, 8}, {"Anne"}, {5, 5}, {6, 6}, {70, 70}, {7, 8});
     EXPECT_THAT(manager->scorePlayers, ElementsAre(testing::FieldsAre(9, "", "Anne", 5, 2, 6, 70, 7, false)));
+    // A row that the host's scoring made keeps its user id; of two with one id, the last is updated.
+    manager->scorePlayers.front().uid = "u9";
+    manager->scorePlayers.push_back({.id = 7});
+    manager->RelayNewScore(9, "Ann", 1, 2, 3, 40, 7);
+    EXPECT_THAT(manager->scorePlayers, ElementsAre(testing::FieldsAre(9, "u9", "Anne", 5, 2, 6, 70, 7, false),
+                                                   testing::FieldsAre(9, "", "Ann", 1, 2, 3, 40, 7, false)));
+    manager->scorePlayers.front().uid.clear();
+    manager->scorePlayers.pop_back();
 
     const Ref<InteractableTank> tank = std::exchange(LocalPlayer::tank, nullptr);
     manager->RelayNewScore(8, "Bob", 0, 0, 0, 0, 8);

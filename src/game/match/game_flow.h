@@ -46,6 +46,12 @@ public:
         void SpawnAi();
     };
 
+    /// The endless mode's hooks. Neither does anything.
+    struct Eternal {
+        static void PassiveUpdate() {}
+        static Task<> OnPlayerLeave(Ref<InteractableTank> /*tank*/) { co_return; }
+    };
+
     /// The endless mode. Only a host turns it on.
     static inline bool eternal = false;
     /// The one made by the last `Init`.

@@ -90,6 +90,8 @@ void GameManager::SetGameID(int32_t value) {
     NetworkDaemon::gameId = value;
 }
 
+int32_t GameManager::GetRunTime() const { return Util::TimeDiff(runTime); }
+
 void GameManager::SetGameSettings(const std::string& json) {
     try {
         const Json settings = Json::Parse(json);

@@ -15,6 +15,7 @@ namespace hb {
 
 class Animator;
 class GameFlow;
+class ScoreManager;
 
 /// One row of the live leaderboard.
 struct LeaderboardPlayer {
@@ -28,6 +29,9 @@ struct LeaderboardPlayer {
     /// The row's key.
     uint32_t id = 0;
     bool human = false;
+
+    /// A running count that nothing reads.
+    static inline uint32_t s_id = 1;
 };
 
 struct MatchSettings {
@@ -82,6 +86,8 @@ public:
     /// The number of spawn platforms so far.
     uint8_t basesSpawned = 0;
     bool onBoardingFirstKill = false;
+    /// The host's scoring rules; a client has none.
+    Ref<ScoreManager> MyScoreManager;
     /// The final score, with the teams in place order.
     std::vector<TypeTeam> resultTeams;
     std::map<TypeTeam, TeamScoreData> resultTeamScores;
@@ -110,6 +116,8 @@ public:
     void RelayNewScore(uint8_t playerNid, const std::string& name, uint16_t kills, uint16_t deaths, uint16_t assists,
                        uint32_t xp, uint32_t id);
     void SetGameID(int32_t value);
+    /// Milliseconds since `runTime`, which nothing sets.
+    int32_t GetRunTime() const;
     /// Keeps the old settings when the text does not describe new ones.
     void SetGameSettings(const std::string& json);
     bool OnRpc(const RpcCall& call) override;
@@ -132,6 +140,7 @@ private:
     void RetryLater(std::function<void()> call);
     LeaderboardPlayer& RowWithId(uint32_t id);
 
+    int32_t runTime = 0;
     static inline std::vector<InvokingAction::Handle> pendingRetries;
     /// The overtimes that have been announced.
     static inline BitGame overtimesSeen = BitGame::None;

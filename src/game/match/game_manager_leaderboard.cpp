@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "game/input/local_player.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
@@ -21,14 +23,15 @@ void GameManager::RelayNewScore(uint8_t playerNid, const std::string& name, uint
         RetryLater([=, this] { RelayNewScore(playerNid, name, kills, deaths, assists, xp, id); });
         return;
     }
+    // A row of the host's own scoring also carries the player's user id, which stays.
     LeaderboardPlayer& row = RowWithId(id);
-    row = {.current_nid = playerNid,
-           .name = name,
-           .kills = kills,
-           .deaths = deaths,
-           .assists = assists,
-           .xp = xp,
-           .id = id};
+    row.id = id;
+    row.xp = xp;
+    row.assists = assists;
+    row.kills = kills;
+    row.deaths = deaths;
+    row.name = name;
+    row.current_nid = playerNid;
     ShowIfMine(row);
 }
 
@@ -53,8 +56,9 @@ void GameManager::RetryLater(std::function<void()> call) {
 }
 
 LeaderboardPlayer& GameManager::RowWithId(uint32_t id) {
-    const auto row = std::ranges::find(scorePlayers, id, &LeaderboardPlayer::id);
-    return row != scorePlayers.end() ? *row : scorePlayers.emplace_back(LeaderboardPlayer{.id = id});
+    // Of several rows with the id, the last one counts.
+    const auto row = std::ranges::find(scorePlayers | std::views::reverse, id, &LeaderboardPlayer::id);
+    return row != scorePlayers.rend() ? *row : scorePlayers.emplace_back(LeaderboardPlayer{.id = id});
 }
 
 }  // namespace hb

@@ -59,7 +59,7 @@ void InteractableSpawn::OnStart() {
 void InteractableSpawn::OnStartClient() {
     Interactable::OnStartClient();
     object->SetLayer(LayerSet::Gate(team));
-    CreateClientSpawnPoints(GameManager::arena.players);
+    CreateClientSpawnPoints(TypeTeam::NONE, GameManager::arena.players);
     if (material) material->SetColor("_TintColor", GameX::GetTeamColor(team, kTintAlpha));
     InvokeRepeating(kPulse, 0, pulseTimer, [this] { Pulse(); });
     active = true;
@@ -70,18 +70,24 @@ void InteractableSpawn::OnDefeated() {
     active = false;
 }
 
-void InteractableSpawn::CreateClientSpawnPoints(uint8_t amount) {
-    playerCount = amount;
-    int index = 0;
-    for (const float angle : SpawnAngles(amount)) CreateSpawnPoint(++index, angle);
+void InteractableSpawn::CreateClientSpawnPoints(TypeTeam /*team*/, uint8_t amount) {
+    SetAmountOfSpawnPoints(amount);
+    for (size_t index = 1; index <= ang.size(); ++index) CreateSpawnPoint(static_cast<uint8_t>(index));
 }
 
-void InteractableSpawn::CreateSpawnPoint(int index, float angle) {
+void InteractableSpawn::SetAmountOfSpawnPoints(uint8_t amount) {
+    _playerCount = amount;
+    ang = SpawnAngles(amount);
+}
+
+Ref<SceneObject> InteractableSpawn::CreateSpawnPoint(uint8_t index) {
     const std::string name = fmt::format("SP{}{}", index, ToText(team));
     if (points.contains(name)) throw std::invalid_argument("The spawn point " + name + " exists already");
     const Ref<SceneObject> point = SceneObject::Create(name, object);
-    point->SetPosition(Flat(object->Position() + YawRotation(angle + object->Yaw()) * kForward * spawnRadius));
+    point->SetPosition(
+        Flat(object->Position() + YawRotation(ang.at(index - 1) + object->Yaw()) * kForward * spawnRadius));
     points[name] = point;
+    return point;
 }
 
 void InteractableSpawn::Pulse() {
@@ -91,13 +97,15 @@ void InteractableSpawn::Pulse() {
     }
     const auto reach = static_cast<float>(radiusHealing);
     for (const Ref<Interactable>& each : All()) {
-        if (!Extensions::IsFriend(each, team)) continue;
         const bool inside = SqrLength(Flat(each->object->Position() - object->Position())) < reach * reach;
-        if (inside && isServer() && Extensions::IsType(each, TypeInteractable::Tank)) {
+        if (inside && isServer() && Extensions::IsType(each, TypeInteractable::Tank) &&
+            Extensions::IsAliveFriend(each, team)) {
             each->Heal(std::trunc(each->healthMax * kHealingShare), nid);
         }
-        // The page hides itself once the tank has driven off.
-        if (inside && each->isLocalObject) ShowHealing(*each);
+        if (!PageGameBaseHealing::Instance || !each->isLocalObject || !Extensions::IsFriend(each, team)) continue;
+        // The page hides itself once the tank has driven off. The local tank ends the scan, inside or not.
+        if (inside) ShowHealing(*each);
+        break;
     }
 }
 
@@ -121,8 +129,8 @@ Ref<SceneObject> InteractableSpawn::GetMatchmadePoint() {
 }
 
 uint8_t InteractableSpawn::PlayersCount() const {
-    if (playerCount == 0) Debug::LogError("Spawn not initialized while trying to access amount of players");
-    return playerCount;
+    if (_playerCount == 0) Debug::LogError("Spawn not initialized while trying to access amount of players");
+    return _playerCount;
 }
 
 void InteractableSpawn::Cleanup() {

@@ -22,6 +22,8 @@ public:
 
     int32_t radiusHealing = 20;
     float spawnRadius = 12;
+    /// The spawn angles in degrees from the platform's heading, one per player.
+    std::vector<float> ang;
     Ref<Renderer> materialRenderer;
     MaterialPtr material;
     /// Server role: the points that no slot has yet.
@@ -35,8 +37,12 @@ public:
     /// Takes the next of `availablePoints`, if there is one.
     Ref<SceneObject> GetMatchmadePoint();
     uint8_t PlayersCount() const;
-    /// Lays out one point per player on a circle. Throws when the team has its points already.
-    void CreateClientSpawnPoints(uint8_t amount);
+    /// Lays out one point per player on a circle. Throws when the team has its points already. The team is not used:
+    /// the points are the platform's own.
+    void CreateClientSpawnPoints(TypeTeam team, uint8_t amount);
+    void SetAmountOfSpawnPoints(uint8_t amount);
+    /// Point `index` counts from 1.
+    Ref<SceneObject> CreateSpawnPoint(uint8_t index);
 
     void OnDefeated() override;
 
@@ -46,10 +52,10 @@ public:
     void OnStartClient() override;
 
 private:
-    void CreateSpawnPoint(int index, float angle);
     void Pulse();
 
-    uint8_t playerCount = 0;
+    /// The number of spawn points laid out.
+    uint8_t _playerCount = 0;
 };
 
 }  // namespace hb

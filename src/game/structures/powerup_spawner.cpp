@@ -15,15 +15,29 @@ constexpr float kToastSeconds = 2;
 
 }  // namespace
 
-void PowerupSpawner::Describe(Bindings& bind) { HB_FIELDS(bind, PowerupEffect, myCollider, ForEntireTeam); }
+void PowerupSpawner::Describe(Bindings& bind) {
+    HB_FIELDS(bind, PowerupEffect, spawnInterval, myCollider, ForEntireTeam);
+}
 
 void PowerupSpawner::OnStartClient() {
+    NetworkObject::OnStartClient();
     Log::Info("PowerupSpawner OnStartClient()");
     spawnProtocol = SpawnProto::POWERUP;
     if (myCollider) myCollider->SetEnabled(false);
+    NetworkId = nid;
+    if (GetByNid(NetworkId)) {
+        throw std::invalid_argument(fmt::format("There is a power-up pad with nid {} already", NetworkId));
+    }
+    powerupSpawnersByNid[NetworkId] = this;
     SetSpawned(false);
-    if (GetByNid(nid)) throw std::invalid_argument(fmt::format("There is a power-up pad with nid {} already", nid));
-    powerupSpawnersByNid[nid] = this;
+}
+
+void PowerupSpawner::OnDestroy() {
+    // Only the pad that holds the entry takes it away.
+    if (const auto found = powerupSpawnersByNid.find(NetworkId);
+        found != powerupSpawnersByNid.end() && found->second.Get() == this) {
+        powerupSpawnersByNid.erase(found);
+    }
 }
 
 Ref<PowerupSpawner> PowerupSpawner::GetByNid(uint8_t nid) {

@@ -17,8 +17,15 @@ public:
 
     /// Seconds that the buff lasts.
     static constexpr float Duration = 12;
+    /// The server's strength of a speed power-up, and the share of damage taken under one.
+    static constexpr float SpeedValue = 1.3F;
+    static constexpr float ReducedDamageTakenValue = 0.7F;
 
+    /// The pad's `nid`, copied at start.
+    uint8_t NetworkId = 0;
     Ref<SceneObject> PowerupEffect;
+    /// Milliseconds between two power-ups; the server's business.
+    int32_t spawnInterval = 45000;
     /// The pick-up trigger, which only a server uses.
     Ref<SphereCollider> myCollider;
     /// A pick-up buffs the picker's living team-mates too.
@@ -35,9 +42,9 @@ public:
     void Describe(Bindings& bind) override;
     /// Throws when another pad has this id.
     void OnStartClient() override;
+    void OnDestroy() override;
 
 private:
-    /// The entry of a destroyed pad reads as empty.
     static inline std::map<uint8_t, Ref<PowerupSpawner>> powerupSpawnersByNid;
 };
 
