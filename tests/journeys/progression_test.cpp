@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "core/data/data.h"
@@ -13,10 +15,15 @@
 #include "lounge/score/page_score_progress.h"
 #include "lounge/settings/page_my_settings.h"
 #include "lounge/start/button_battle_ground.h"
+#include "lounge/tanks/page_ability.h"
+#include "lounge/wealth/wealth_bar.h"
 #include "net/daemon/network_daemon.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
+#include "platform/text/text.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widgets/slider.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/processes.h"
@@ -119,6 +126,8 @@ void PlayTheLoop(GameJourney& journey, const std::filesystem::path& keptFile) {
     journey.TapText("Continue");
     journey.WaitUntil("the lounge", [] { return !ScorePageShown(); });
     EXPECT_EQ(Data::user.xp, xpBefore + battleXp);
+    EXPECT_FLOAT_EQ(PageAbility::Instance->imagePlayerRankXP->fillAmount, LevelPlayerIO::FillrateFromXp(Data::user.xp))
+        << "the ability page shows the rank with the battle's XP";
     ASSERT_GT(MyLootIO::data.size(), chestsBefore) << "the match brought a chest";
 
     const size_t chests = MyLootIO::data.size();
@@ -260,6 +269,27 @@ TEST(Journey, BadRepliesChangeNothing) {
             EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
         }
     }
+}
+
+TEST(Journey, AWealthReplyWithAMessageStillFillsTheWalletButNotItsTexts) {
+    GameJourney journey;
+    journey.ToLounge();
+    standin::HttpService& web = journey.StandIn().Web();
+    const std::string shownGold = WealthBar::Instance->textGold->text;
+    const uint32_t gold = Data::user.gold + 7;
+    web.Misbehave("/wealthbar", standin::WebFault::Replace(fmt::format(R"({{"msg": "Not now.", "gold": {}}})", gold)),
+                  1);
+    const size_t sent = web.Requests("/wealthbar").size();
+    WealthBar::Instance->Reload();
+    journey.WaitUntil("the reply", [&] { return web.Requests("/wealthbar").size() > sent; });
+    journey.Wait(0.5F);
+    EXPECT_EQ(Data::user.gold, gold);
+    EXPECT_EQ(WealthBar::Instance->textGold->text, shownGold);
+    EXPECT_TRUE(Data::user.msg.empty());
+
+    web.Misbehave("/wealthbar", standin::WebFault::Replace(fmt::format(R"({{"gold": {}}})", gold + 1)), 1);
+    WealthBar::Instance->Reload();
+    journey.WaitUntil("the wallet texts", [&] { return WealthBar::Instance->textGold->text == ToText(gold + 1); });
 }
 
 bool AdShown() { return static_cast<bool>(Scenes::Find("RewardedAd")); }

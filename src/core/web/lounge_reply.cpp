@@ -13,7 +13,7 @@ std::string ReplyMessage(const Json& reply) {
     return msg != nullptr && msg->IsString() ? msg->AsString() : std::string();
 }
 
-std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation) {
+std::optional<Json> ParseLoungeReply(const std::string& text, std::string_view operation) {
     std::optional<Json> reply;
     try {
         reply = Json::Parse(text);
@@ -25,6 +25,12 @@ std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view op
         LogBadReply(operation, "the reply is empty");
         return std::nullopt;
     }
+    return reply;
+}
+
+std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation) {
+    std::optional<Json> reply = ParseLoungeReply(text, operation);
+    if (!reply) return std::nullopt;
     if (const std::string msg = ReplyMessage(*reply); !msg.empty()) {
         Debug::LogWarning(msg);
         return std::nullopt;

@@ -12,6 +12,8 @@ namespace hb {
 /// The JSON object of a lounge reply, or nothing after logging a warning that names the operation. An empty body, a
 /// body that is not a JSON object and one with a server message all count as a refusal, which changes nothing.
 std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation);
+/// The same, but a server message is left in the object for the caller to judge.
+std::optional<Json> ParseLoungeReply(const std::string& text, std::string_view operation);
 
 void LogBadReply(std::string_view operation, std::string_view problem);
 

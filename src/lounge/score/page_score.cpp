@@ -246,7 +246,7 @@ void PageScore::ShowStatistics() { pageScoreStatistics->SetActive(true); }
 
 void PageScore::Close() {
     CreditXp();
-    if (PageAbility::Instance) PageAbility::Instance->Refresh();
+    if (PageAbility::Instance) PageAbility::Instance->SetPlayerStats();
     Audio2D::PlayOneShot(kCloseSound);
     CanvasManager::swipeDirection = SwipeDirection::Idle;
     CanvasLounge::Untouched();

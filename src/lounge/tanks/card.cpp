@@ -1,7 +1,6 @@
 #include "lounge/tanks/card.h"
 
 #include "core/tables/tables.h"
-#include "game/game_x.h"
 #include "platform/render/animation/animator.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/image.h"
@@ -11,6 +10,8 @@
 
 namespace hb {
 namespace {
+
+constexpr int kCardModelLevel = 1;
 
 void ShowFrame(SceneObject& card, std::string_view child, const std::string& picture) {
     if (const Ref<SceneObject> frame = card.Find(child)) {
@@ -42,7 +43,8 @@ void Card::Skin() {
     const DataSkin skin = RowById(SkinIO::data, card.link_id);
     const Ref<SceneObject> holder = object->Find("Card/Model");
     if (!holder) return;
-    const Ref<SceneObject> model = TankModel::CreateForDisplay(skin, GameX::meshLevelLounge, *holder);
+    // A card's model is small, so it always takes the plainer of the two model levels.
+    const Ref<SceneObject> model = TankModel::CreateForDisplay(skin, kCardModelLevel, *holder);
     if (!model) return;
     if (const Ref<Animator> animator = model->GetComponentInChildren<Animator>()) animator->SetEnabled(false);
     if (const Ref<AppearancePalette> palette = model->GetComponentInChildren<AppearancePalette>()) {

@@ -58,8 +58,15 @@ Task<> WealthBar::Reload() {
                                            .errorSuffix = " WealthBar.Reload()",
                                            .giveUpText = "WealthBar.Reload - too many attempts"});
     if (!text || !IsAlive()) co_return;
-    const std::optional<Json> json = ReadLoungeReply(*text, "WealthBar.Reload()");
-    if (json && MergeReply(*json, Data::user, "WealthBar.Reload()")) Refresh();
+    // A reply with a message still brings the wallet; only the texts stay as they were.
+    const std::optional<Json> json = ParseLoungeReply(*text, "WealthBar.Reload()");
+    if (!json || !MergeReply(*json, Data::user, "WealthBar.Reload()")) co_return;
+    if (Data::user.msg.empty()) {
+        Refresh();
+    } else {
+        Debug::Log(Data::user.msg);
+    }
+    Data::user.msg.clear();
 }
 
 void WealthBar::SetFriends(uint8_t value) {
