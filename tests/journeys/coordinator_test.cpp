@@ -4,8 +4,10 @@
 #include "lounge/audio/audio_2d.h"
 #include "lounge/audio/music_manager.h"
 #include "lounge/start/button_battle_ground.h"
+#include "lounge/wealth/wealth_bar.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
 #include "tests/journeys/game_journey.h"
 
 namespace hb {
@@ -35,6 +37,8 @@ TEST(Journey, CoordinatorSession) {
     journey.Wait(1);
     EXPECT_EQ(PlayButtonState(), ButtonBattleGround::kConnecting);
     EXPECT_FALSE(GameCoordinator::Instance->IsAuthorized());
+    const Ref<Text> friendsOnline = WealthBar::Instance->textFriends;
+    EXPECT_EQ(friendsOnline->text, "-") << "nobody has said yet who is online";
     journey.Screenshot("coordinator-connecting");
     const Ref<MusicManager> music = Scenes::Find("Music")->GetComponent<MusicManager>();
     const float musicTime = music->audioSourceOdd->Time();
@@ -50,6 +54,7 @@ TEST(Journey, CoordinatorSession) {
     EXPECT_TRUE(GameCoordinator::Instance->IsAuthorized());
     EXPECT_FALSE(journey.SeesText("Connecting"));
     ASSERT_EQ(journey.StandIn().Coordinator().Received(Message::AUTH).size(), 1U);
+    journey.WaitUntil("the friends online counted", [&] { return friendsOnline->text != "-"; });
     journey.Screenshot("coordinator-battle");
 
     EXPECT_GT(music->audioSourceOdd->Time(), musicTime);

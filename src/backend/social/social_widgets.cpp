@@ -109,7 +109,8 @@ void SocialWidgets::Clear() {
     if (partyManager) partyManager->Clear();
     if (page) page->ShowSearch(PageSocial::SearchState::Entry);
     if (partyInviteNotificationPrompt) partyInviteNotificationPrompt->Hide();
-    ShowOnlineCount();
+    // Nobody has said yet who is online.
+    if (txtOnlinePlayersCounter) txtOnlinePlayersCounter->text = "-";
 }
 
 void SocialWidgets::Rebuild() {

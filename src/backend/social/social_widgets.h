@@ -26,7 +26,7 @@ public:
     /// Finds the widgets of a freshly loaded lounge and shows the models in them. The toast and the prompt window
     /// stay on the overlay, and are made only once.
     void Attach();
-    /// No party and no friends: the local seat and the placeholder row. A search under way is called off.
+    /// No party and no friends: the local seat, the placeholder row and no count. A search under way is called off.
     void Clear();
     /// Shows everything anew from the session's models.
     void Rebuild();
