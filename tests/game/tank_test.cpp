@@ -81,6 +81,9 @@ TEST_F(TankTest, GatesOpenToItWithTheMatchAndAsTheyFall) {
     GameFlow::eternal = false;
     tank->SetAgentAreaMasks();
     EXPECT_EQ(tank->agent->areaMask, 0x1019);
+    tank->team = TypeTeam::NONE;
+    tank->SetAgentAreaMasks();
+    EXPECT_EQ(tank->agent->areaMask, 0x19) << "without a team it loses only its spawn area";
 }
 
 TEST_F(TankTest, DrivesAtTheServersSpeedUnlessItIsStuck) {
