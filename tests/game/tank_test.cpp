@@ -47,7 +47,9 @@ TEST_F(TankTest, EveryModelLoadsItsSevenAbilitiesAtItsLevel) {
         const Ref<InteractableTank> tank = Spawn(record);
         RunFrames();
         EXPECT_EQ(tank->abilities.size(), 7U) << model.name;
-        EXPECT_EQ(tank->health, model.health + 10) << model.name;
+        const float atLevel = InteractableTank::UpdateTankToCurrentLevel(4, model, false).health;
+        EXPECT_GT(atLevel, model.health) << model.name;
+        EXPECT_EQ(tank->health, atLevel) << model.name;
         EXPECT_FALSE(tank->turrets.empty()) << model.name;
     }
     EXPECT_THAT(log.errors, IsEmpty());
@@ -79,6 +81,9 @@ TEST_F(TankTest, GatesOpenToItWithTheMatchAndAsTheyFall) {
     GameFlow::eternal = false;
     tank->SetAgentAreaMasks();
     EXPECT_EQ(tank->agent->areaMask, 0x1019);
+    tank->team = TypeTeam::NONE;
+    tank->SetAgentAreaMasks();
+    EXPECT_EQ(tank->agent->areaMask, 0x19) << "without a team it loses only its spawn area";
 }
 
 TEST_F(TankTest, DrivesAtTheServersSpeedUnlessItIsStuck) {

@@ -61,8 +61,7 @@ TEST_F(TutorialTest, BuildsItsArenaAndHandsOverControlAtTheEndOfTheTour) {
     ASSERT_TRUE(LocalPlayer::tank);
     EXPECT_EQ(Interactable::All().size(), 17U);
     EXPECT_EQ(OnBoardingIO::Instance->enemyBase->health, 232);
-    // The towers outlast a few shots of theirs; a gate or a wall falls sooner.
-    EXPECT_EQ(Interactable::GetByNid(16)->health, 64);
+    EXPECT_EQ(Interactable::GetByNid(16)->health, 27);
     EXPECT_EQ(Interactable::GetByNid(18)->health, 27);
     EXPECT_THAT(Tank().object->Position(), IsAbout(Vec3(-31, 0, 0)));
 

@@ -74,7 +74,8 @@ void InteractableTank::SetPhasing(bool value) {
 
 void InteractableTank::SetAgentAreaMasks() {
     const auto own = std::ranges::find(kTeamAreas, team, &TeamAreas::team);
-    AreaMask mask = own == std::end(kTeamAreas) ? 0 : (agent->areaMask & ~kSpawnAreas) | own->spawn;
+    // A tank of no known team has no spawn area, but keeps the rest.
+    AreaMask mask = (agent->areaMask & ~kSpawnAreas) | (own == std::end(kTeamAreas) ? 0 : own->spawn);
     if (!GameFlow::eternal && GameManager::isGameRunning) {
         for (const TeamAreas& areas : kTeamAreas) {
             if (areas.team == team || *areas.gateDead) mask |= areas.gate | kGroundArea;

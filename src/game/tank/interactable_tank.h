@@ -82,6 +82,8 @@ public:
     std::uint8_t targetNid = 0;
     Ref<Interactable> targetInteractable;
     std::vector<Ref<TankTurret>> turrets;
+    /// The place that the next turret to start takes.
+    int turretIndex = 0;
     /// An ability turns the hull: move orders leave the turn rate alone and the turrets rest.
     bool controlledExternal = false;
 

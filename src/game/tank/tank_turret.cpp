@@ -31,6 +31,10 @@ void TankTurret::Describe(Bindings& bind) {
 }
 
 void TankTurret::OnStart() {
+    turretId = tank->turretIndex++;
+    if (turretId == 0) nopIndex = 1;
+    if (nopIndex >= nops.size()) nopIndex = 0;
+
     turretTransform = object->FindDescendant(turretMeshName);
     // A skin without this turret still fights, from the middle of its hull.
     if (!turretTransform) turretTransform = SceneObject::Create(turretMeshName, object);
@@ -45,7 +49,6 @@ void TankTurret::OnStart() {
     shotCooldown = Time::Now() + tankShot->stats.pulse;
     acquisitionRange = tankShot->stats.range * GameX::autoTargetRangeMultiplier;
     stickyRange = tankShot->stats.range * GameX::stickySelectionRangeMultiplier;
-    firesNextTurn = tank->turrets.empty();
     tank->turrets.emplace_back(this);
 }
 
@@ -107,7 +110,11 @@ void TankTurret::TurnTowards(Quat desired) {
 void TankTurret::Fire2() {
     if (Time::Now() <= shotCooldown || IsShotBlocked()) return;
     shotCooldown = Time::Now() + tankShot->stats.pulse;
-    if (tank->CurrentTargetCount() > 1 && !std::exchange(firesNextTurn, !firesNextTurn)) return;
+    if (tank->CurrentTargetCount() > 1) {
+        const bool turn = nops[nopIndex] != 0;
+        nopIndex = static_cast<std::uint8_t>((nopIndex + 1) % nops.size());
+        if (!turn) return;
+    }
     const bool fired = tankShot->Shooting(*cannonTransform, acquisition.target->object->Position().y + kAimLift);
     if (fired && muzzleFlash) muzzleFlash->Play();
 }

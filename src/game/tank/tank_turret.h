@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "game/tank/enable_after_skin_loaded.h"
@@ -65,8 +66,12 @@ private:
     /// The game times of the next shot and the next choice of a target.
     float shotCooldown = 0;
     float turretUpdateTime = 0.1f;
-    /// Turrets that hold targets at the same time take turns.
-    bool firesNextTurn = false;
+    /// This turret's place on its tank.
+    int turretId = 0;
+    /// Turrets that hold targets at the same time take turns: a shot goes off only where `nops` is non-zero, and the
+    /// first turret starts one step later than the others.
+    static constexpr std::array<std::uint8_t, 6> nops{0, 1, 0, 1, 0, 1};
+    std::uint8_t nopIndex = 0;
     Quat idleRotation;
     Quat previousTurretLocalRotation;
     /// What the mesh was left at. Anything else was put there by an animation.

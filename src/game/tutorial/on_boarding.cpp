@@ -111,9 +111,9 @@ void OnBoarding::Blink(TweenId& tween, std::vector<MaterialPtr> materials, bool 
 
 void OnBoarding::SetHint(Hint hint, bool shown) { gamneObjectOverlay.at(Bits(hint))->SetActive(shown); }
 
-void OnBoarding::ShowHintFor(Hint hint, float seconds) {
+void OnBoarding::ShowHintFor(Hint hint, float seconds, std::string_view name) {
     SetHint(hint, true);
-    Invoke("HideHint", seconds, [this, hint] { SetHint(hint, false); });
+    Invoke(name, seconds, [this, hint] { SetHint(hint, false); });
 }
 
 void OnBoarding::TapClear() {
@@ -122,7 +122,7 @@ void OnBoarding::TapClear() {
 
 void OnBoarding::TextOverlay30Seconds(float delay) {
     gamneObjectSequenceOverlay.at(kOwnSide)->SetActive(false);
-    ShowHintFor(Hint::ThirtySeconds, delay);
+    ShowHintFor(Hint::ThirtySeconds, delay, "TextOverlay30SecondsDelay");
 }
 
 void OnBoarding::TextOverlayAbilities() { ButtonAbilityBar::SetAlpha(1); }

@@ -33,7 +33,8 @@ public:
     void DefenceBlink(bool on);
 
     void SetHint(Hint hint, bool shown);
-    void ShowHintFor(Hint hint, float seconds);
+    /// Shows a hint, and hides it again through the delayed call `name`.
+    void ShowHintFor(Hint hint, float seconds, std::string_view name);
     /// Hides every hint.
     void TapClear();
     /// Warns of the clock at once, for `delay` seconds.

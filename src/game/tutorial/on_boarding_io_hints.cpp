@@ -127,7 +127,7 @@ void OnBoardingIO::Respawn() {
     for (const Hint hint : {Hint::General, Hint::Repair, Hint::Abilities}) overlay.SetHint(hint, false);
     if (std::exchange(hints.respawned, true)) return;
 
-    overlay.ShowHintFor(Hint::Respawn, kRespawnHintSeconds);
+    overlay.ShowHintFor(Hint::Respawn, kRespawnHintSeconds, "RespawnHideDelay");
     overlay.UnhideTapHereCanvas();
     overlay.tapHereCanvas->SetActive(true);
 }

@@ -31,8 +31,6 @@ constexpr std::string_view kArena = R"({"id": 2, "teams": 2, "prefabs": [
     {"id": 5, "team": "B", "point": [87, 0, -90]}]})";
 
 constexpr float kBaseHealth = 232;
-/// Towers stand long enough to get a few shots at a newcomer, who then meets the repair hint.
-constexpr float kTowerHealth = 64;
 constexpr float kDefenceHealth = 27;
 constexpr std::int16_t kMatchSeconds = 179;
 constexpr std::uint8_t kTankNid = 200;
@@ -78,9 +76,7 @@ std::vector<StructureSpawn> StructureSpawns(const DataArena& arena) {
             spawns.emplace_back(platform);
         } else {
             auto structure = Placed<GCInteractableSpawn>(row, path, nid);
-            structure.health = HasAny(record->type, TypeInteractable::Base)    ? kBaseHealth
-                               : HasAny(record->type, TypeInteractable::Tower) ? kTowerHealth
-                                                                               : kDefenceHealth;
+            structure.health = HasAny(record->type, TypeInteractable::Base) ? kBaseHealth : kDefenceHealth;
             spawns.emplace_back(structure);
         }
     }
