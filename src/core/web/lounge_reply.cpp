@@ -13,7 +13,7 @@ std::string ReplyMessage(const Json& reply) {
     return msg != nullptr && msg->IsString() ? msg->AsString() : std::string();
 }
 
-std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation) {
+std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation, ReplyMessageLog logMessage) {
     std::optional<Json> reply;
     try {
         reply = Json::Parse(text);
@@ -26,7 +26,7 @@ std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view op
         return std::nullopt;
     }
     if (const std::string msg = ReplyMessage(*reply); !msg.empty()) {
-        Debug::LogWarning(msg);
+        (logMessage != nullptr ? logMessage : &Debug::LogWarning)(msg);
         return std::nullopt;
     }
     return reply;
