@@ -90,6 +90,16 @@ TEST_F(Portraits, ARefreshReplacesATrackedOneEvenWhileItIsUnderWay) {
     EXPECT_GT(alike, 0.9 * static_cast<double>(std::ranges::count_if(wanted, &Pixel::a)));
 }
 
+TEST_F(Portraits, ARefreshForASkinOfNoTankLeavesUntrackedBoxesAlone) {
+    const Ref<RenderBox> icon = RenderBoxes::Set(skin, BitRenderBox::GenericIcon);
+    RunFor(kRenderMs);
+    const std::vector<Pixel> before = Pixels(*icon);
+    RenderBoxes::RefreshTankSelector(DataSkin{}, BitRenderBox::MyTankSelector);
+    RunFor(kRenderMs);
+    EXPECT_EQ(Pixels(*icon), before);
+    EXPECT_FALSE(pool->renderBoxes[1]->isUsed) << "a free box is not taken either";
+}
+
 TEST_F(Portraits, AShopTanksPortraitStaysUpToBeTurnedAndDrawsOnlyWhileLive) {
     const Ref<RenderBox> box = RenderBoxes::Set(skin, BitRenderBox::ShopTankAnimated);
     RunFor(kRenderMs);

@@ -28,11 +28,11 @@ std::optional<Json> ParseLoungeReply(const std::string& text, std::string_view o
     return reply;
 }
 
-std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation) {
+std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation, ReplyMessageLog logMessage) {
     std::optional<Json> reply = ParseLoungeReply(text, operation);
     if (!reply) return std::nullopt;
     if (const std::string msg = ReplyMessage(*reply); !msg.empty()) {
-        Debug::LogWarning(msg);
+        (logMessage != nullptr ? logMessage : &Debug::LogWarning)(msg);
         return std::nullopt;
     }
     return reply;

@@ -9,9 +9,13 @@
 
 namespace hb {
 
+/// Where a server message goes: by default a warning of the logging facade.
+using ReplyMessageLog = void (*)(std::string_view message);
+
 /// The JSON object of a lounge reply, or nothing after logging a warning that names the operation. An empty body, a
 /// body that is not a JSON object and one with a server message all count as a refusal, which changes nothing.
-std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation);
+std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation,
+                                    ReplyMessageLog logMessage = nullptr);
 /// The same, but a server message is left in the object for the caller to judge.
 std::optional<Json> ParseLoungeReply(const std::string& text, std::string_view operation);
 

@@ -178,7 +178,9 @@ Task<> MyLootSlots::RequestOpening(std::string _id, std::string action) {
         Log::Warning("EMPTY MyLootSlots.RequestOpening()");
         co_return;
     }
-    const std::optional<Json> json = ReadLoungeReply(*text, "MyLootSlots.RequestOpening()");
+    // A refusal stays on the device.
+    const std::optional<Json> json =
+        ReadLoungeReply(*text, "MyLootSlots.RequestOpening()", [](std::string_view msg) { Log::Warning(msg); });
     const std::optional<DataMyLoot> read =
         json ? ReadReply<DataMyLoot>(*json, "MyLootSlots.RequestOpening()") : std::nullopt;
     if (!read) co_return;

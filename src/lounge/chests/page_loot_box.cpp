@@ -100,7 +100,7 @@ Task<> PageLootBox::OpenRequest(std::string _id, uint16_t id, std::string path) 
         co_return giveUp();
     }
     // A refusal, a body that is no JSON object or a value that does not fit changes nothing either.
-    const std::optional<Json> json = ReadLoungeReply(*text, "PageLootBox.OpenRequest()");
+    const std::optional<Json> json = ReadLoungeReply(*text, "PageLootBox.OpenRequest()", &Debug::Log);
     const std::optional<DataMyLoot> reply =
         json ? ReadReply<DataMyLoot>(*json, "PageLootBox.OpenRequest()") : std::nullopt;
     if (!reply) co_return giveUp();

@@ -61,6 +61,8 @@ void RenderBoxes::RefreshTankSelector(const DataSkin& skin, BitRenderBox bit) {
         Debug::LogError("RenderBoxes (RefreshTankSelector) is being accessed without setup allDone was completed");
         return;
     }
+    // A box that tracks nothing holds 0, and may be showing somebody else's portrait.
+    if (skin.tank_id == 0) return;
     for (const Ref<RenderBox>& box : Instance->renderBoxes) {
         if (box->tank_id == skin.tank_id) return box->Set(skin, bit);
     }

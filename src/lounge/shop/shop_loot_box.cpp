@@ -1,8 +1,8 @@
 #include "lounge/shop/shop_loot_box.h"
 
-#include "lounge/chests/page_loot_box.h"
-
 #include "core/data/data.h"
+#include "lounge/chests/chest_kinds.h"
+#include "lounge/chests/page_loot_box.h"
 #include "lounge/shop/page_shop.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/image.h"
@@ -16,12 +16,8 @@ void ShopLootBox::Describe(Bindings& bind) {
 }
 
 uint8_t ShopLootBox::TypeOf(const std::string& image) {
-    static constexpr std::pair<std::string_view, uint8_t> kKinds[] = {
-        {"Bronze", 1},   {"Silver", 2},     {"Gold", 4},       {"Platinum", 8},
-        {"Rhodium", 16}, {"Uptainium", 32}, {"Zentanium", 64},
-    };
-    for (const auto& [name, kind] : kKinds) {
-        if (image == name) return kind;
+    for (unsigned kind = 1; kind <= 64; kind <<= 1U) {
+        if (image == ChestName(static_cast<uint8_t>(kind))) return static_cast<uint8_t>(kind);
     }
     return 0;
 }
