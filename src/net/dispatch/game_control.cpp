@@ -8,6 +8,7 @@
 #include "game/tutorial/on_boarding_io.h"
 #include "net/daemon/network_daemon.h"
 #include "net/dispatch/game_command_handler.h"
+#include "platform/application.h"
 
 namespace hb {
 namespace {
@@ -64,6 +65,8 @@ void GameControl::OnDestroy() {
     SMBComponent::OnDestroy();
     if (forTutorial) OnBoardingIO::Reset();
     Log::Info("<color=white>Game Control</color> <color=red><b>RESET</b></color>");
+    // The match's objects are gone: their memory need not wait for the next match.
+    Application::ReclaimFreedMemory();
     if (GameCoordinator::Instance) GameCoordinator::Instance->Reload();
 }
 
