@@ -3,6 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_device.h"
 #include "platform/input/input.h"
@@ -84,5 +88,11 @@ Bitmap Application::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void Application::SetTextInput(bool on) { gl::Window::SetTextInput(on); }
+
+void Application::ReclaimFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace hb

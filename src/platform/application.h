@@ -38,6 +38,8 @@ public:
 
     /// Shows or hides the on-screen keyboard, where the device has one. Text is typed only while it is on.
     static void SetTextInput(bool on);
+    /// Hands memory that has been freed back to the system now, rather than keeping it for later use.
+    static void ReclaimFreedMemory();
 
 private:
     struct State;

@@ -2,6 +2,10 @@
 #include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
 #include "game/tank/tank_stealth_effect.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
+#include "presentation/hud/floating_text.h"
+#include "presentation/hud/floating_text_manager.h"
 #include "tests/game/tank_fixture.h"
 
 namespace hb {
@@ -62,6 +66,50 @@ TEST_F(Interactables, AsItsOwnServerTheClientRoundsDamageUpCapsHealingAndKills) 
     target->Heal(50);
     EXPECT_EQ(target->health, -5);
     EXPECT_EQ(target->bit, Bit::Dead);
+}
+
+TEST_F(Interactables, AHealthChangeShowsANumberFromOnePointOfDamageOrTenOfHealing) {
+    Scenes::LoadNow("CanvasGame", LoadMode::Additive);
+    const Ref<Interactable> target = SceneObject::Create("Target")->AddComponent<Interactable>();
+    target->healthMax = 100;
+    int hits = 0;
+    target->OnModifyDamageTaken.Add([&](Interactable&, OnModifyDamageTakenEventArgs&) { ++hits; });
+    target->OnDamageTaken.Add([&](Interactable&, const OnDamageTakenEventArgs&) { ++hits; });
+
+    struct Case {
+        float from, to;
+        std::string shown;
+        float duration = 0, scale = 0;
+        Color color{};
+    };
+    constexpr Color kRed{1, 0, 0, 1};
+    const Case cases[] = {
+        {100, 99.4F, ""},
+        {100, 99, "1", 0.815F, 1.015F, kRed},
+        {50, 59, ""},
+        {50, 60, "10", 0.95F, 1.15F, {0, 1, 0, 1}},
+        {10, -5, "10", 0.95F, 1.15F, kRed},
+        {100, 80, "20", 1.1F, 1.3F, kRed},
+        {100, 0, "100", 2, 2, kRed},
+    };
+    for (const Case& c : cases) {
+        for (const Ref<FloatingText>& text : FloatingTextManager::Instance->floatingTexts) text->Hide();
+        target->health = c.from;
+        hits = 0;
+        target->OnHealth(c.to);
+        EXPECT_EQ(hits, c.from > c.to ? 2 : 0) << c.to;
+        const auto shown = std::ranges::find_if(FloatingTextManager::Instance->floatingTexts,
+                                                [](const Ref<FloatingText>& text) { return text->object->IsActive(); });
+        if (c.shown.empty()) {
+            EXPECT_EQ(shown, FloatingTextManager::Instance->floatingTexts.end()) << c.to;
+            continue;
+        }
+        ASSERT_NE(shown, FloatingTextManager::Instance->floatingTexts.end()) << c.to;
+        EXPECT_EQ((*shown)->Text->text, c.shown);
+        EXPECT_EQ((*shown)->Text->color, c.color) << c.to;
+        EXPECT_NEAR((*shown)->duration, c.duration, 1e-4) << c.to;
+        EXPECT_NEAR((*shown)->object->LocalScale().x, c.scale, 1e-4) << c.to;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ inline bool IsAliveFriend(const Subject& i, TypeTeam team) { return IsFriend(i, 
 
 /// These change the bits and nothing else: no edge is acted on and nothing is sent.
 inline void BitSet(const Ref<Interactable>& i, BitInteractable bits) { i->bit |= bits; }
+inline void BitSet(const Ref<Interactable>& i, std::initializer_list<BitInteractable> sets) {
+    for (const BitInteractable bits : sets) i->bit |= bits;
+}
 inline void BitClear(const Ref<Interactable>& i, BitInteractable bits) { i->bit &= ~bits; }
 inline void BitToggle(const Ref<Interactable>& i, BitInteractable bits) { i->bit = i->bit ^ bits; }
 inline void BitClearSet(const Ref<Interactable>& i, BitInteractable clear, BitInteractable set) {

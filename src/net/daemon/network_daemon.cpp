@@ -65,6 +65,7 @@ Task<> NetworkDaemon::OpenOnlineMatch() {
     gameTimeElapse = Util::GetTime();
     GameManager::SpawnCompleted = {};
     co_await SMBHelper::AttachSingletons(this);
+    // Before the connect: an address that cannot be used closes the link at once, and that close ends the match.
     gameRunning = true;
     MyStartClient(GameManager::arena.ip, GameManager::arena.port);
     Debug::Log("<color=lime>-=-=-=Game Open=-=-=-</color>");
@@ -95,6 +96,7 @@ void NetworkDaemon::MyStartClient(const std::string& myAddress, int myPort) {
 }
 
 void NetworkDaemon::OnConnect() {
+    gameRunning = true;
     Debug::Log(fmt::format("{}<color=white><b> had Connected to game server! - with Skin:</b></color>{}",
                            Data::user.username, Appearance::mySkinPacked));
     GameCommandTable::SPAWN_PLAYER(Appearance::mySkin.tank_id, Data::user._id, Data::user.username,

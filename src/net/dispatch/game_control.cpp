@@ -8,6 +8,7 @@
 #include "game/tutorial/on_boarding_io.h"
 #include "net/daemon/network_daemon.h"
 #include "net/dispatch/game_command_handler.h"
+#include "platform/application.h"
 
 namespace hb {
 namespace {
@@ -56,7 +57,7 @@ void PackageReporter::Add(const MSGGameCommand& cmd) {
 void GameControl::OnCreate() {
     Instance = this;
     forTutorial = GameManager::onBoarding;
-    for (uint8_t nid = 1; nid <= kEternalNids; ++nid) recyclableNids.push_back(nid);
+    for (uint8_t nid = 1; nid <= kEternalNids; ++nid) my_recyclableNids.push_back(nid);
     for (const auto& [id, handler] : kLoadingRoutes) RegisterHandler(id, handler);
 }
 
@@ -64,6 +65,8 @@ void GameControl::OnDestroy() {
     SMBComponent::OnDestroy();
     if (forTutorial) OnBoardingIO::Reset();
     Log::Info("<color=white>Game Control</color> <color=red><b>RESET</b></color>");
+    // The match's objects are gone: their memory need not wait for the next match.
+    Application::ReclaimFreedMemory();
     if (GameCoordinator::Instance) GameCoordinator::Instance->Reload();
 }
 
@@ -87,9 +90,9 @@ void GameControl::ProccessGameCommand(const MSGGameCommand& cmd) {
     }
 }
 
-uint8_t GameControl::NextNetworkID() {
-    if (!GameFlow::eternal) return ++Instance->lastNetworkID;
-    std::deque<uint8_t>& pool = Instance->recyclableNids;
+uint8_t GameControl::networkID() {
+    if (!GameFlow::eternal) return ++Instance->my_networkIDstatic;
+    std::deque<uint8_t>& pool = Instance->my_recyclableNids;
     if (pool.empty()) throw std::runtime_error("Every network id is in use");
     const uint8_t nid = pool.front();
     pool.pop_front();
@@ -98,7 +101,7 @@ uint8_t GameControl::NextNetworkID() {
 
 void GameControl::RecycleNid(uint8_t nid) {
     Log::Info("<b><color=red>Recycled nid: {}</color></b>", nid);
-    std::deque<uint8_t>& pool = Instance->recyclableNids;
+    std::deque<uint8_t>& pool = Instance->my_recyclableNids;
     if (std::ranges::count(pool, nid) > 0) Log::Error("ATTEMPTED TO RECYCLE EXISTING NID - {}", nid);
     pool.push_back(nid);
 }

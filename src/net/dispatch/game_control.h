@@ -37,7 +37,7 @@ public:
     static void ProccessGameCommand(const MSGGameCommand& cmd);
 
     /// Server role: hands out a network id. The eternal mode draws on a pool, and throws when that is empty.
-    static uint8_t NextNetworkID();
+    static uint8_t networkID();
     static void RecycleNid(uint8_t nid);
 
     void OnCreate() override;
@@ -45,8 +45,9 @@ public:
 
 private:
     std::map<CommandProto, GameMessageDelegate> messagehandlers;
-    uint8_t lastNetworkID = 0;
-    std::deque<uint8_t> recyclableNids;
+    /// The last id that the counter handed out.
+    uint8_t my_networkIDstatic = 0;
+    std::deque<uint8_t> my_recyclableNids;
     /// Remembered, because the match's clean-up clears the tutorial flag before this is destroyed.
     bool forTutorial = false;
 };

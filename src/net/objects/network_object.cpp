@@ -8,7 +8,7 @@ std::string NetworkObject::ToString() const {
     return fmt::format("{{NID: {}}} {{isSpawnable: {}}} {{Type: {}}}", nid, ToText(isSpawnable), TypeName());
 }
 
-void NetworkObject::OnStartServer() { nid = GameControl::NextNetworkID(); }
+void NetworkObject::OnStartServer() { nid = GameControl::networkID(); }
 
 void NetworkObject::OnStartLocalPlayer() {
     Log::Info("<color=lime>NetObj nid: {} OnStartLocalPlayer</color> <b>(This is your tank)</b>", nid);

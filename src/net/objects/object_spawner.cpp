@@ -51,6 +51,7 @@ void OnTankLoaded(InteractableTank& tank) {
                         error.what()));
     }
     if (!HealthBarManager::Exists(tank.nid)) HealthBarManager::Add(&tank);
+    // A tank that arrives under cover keeps its bar hidden from its enemies.
     HealthBarManager::SetActive(tank.nid, !IsHiddenFromLocalPlayer(tank));
     GameEvents::OnPlayerJoined.Raise(&tank);
     FxPool::AgentGhost(tank.object);
