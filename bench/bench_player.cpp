@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "abilities/framework/ability.h"
 #include "backend/coordinator/game_coordinator.h"
 #include "core/settings.h"
 #include "core/shell/canvas_lounge.h"
@@ -16,6 +17,9 @@
 #include "platform/io/http_client.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect.h"
+#include "presentation/hud/button_ability.h"
 
 namespace hb::bench {
 namespace {
@@ -38,6 +42,32 @@ std::optional<Vec2> OnScreen(Vec3 point) {
     const Vec2 size = Screen::Size();
     if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y) return {};
     return Vec2{screen.x, screen.y};
+}
+
+/// The middle of an element of a canvas on the screen.
+std::optional<Vec2> OnScreen(const SceneObject& element) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    const Ref<Rect> rect = element.GetComponent<Rect>();
+    if (!canvas || !canvas->IsActiveAndEnabled() || !rect) return {};
+    return canvas->WorldToScreen(element.TransformPoint(Vec3(rect->LocalArea().Center(), 0)));
+}
+
+/// The button of an ability of the local tank that can be used now.
+Ref<ButtonAbility> ReadyButton() {
+    for (const auto& [id, button] : Ability::buttons) {
+        if (button && button->id != ButtonAbility::kPassiveId && button->ability && button->ability->IsUsable() &&
+            button->object->IsActive()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+/// A move order would break the cast off.
+bool IsCasting() {
+    return std::ranges::any_of(Ability::buttons, [](const auto& entry) {
+        return entry.second && entry.second->ability && entry.second->ability->State() == AbilityState::Casting;
+    });
 }
 
 Ref<Interactable> NearestEnemyTank(const InteractableTank& tank) {
@@ -116,18 +146,25 @@ void BenchPlayer::PilotTap() {
     if (finger && pilotFrame % kFramesBetweenTaps == kTapFrames) InputFeed::Release(*std::exchange(finger, {}));
     if (pilotFrame++ % kFramesBetweenTaps != 0) return;
     const Ref<InteractableTank> tank = LocalPlayer::tank;
-    if (!Extensions::IsAlive(tank)) return;
+    if (!Extensions::IsAlive(tank) || IsCasting()) return;
     const Vec3 from = tank->object->Position();
     const Ref<Interactable> enemy = NearestEnemyTank(*tank);
-    if (enemy && tank->targetNid == enemy->nid) return;
+    // Near an enemy it uses every ability that is ready, by its button; one that asks where is aimed at the enemy.
+    if (enemy && !ButtonAbility::activeButton) {
+        if (const Ref<ButtonAbility> button = ReadyButton(); button && (finger = OnScreen(*button->object))) {
+            return InputFeed::Press(*finger);
+        }
+    }
+    if (enemy && tank->targetNid == enemy->nid && !ButtonAbility::activeButton) return;
     const Vec3 point = enemy ? enemy->object->Position() : from + Normalized(Flat(-from)) * kStride;
     if ((finger = OnScreen(point))) InputFeed::Press(*finger);
 }
 
-bool BenchPlayer::InLounge() {
-    return CanvasLounge::Instance && CanvasManager::logoRemovedAfterFXPoolLoaded && CanvasManager::loungeMenu &&
-           CanvasManager::loungeMenu->IsActive();
+bool BenchPlayer::LoungeShown() {
+    return CanvasLounge::Instance && CanvasManager::loungeMenu && CanvasManager::loungeMenu->IsActive();
 }
+
+bool BenchPlayer::InLounge() { return LoungeShown() && CanvasManager::logoRemovedAfterFXPoolLoaded; }
 
 bool BenchPlayer::ArenaShown() {
     return LocalPlayer::tank && PagePreGame::Instance && !PagePreGame::Instance->object->IsActive();

@@ -44,9 +44,13 @@ public:
     void RunUntil(const std::string& what, const std::function<bool()>& done, double seconds, Pace pace = Pace::Fixed);
     void Run(double seconds);
 
-    /// Drives the local tank as a player who makes for the middle would, and fights what comes near.
+    /// Drives the local tank as a player who makes for the middle would, and fights what comes near with its gun and
+    /// every ability that is ready.
     void Pilot();
 
+    /// The lounge scene is up with its menu, under the start logo the first time.
+    static bool LoungeShown();
+    /// The lounge as a player can use it: the start logo has gone too.
     static bool InLounge();
     static bool ArenaShown();
 

@@ -5,9 +5,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "backend/coordinator/game_coordinator.h"
 #include "bench/bench_player.h"
@@ -18,6 +22,7 @@
 #include "platform/io/local_files.h"
 #include "platform/render/quality.h"
 #include "platform/render/rendering.h"
+#include "platform/scene/scenes.h"
 
 namespace hb::bench {
 namespace {
@@ -38,6 +43,8 @@ constexpr int kWarmUpDrawnFrames = 10;
 /// Memory is compared between the end of the second match and the end of this one.
 constexpr int kLastMatch = 20;
 constexpr double kMebibyte = 1024.0 * 1024.0;
+/// How often the objects of the client's scenes are counted during the measured match, in seconds.
+constexpr double kCountEverySeconds = 5;
 
 double SecondsSince(Steady::time_point start) { return std::chrono::duration<double>(Steady::now() - start).count(); }
 
@@ -100,6 +107,84 @@ struct Folders {
     std::filesystem::path root;
 };
 
+/// Every object of the client's scenes, shown or waiting in a pool.
+int CountObjects(const SceneObject& object) {
+    int count = 1;
+    for (const auto& child : object.ChildrenInPlace()) count += CountObjects(*child);
+    return count;
+}
+
+int CountObjects() {
+    int count = 0;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) count += CountObjects(*root);
+    return count;
+}
+
+/// Watches the measured match from the stand-in's side, between the client's frames. It keeps every base standing, so
+/// that no team falls and the match stays in full combat while the figures are taken; counts the uses of abilities
+/// by each tank; and counts the client's objects as time goes on.
+class CombatWatch {
+public:
+    explicit CombatWatch(standin::StandIn& standIn) : standIn(standIn) {}
+
+    void Step() {
+        standin::Match* match = standIn.Games().Latest();
+        if (match == nullptr || !match->world.running) return;
+        standin::World& world = match->world;
+        for (standin::Structure& structure : world.structures) {
+            if (structure.kind == standin::Kind::Base && structure.IsInPlay() &&
+                structure.health < structure.healthMax / 2) {
+                world.Heal(structure, structure.healthMax);
+            }
+        }
+        for (const standin::Tank& tank : world.tanks) CountUses(tank);
+        if (!countedAt || Clock::Seconds() - *countedAt >= kCountEverySeconds) {
+            countedAt = Clock::Seconds();
+            Json sample = Json::Array();
+            sample.Add(std::lround(world.now));
+            sample.Add(CountObjects());
+            objects.Add(std::move(sample));
+        }
+    }
+
+    Json Figures() const {
+        const standin::Match* match = standIn.Games().Latest();
+        const size_t tanks = match != nullptr ? match->world.tanks.size() : 0;
+        int fewest = uses.empty() ? 0 : INT_MAX;
+        for (const auto& [nid, count] : uses) fewest = std::min(fewest, count);
+        if (uses.size() < tanks) fewest = 0;
+        int total = 0;
+        for (const auto& [nid, count] : uses) total += count;
+        return Json::Object({
+            {"tanks", static_cast<int64_t>(tanks)},
+            {"tanks_that_cast", static_cast<int64_t>(uses.size())},
+            {"casts", total},
+            {"fewest_casts_of_a_tank", fewest},
+            {"objects_over_time", objects},
+        });
+    }
+
+private:
+    using Stage = standin::AbilitySlot::Stage;
+
+    void CountUses(const standin::Tank& tank) {
+        std::vector<Stage>& before = stages[tank.nid];
+        before.resize(tank.abilities.size(), Stage::Ready);
+        for (size_t index = 0; index < tank.abilities.size(); ++index) {
+            const standin::AbilitySlot& slot = tank.abilities[index];
+            const bool isShot = (slot.stats.type & standin::AbilityStats::kTypeShot) != 0;
+            if (!isShot && before[index] == Stage::Ready && slot.stage != Stage::Ready) ++uses[tank.nid];
+            before[index] = slot.stage;
+        }
+    }
+
+    standin::StandIn& standIn;
+    std::map<uint8_t, std::vector<Stage>> stages;
+    std::map<uint8_t, int> uses;
+    std::optional<double> countedAt;
+    Json objects = Json::Array();
+};
+
 void ToLounge(BenchPlayer& player) {
     player.RunUntil("the lounge", BenchPlayer::InLounge, 60, Pace::RealTime);
     player.RunUntil(
@@ -117,6 +202,8 @@ double PlayMatch(BenchPlayer& player, int16_t seconds) {
     standin::StandIn& standIn = player.StandIn();
     standIn.Coordinator().Matches().anyArena = kArena;
     standIn.Games().options.gametime = seconds;
+    // Every scripted tank uses an ability whenever it has a use for one.
+    standIn.Games().options.scriptedEagerness = 1;
     const standin::Match* before = standIn.Games().Latest();
     const uint16_t portBefore = before ? before->Port() : 0;
     std::optional<Steady::time_point> noticeAt;
@@ -183,14 +270,19 @@ Json FullMatch(const Folders& folders) {
     BenchPlayer player(folders.Player(), folders.FullData());
     const Steady::time_point start = Steady::now();
     player.Start();
-    player.RunUntil("the lounge", BenchPlayer::InLounge, 60, Pace::RealTime);
+    player.RunUntil("the lounge", BenchPlayer::LoungeShown, 60, Pace::RealTime);
     const double startSeconds = SecondsSince(start);
+    // The start logo stays over the lounge for a fixed time after that.
+    player.RunUntil("the start logo to go", BenchPlayer::InLounge, 60, Pace::RealTime);
+    const double logoSeconds = SecondsSince(start);
     ToLounge(player);
     ShortenEndings(player.StandIn());
 
     Progress("in the lounge");
     const double loadSeconds = PlayMatch(player, kMeasuredMatchSeconds);
     Progress("in the match of 20 tanks");
+    CombatWatch watch(player.StandIn());
+    player.afterServices = [&] { watch.Step(); };
     player.Pilot();
     player.Run(kWarmUpSeconds);
     Progress("measuring the logic");
@@ -203,6 +295,9 @@ Json FullMatch(const Folders& folders) {
     SaveScreenshot(player);
     player.App().SetDrawing(false);
     const double peakMebibytes = StatusMebibytes("VmHWM");
+    if (!GameManager::isGameRunning) throw std::runtime_error("The match ended before its figures were taken");
+    player.afterServices = nullptr;
+    const Json combat = watch.Figures();
     BackToLounge(player);
     Progress("back in the lounge");
 
@@ -215,6 +310,7 @@ Json FullMatch(const Folders& folders) {
     }
     return Json::Object({
         {"start_to_lounge_s", startSeconds},
+        {"start_to_logo_gone_s", logoSeconds},
         {"match_load_s", loadSeconds},
         {"logic_ms_p99", logicMs},
         {"draw_calls", std::max(low.drawCalls, high.drawCalls)},
@@ -223,6 +319,7 @@ Json FullMatch(const Folders& folders) {
         {"peak_rss_mib", peakMebibytes},
         {"rss_growth_mib", StatusMebibytes("VmRSS") - secondMatchMebibytes},
         {"rss_growth_last_match", kLastMatch},
+        {"combat", combat},
     });
 }
 
@@ -232,9 +329,13 @@ Json SmallMatch(const Folders& folders) {
     ToLounge(player);
     PlayMatch(player, kMeasuredMatchSeconds);
     Progress("in the match of 4 tanks");
+    CombatWatch watch(player.StandIn());
+    player.afterServices = [&] { watch.Step(); };
     player.Pilot();
     player.Run(kWarmUpSeconds);
-    return Json::Object({{"logic_ms_p99", LogicP99(player)}});
+    const double logicMs = LogicP99(player);
+    if (!GameManager::isGameRunning) throw std::runtime_error("The match ended before its figures were taken");
+    return Json::Object({{"logic_ms_p99", logicMs}});
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ public:
         : painter(list, worldToPixels, canvas.depthTest), canvas(canvas) {}
 
     void Paint() { Paint(*canvas.object, canvas.object->WorldMatrix(), {}); }
+    void SetView(const Mat4& worldToClip) { painter.SetView(worldToClip); }
 
 private:
     void Paint(const SceneObject& object, Mat4 pose, Painter::Tone tone) {
@@ -127,9 +128,14 @@ void PaintWorldCanvases(Camera& camera, DrawList& list) {
     std::erase_if(canvases, [&](const Canvas* canvas) { return !camera.SeesLayer(canvas->object->Layer()); });
     SortByDistance(canvases, camera);
     const auto viewport = camera.PixelRect();
-    const Mat4 toPixels = glm::scale(Mat4(1), Vec3(viewport.width / 2, viewport.height / 2, 1)) *
-                          camera.ProjectionMatrix() * camera.ViewMatrix();
-    for (const Canvas* canvas : canvases) TreePainter(list, toPixels, *canvas).Paint();
+    const Mat4 toClip = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const Mat4 toPixels = glm::scale(Mat4(1), Vec3(viewport.width / 2, viewport.height / 2, 1)) * toClip;
+    for (const Canvas* canvas : canvases) {
+        // What the camera does not see is not painted, nor its glyphs rasterised at the size they would have.
+        TreePainter tree(list, toPixels, *canvas);
+        tree.SetView(toClip);
+        tree.Paint();
+    }
 }
 
 Ref<SceneObject> HitTestCanvases(Vec2 position) {

@@ -23,6 +23,15 @@ Bitmap WithBorder(const Bitmap& bitmap) {
     return padded;
 }
 
+/// Glyphs of one size differ in height, and one shelf for each height would use up the texture long before its area.
+/// So shelves come in a few heights, each at most a quarter taller than the pictures it holds: steps of 8 pixels up
+/// to 64, of 16 up to 128, and so on.
+int ShelfHeight(int height) {
+    int step = kShelfStep;
+    while (height > step * kShelfStep) step *= 2;
+    return (height + step - 1) / step * step;
+}
+
 }  // namespace
 
 std::size_t Atlas::KeyHash::operator()(const Key& key) const {
@@ -61,7 +70,7 @@ const Atlas::Entry& Atlas::Add(const Key& key, Picture picture) {
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    height = ShelfHeight(height);
     for (Shelf& shelf : shelves) {
         if (shelf.height == height && shelf.used + width <= kSide) return shelf;
     }

@@ -62,10 +62,21 @@ void Painter::AddPlane(Vec2 point, Vec2 inward) {
 }
 
 void Painter::ProjectPlanes() {
-    lines.clear();
-    for (const Vec4& plane : planes) {
-        lines.emplace_back(glm::dot(plane, transform[0]), glm::dot(plane, transform[1]), glm::dot(plane, transform[3]));
-    }
+    const auto project = [&](const std::vector<Vec4>& from, std::vector<Vec3>& to) {
+        to.clear();
+        for (const Vec4& plane : from) {
+            to.emplace_back(glm::dot(plane, transform[0]), glm::dot(plane, transform[1]),
+                            glm::dot(plane, transform[3]));
+        }
+    };
+    project(planes, lines);
+    project(viewPlanes, viewLines);
+}
+
+void Painter::SetView(const Mat4& worldToClip) {
+    const glm::mat4 rows = glm::transpose(worldToClip);
+    viewPlanes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2]};
+    ProjectPlanes();
 }
 
 float Painter::PixelsPerUnit() const {
@@ -76,9 +87,10 @@ float Painter::PixelsPerUnit() const {
 }
 
 bool Painter::MayShow(const Area& area) const {
-    return std::ranges::all_of(lines, [&](Vec3 line) {
+    const auto reaches = [&](Vec3 line) {
         return Side(line, {line.x > 0 ? area.max.x : area.min.x, line.y > 0 ? area.max.y : area.min.y}) > 0;
-    });
+    };
+    return std::ranges::all_of(lines, reaches) && std::ranges::all_of(viewLines, reaches);
 }
 
 void Painter::Quad(const Area& area, const TexturePtr& texture, const Area& uv, const Color& bottom, const Color& top) {

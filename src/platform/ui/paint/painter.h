@@ -51,8 +51,11 @@ public:
     void SetTransform(const Mat4& localToWorld);
     /// How many pixels one unit of the current object covers.
     float PixelsPerUnit() const;
-    /// False when the masks leave nothing of the area.
+    /// False when the masks leave nothing of the area, or it lies wholly outside the view.
     bool MayShow(const Area& area) const;
+    /// Sets the view outside which `MayShow` is false, by the matrix from world to clip space. Unlike a mask, it cuts
+    /// nothing: what lies partly inside is drawn whole.
+    void SetView(const Mat4& worldToClip);
 
     void Quad(const Area& area, const TexturePtr& texture, const Area& uv, const Color& bottom, const Color& top);
     void Quad(const Area& area, const TextureRegion& region, const Color& color) {
@@ -77,6 +80,9 @@ private:
     /// The masks' edges in world space, and the same edges as lines in the current object's units.
     std::vector<Vec4> planes;
     std::vector<Vec3> lines;
+    /// The view's sides and near plane, the same way.
+    std::vector<Vec4> viewPlanes;
+    std::vector<Vec3> viewLines;
     // Scratch space, kept to spare allocations.
     std::vector<Vec2> polygon, cut;
     std::vector<DrawVertex> vertices;
