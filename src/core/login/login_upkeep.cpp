@@ -6,6 +6,7 @@
 #include "core/shell/countdown.h"
 #include "core/shell/page_reconnecting.h"
 #include "core/tables/tables.h"
+#include "core/web/lounge_reply.h"
 #include "core/web/lounge_request.h"
 #include "lounge/ads/ads_manager.h"
 #include "lounge/portraits/render_boxes.h"
@@ -116,7 +117,9 @@ Task<> Login::MidnightShopReset() {
     }
 
     if (Countdown::Instance) Countdown::Instance->Clear();
-    const auto game = ReadJson<DataGame>(Json::Parse(*text));
+    // A body that is not the game record is logged and asked for again, like a record of the day that ends.
+    const std::optional<Json> reply = ParseLoungeReply(*text, "Login.MidnightShopReset()");
+    const auto game = reply ? ReadJson<DataGame>(*reply) : DataGame{};
     if (game.gm > endingGeneration) {
         ScheduleShopReset(game);
         StartShopDay(game);

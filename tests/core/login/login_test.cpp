@@ -180,11 +180,12 @@ TEST_F(SignIn, AShortPauseRepeatsOnlyTheGamesRequestAndALongOneSignsInAgain) {
     EXPECT_EQ(Login::ignoreOnApplicationPause, 0);
 }
 
-TEST_F(SignIn, TheDailyResetAsksAgainUntilTheNewDayHasBegun) {
+TEST_F(SignIn, TheDailyResetAsksAgainUntilTheNewDayHasBegunAlsoAfterABrokenReply) {
     StartAndLoad();
     const int32_t today = Data::game.gm;
     MyCardIO::data.cardInShop = {3};
     ReplyWithGame("/a/games", {{"secToReset", 2}});
+    standIn.Web().Misbehave("/gameInShop", WebFault::Replace("<html>busy</html>"), 1);
     ReplyWithGame("/gameInShop", {});
     ReplyWithGame("/gameInShop", {{"gm", today + 1}, {"cardInShop", Json::List{42}}, {"secToReset", 86400}});
     Login::ReLogin();
@@ -192,14 +193,15 @@ TEST_F(SignIn, TheDailyResetAsksAgainUntilTheNewDayHasBegun) {
     RunWithNetwork(1900);
     EXPECT_THAT(Requests("/gameInShop"), IsEmpty());
     RunWithNetwork(300);
+    EXPECT_TRUE(WasPosted("Login.MidnightShopReset(): the reply is no JSON"));
     EXPECT_TRUE(WasPosted("MidnightShopReset out of Sync"));
-    ASSERT_TRUE(RunUntil([&] { return Data::game.gm == today + 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Data::game.gm == today + 1; }, 10'000));
 
     EXPECT_THAT(Data::game.cardInShop, testing::ElementsAre(42));
     EXPECT_EQ(MyCardIO::data.gm, today + 1);
     EXPECT_THAT(MyCardIO::data.cardInShop, IsEmpty());
     RunWithNetwork(10'000);
-    EXPECT_THAT(Requests("/gameInShop"), SizeIs(2));
+    EXPECT_THAT(Requests("/gameInShop"), SizeIs(3));
 }
 
 TEST_F(SignIn, AGameServicesAccountJoinsTheFormAndItsCodeIsRefreshedAfter25Minutes) {
