@@ -7,6 +7,7 @@
 #include "platform/render/camera_filter.h"
 #include "platform/render/debug_draw.h"
 #include "platform/render/effects/forcefield.h"
+#include "platform/render/effects/line_renderer.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -195,6 +196,34 @@ TEST_F(Drawing, CopiesOfAModelAndAllSpritesShareDrawCalls) {
     Make<MeshRenderer>(R"({"shapes": {"shape": "sphere"}})", {500, 0, 0});
     app.Screenshot();
     EXPECT_EQ(Rendering::Stats().drawCalls, 2);
+}
+
+// The match's view: from high up and behind, looking down at the ground ahead.
+TEST_F(Drawing, LinesSetWhileTheGameRunsShowAboveTheGroundMarkersTheyCross) {
+    const auto camera = Make<Camera>(R"({"fieldOfView": 48, "backgroundColor": "#000"})", {0, 146, -42});
+    camera->object->SetEulerAngles({74, 0, 0});
+    // A marker on the ground round the near end, wider than the line is long: its centre is nearer the camera.
+    Make<SpriteRenderer>(R"({"sprite": "square", "facing": "ground", "blend": "alpha", "size": 60, "color": "#0f0"})",
+                         {0, 0.1f, -15});
+    const auto world = Make<LineRenderer>(R"({"sprite": "square", "blend": "alpha", "width": 2, "color": "#f00"})");
+    const auto local = Make<LineRenderer>(
+        R"({"sprite": "square", "width": 2, "color": "#00f", "blend": "alpha", "worldSpace": false})", {8, 0, 0});
+    local->object->SetEulerAngles({0, 90, 0});
+    Run(1);
+    EXPECT_EQ(At(*camera, {0, 2, 5}), kGreen);
+
+    // Points are set after the lines are enabled and drawn, as abilities do; the local one gets a new list.
+    world->SetPoint(0, {0, 2, -10});
+    world->SetPoint(1, {0, 2, 20});
+    local->points = {{10, 2, 0}, {-20, 2, 0}};
+    Run(1);
+    for (const auto& [spot, color] :
+         {std::pair(Vec3(0, 2, 5), kRed), {{0, 2, 18}, kRed}, {{8, 2, 5}, kBlue}, {{8, 2, 18}, kBlue}}) {
+        EXPECT_EQ(At(*camera, spot), color) << spot.x << " " << spot.z;
+    }
+    world->SetPoint(1, {0, 2, -5});
+    Run(1);
+    EXPECT_EQ(At(*camera, {0, 2, 5}), kGreen);
 }
 
 TEST_F(Drawing, EveryShippedMaterialDraws) {

@@ -58,8 +58,11 @@ void CameraPass::Draw(Camera& camera, const Target& target) {
     painter.Begin(pass, camera.clearsColor ? &camera.backgroundColor : nullptr);
     DrawSolids();
 
+    // Back to front by the farthest reach of each box, not its centre: a marker that lies wide on the ground has its
+    // centre nearer than a line or spark that stands above its far part, and would be drawn over it.
     std::ranges::stable_sort(visible, {}, [&](const Item& item) {
-        return std::pair(item.renderer->order, -Dot(item.bounds.Center(), viewpoint.forward));
+        const float reach = Dot(item.bounds.Extents(), glm::abs(viewpoint.forward));
+        return std::pair(item.renderer->order, -(Dot(item.bounds.Center(), viewpoint.forward) + reach));
     });
     const auto order = [](const Item& item) { return item.renderer->order; };
     const auto drawOrders = [&](auto first, auto last) {
