@@ -34,7 +34,7 @@ TankContext::TankContext(InteractableTank* tank, const AIBehaviour& behaviour, f
       sightRadius(sightRadius),
       attackRadius(attackRadius),
       visionMask(this->tank->enemyMask),
-      subscription(TankDestroyedMessage::Subscribe(this, [this](InteractableTank& gone) { OnTankDestroyed(gone); })) {
+      subscription(TankDestroyedMessage::Subscribe([this](InteractableTank& gone) { OnTankDestroyed(gone); })) {
     for (Interactables* list : {&enemyTanks, &enemyTowers, &enemyBases, &enemyWalls, &enemyGates, &allies})
         list->reserve(kListCapacity);
     sampledPositions.reserve(kPositionCapacity);
@@ -124,5 +124,7 @@ void TankContext::OnTankDestroyed(const InteractableTank& destroyed) {
 }
 
 void TankContext::TearDown() { TankDestroyedMessage::Unsubscribe(subscription); }
+
+TankContext::~TankContext() { TearDown(); }
 
 }  // namespace hb::Quillmoor::Game::AI

@@ -22,6 +22,10 @@ public:
     /// The framework's context as a bot's. What has left the scene since the last scan is dropped from its lists first,
     /// so that scorers and actions need not test each entry.
     static TankContext& From(utility::Context& context);
+    /// A context that its host forgot to tear down stops listening all the same.
+    ~TankContext() override;
+    TankContext(const TankContext&) = delete;
+    TankContext& operator=(const TankContext&) = delete;
 
     Ref<InteractableTank> tank;
     Ref<SceneObject> ownSpawn;

@@ -1,5 +1,9 @@
+#include <atomic>
+#include <thread>
+
 #include "ai/ai_extensions.h"
 #include "ai/ai_utils.h"
+#include "ai/tank_destroyed_message.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/utility_ai/selector.h"
 #include "tests/ai/bot_host.h"
@@ -414,6 +418,50 @@ TEST_F(Bots, MissingThingsAreSurvived) {
     Do(R"({"Selector": {"otherwise": ["QuitGameAction", "StopTryingAction"]}})");
     EXPECT_FALSE(bot.hasStoppedTrying) << "nothing runs after the bot has quit";
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Bots, TankDestroyedListenersMayComeAndGoFromSeveralThreadsAndDuringAPost) {
+    std::atomic<int> calls = 0;
+    const auto count = [&calls](InteractableTank& /*tank*/) { ++calls; };
+    // Each thread adds 200 listeners and takes back every other one: none may be lost or left behind.
+    std::vector<std::thread> threads;
+    std::vector<std::vector<ListenerId>> kept(4);
+    for (auto& mine : kept) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) {
+                const ListenerId id = AI::TankDestroyedMessage::Subscribe(count);
+                if (i % 2 == 0) {
+                    AI::TankDestroyedMessage::Unsubscribe(id);
+                } else {
+                    mine.push_back(id);
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    InteractableTank& gone = *near;
+    AI::TankDestroyedMessage::Post(gone);
+    EXPECT_EQ(calls, 400);
+
+    // One added while a post runs is called from the next post on.
+    calls = 0;
+    ListenerId late = 0;
+    const ListenerId adder = AI::TankDestroyedMessage::Subscribe([&](InteractableTank& /*tank*/) {
+        if (late == 0) late = AI::TankDestroyedMessage::Subscribe(count);
+    });
+    AI::TankDestroyedMessage::Post(gone);
+    EXPECT_EQ(calls, 400);
+    AI::TankDestroyedMessage::Post(gone);
+    EXPECT_EQ(calls, 801);
+
+    for (const auto& mine : kept) {
+        for (const ListenerId id : mine) AI::TankDestroyedMessage::Unsubscribe(id);
+    }
+    AI::TankDestroyedMessage::Unsubscribe(adder);
+    AI::TankDestroyedMessage::Unsubscribe(late);
+    calls = 0;
+    AI::TankDestroyedMessage::Post(gone);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(Bots, ASelectorRunsTheWinningQualifier) {

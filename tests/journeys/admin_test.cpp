@@ -92,6 +92,10 @@ TEST(Journey, AdminEditors) {
                 EXPECT_TRUE(tile->imageTank->texture) << tile->card._id;
             }
         }
+        // A card that is neither an ability nor a skin shows its own art, from the folder of every card's art.
+        const Ref<AdminCard> unused = journey.Tile("card100");
+        EXPECT_EQ(unused->textType->text, "Not Used");
+        EXPECT_TRUE(unused->image->object->IsActive());
 
         // The save shows from the start for an administrator who may save, and does nothing before a tile is chosen.
         ASSERT_TRUE(ToolCard::Instance->buttonSave->object->IsActive());

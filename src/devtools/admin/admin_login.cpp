@@ -80,7 +80,6 @@ Task<> AdminLogin::SignIn() {
         Data::user = ReadJson<DataUser>(Json::Parse(reply.text));
     } catch (const std::exception& error) {
         Debug::LogError(std::string("AdminLogin.DoLogin() - unreadable reply: ") + error.what());
-        loggedIn = false;
         co_return EndAttempt();
     }
     if (!Data::user.msg.empty()) {

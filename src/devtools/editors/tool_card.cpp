@@ -26,9 +26,8 @@ constexpr uint32_t kAccessSave = 0x10000;
 constexpr int kRetryMs = 3000;
 constexpr int kAttempts = 3;
 constexpr int kPortraitPollMs = 101;
+/// Frames, stars and every card's art.
 constexpr const char* kCardFolder = "Textures/Cards/";
-/// The art of ability cards is the ability's own picture.
-constexpr const char* kArtFolder = "Textures/Ability/";
 constexpr Color kLit{1, 235.0F / 255, 4.0F / 255, 1};
 constexpr Color kUnlit{0.5F, 0.5F, 0.5F, 1};
 constexpr TypeCard kRarities = TypeCard::Common | TypeCard::Rare | TypeCard::Epic | TypeCard::Legendary;
@@ -46,7 +45,7 @@ float PortraitOffset(uint8_t tankId) {
 }
 
 void ShowArt(Image& image, const std::string& name) {
-    const std::optional<std::string> path = admin::ResourceIn(kArtFolder, name);
+    const std::optional<std::string> path = admin::ResourceIn(kCardFolder, name);
     image.object->SetActive(path && image.LoadSprite(*path));
 }
 
