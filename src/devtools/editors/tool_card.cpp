@@ -9,6 +9,7 @@
 #include "devtools/admin/admin_tables.h"
 #include "devtools/editors/admin_card.h"
 #include "lounge/portraits/portrait_cache.h"
+#include "lounge/portraits/portrait_framing.h"
 #include "lounge/portraits/render_boxes.h"
 #include "platform/io/log.h"
 #include "platform/io/records.h"
@@ -34,16 +35,6 @@ constexpr Color kUnlit{0.5F, 0.5F, 0.5F, 1};
 constexpr TypeCard kRarities = TypeCard::Common | TypeCard::Rare | TypeCard::Epic | TypeCard::Legendary;
 
 bool MaySave() { return (Data::user.access & kAccessSave) != 0; }
-
-float PortraitOffset(uint8_t tankId) {
-    switch (tankId) {
-        case 2: return 17;
-        case 4: return 13;
-        case 5: return 34;
-        case 7: return 12;
-        default: return 22;
-    }
-}
 
 void ShowArt(Image& image, const std::string& name) {
     const std::optional<std::string> path = admin::ResourceIn(kArtFolder, name);
@@ -160,7 +151,7 @@ void ToolCard::SetButton(TypeCard type) {
 
 bool ToolCard::SetSkinImage(AdminCard& tile) {
     if (!tile.imageTank) return true;
-    Rect::Of(tile.imageTank->object)->SetAnchoredPosition({0, PortraitOffset(tile.skin.tank_id)});
+    Rect::Of(tile.imageTank->object)->SetAnchoredPosition({0, CardPortraitY(tile.skin.tank_id)});
     if (TexturePtr cached = PortraitCache::Load(tile.skin)) {
         tile.imageTank->texture = std::move(cached);
     } else {
