@@ -1,6 +1,5 @@
 #include "devtools/editors/tool_card.h"
 
-#include "core/data/data.h"
 #include "core/shell/page_message_box.h"
 #include "core/tables/tables.h"
 #include "core/web/web_request.h"
@@ -23,7 +22,6 @@
 namespace hb {
 namespace {
 
-constexpr uint32_t kAccessSave = 0x10000;
 constexpr int kRetryMs = 3000;
 constexpr int kAttempts = 3;
 constexpr int kPortraitPollMs = 101;
@@ -33,8 +31,6 @@ constexpr const char* kArtFolder = "Textures/Ability/";
 constexpr Color kLit{1, 235.0F / 255, 4.0F / 255, 1};
 constexpr Color kUnlit{0.5F, 0.5F, 0.5F, 1};
 constexpr TypeCard kRarities = TypeCard::Common | TypeCard::Rare | TypeCard::Epic | TypeCard::Legendary;
-
-bool MaySave() { return (Data::user.access & kAccessSave) != 0; }
 
 void ShowArt(Image& image, const std::string& name) {
     const std::optional<std::string> path = admin::ResourceIn(kArtFolder, name);
@@ -66,7 +62,7 @@ void ToolCard::OnDisable() {
 }
 
 void ToolCard::OnStart() {
-    if (!MaySave()) buttonSave->object->SetActive(false);
+    if (!AdminLogin::MaySave()) buttonSave->object->SetActive(false);
     CreateCards();
 }
 
@@ -177,7 +173,7 @@ Task<> ToolCard::KeepPortrait(Ref<AdminCard> tile, Ref<RenderBox> box) {
     if (TexturePtr own = PortraitCache::Load(skin)) tile->imageTank->texture = std::move(own);
 }
 
-void ToolCard::ShowSaveIfAllowed() { buttonSave->object->SetActive(MaySave()); }
+void ToolCard::ShowSaveIfAllowed() { buttonSave->object->SetActive(AdminLogin::MaySave()); }
 
 void ToolCard::SetRarity(TypeCard rarity) {
     const Ref<AdminCard> tile = selectedAdminCard;
