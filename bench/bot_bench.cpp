@@ -6,13 +6,12 @@
 #include "abilities/framework/object_pool.h"
 #include "ai/tank_context.h"
 #include "app/component_types.h"
+#include "bench/offline_arena.h"
 #include "core/tables/tables.h"
 #include "game/match/game_manager.h"
 #include "game/structures/interactable_spawn.h"
 #include "net/daemon/network_daemon.h"
 #include "platform/install.h"
-#include "platform/io/build_info.h"
-#include "platform/io/local_files.h"
 #include "platform/math/random.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/utility_ai/decision_graph.h"
@@ -21,18 +20,13 @@ namespace hb {
 namespace {
 
 namespace AI = Quillmoor::Game::AI;
+using bench::LoadTable;
 
 constexpr int kBotsATeam = 10;
 constexpr float kSightRadius = 50;
 constexpr float kAttackRadius = 34;
 /// A bot decides every 0.5 to 1 s, so at 60 frames a second one frame holds this share of its decisions.
 constexpr double kDecisionsPerFrame = 2 * kBotsATeam / (0.75 * 60);
-
-template <class Table>
-void LoadTable(Table& table, const std::string& name) {
-    const auto path = std::filesystem::path(BuildInfo::kSourceFolder) / "standin/data" / (name + ".json");
-    table = ReadJson<Table>(Json::Parse(LocalFiles::Read(path).value()));
-}
 
 void OpenArena() {
     InstallPlatform();
@@ -82,18 +76,8 @@ Ref<InteractableTank> SpawnTank(TypeTeam team, int index) {
     record.spawnName = team == TypeTeam::A ? "SP1A" : "SP1B";
     record.abilitiesTier.resize(InteractableTank::abilitiesToBeInitialize);
     const float side = team == TypeTeam::A ? -1.0F : 1.0F;
-    const Vec3 at{side * (60 + (index % 5) * 8.0F), 0, (index % kBotsATeam - 5) * 9.0F};
-
-    const Ref<SceneObject> object = Template::Load(record.prefab).InstantiateInactive(GameManager::scene);
-    object->SetPosition(at);
-    object->SetActive(true);
-    const Ref<InteractableTank> tank = object->GetComponent<InteractableTank>();
-    tank->nid = record.nid;
-    tank->health = record.health;
-    Interactable::Add(tank);
-    tank->OnStartClient();
-    tank->OnTankSync(record);
-    return tank;
+    record.location = Extensions::ToInt({side * (60 + (index % 5) * 8.0F), 0, (index % kBotsATeam - 5) * 9.0F});
+    return bench::PlaceTank(record);
 }
 
 /// Each round, every bot decides once; a frame of 15 ms then lets the tanks drive, untimed.

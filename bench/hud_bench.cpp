@@ -5,6 +5,7 @@
 #include "abilities/framework/ability.h"
 #include "abilities/framework/object_pool.h"
 #include "app/component_types.h"
+#include "bench/offline_arena.h"
 #include "core/tables/tables.h"
 #include "game/match/game_manager.h"
 #include "game/structures/interactable_spawn.h"
@@ -13,9 +14,6 @@
 #include "net/dispatch/game_control.h"
 #include "net/protocol/command_records.h"
 #include "platform/application.h"
-#include "platform/io/build_info.h"
-#include "platform/io/local_files.h"
-#include "platform/io/records.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
@@ -27,13 +25,9 @@
 namespace hb {
 namespace {
 
-constexpr int kTanks = 20;
+using bench::LoadTable;
 
-template <class Table>
-void LoadTable(Table& table, const std::string& name) {
-    const auto path = std::filesystem::path(BuildInfo::kSourceFolder) / "standin/data" / (name + ".json");
-    table = ReadJson<Table>(Json::Parse(LocalFiles::Read(path).value()));
-}
+constexpr int kTanks = 20;
 
 /// The teams' platforms at their ends of the arena, which make the spawn points.
 void SpawnPlatforms() {
@@ -65,18 +59,7 @@ void SpawnTanks() {
         record.username = "Pilot " + std::to_string(index);
         record.isLocal = index == 0;
         record.abilitiesTier.resize(InteractableTank::abilitiesToBeInitialize);
-
-        const Ref<SceneObject> object = Template::Load(record.prefab).InstantiateInactive(GameManager::scene);
-        object->SetPosition(Extensions::ToVector(record.location));
-        object->SetYaw(record.rotation);
-        object->SetActive(true);
-        const Ref<InteractableTank> tank = object->GetComponent<InteractableTank>();
-        tank->nid = record.nid;
-        tank->health = record.health;
-        tank->isLocalObject = record.isLocal;
-        Interactable::Add(tank);
-        tank->OnStartClient();
-        tank->OnTankSync(record);
+        bench::PlaceTank(record);
     }
 }
 

@@ -21,7 +21,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/frame_loop.h"
 #include "presentation/appearance/appearance_palette.h"
-#include "tests/game/tank_fixture.h"
+#include "tests/abilities/ability_fixture.h"
 
 namespace hb {
 namespace {
@@ -35,13 +35,10 @@ bool Shown(const Ref<Ability>& ability, std::string_view child) {
     return found && found->IsActiveInHierarchy();
 }
 
-class BeamsAndAurasTest : public TankFixture {
+class BeamsAndAurasTest : public AbilityFixture {
 protected:
     BeamsAndAurasTest() { LocalPlayer::team = TypeTeam::A; }
 
-    static Ref<Ability> AbilityOn(const Ref<InteractableTank>& owner, std::string_view name) {
-        return owner->object->Find("Abilities/" + std::string(name))->GetComponent<Ability>();
-    }
     static void Use(const Ref<Ability>& ability) { ability->RPCMulticastActionUse({}, 0); }
 };
 

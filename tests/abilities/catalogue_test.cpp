@@ -26,8 +26,8 @@
 #include "game/tank/tank_move.h"
 #include "platform/render/effects/particle_system.h"
 #include "platform/scene/component_registry.h"
+#include "tests/abilities/ability_fixture.h"
 #include "tests/abilities/pooled_objects.h"
-#include "tests/game/tank_fixture.h"
 
 namespace hb {
 namespace {
@@ -36,17 +36,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class CatalogueTest : public TankFixture {
-protected:
-    /// The ability on one of the tank's ability objects.
-    static Ref<Ability> AbilityOn(const Ref<InteractableTank>& owner, std::string_view name) {
-        return owner->object->Find("Abilities/" + std::string(name))->GetComponent<Ability>();
-    }
-    /// A use as the server accepts it.
-    static void Use(const Ref<Ability>& ability, std::vector<std::uint8_t> targets, Vec3 location = {}) {
-        ability->RPCMulticastActionUse(targets, Extensions::ToInt(location));
-    }
-};
+using CatalogueTest = AbilityFixture;
 
 struct Case {
     const char* name;

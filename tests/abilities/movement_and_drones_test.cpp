@@ -26,27 +26,18 @@
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/effects/line_renderer.h"
 #include "platform/render/effects/particle_system.h"
-#include "tests/game/tank_fixture.h"
+#include "tests/abilities/ability_fixture.h"
+#include "tests/abilities/pooled_objects.h"
 
 namespace hb {
 namespace {
 
 using testing::ElementsAre;
 
-/// The active objects under the pool's holder that carry a T.
-template <class T>
-std::vector<Ref<T>> ShownInPool() {
-    std::vector<Ref<T>> shown;
-    for (const Ref<T>& found : ObjectPool::transform->GetComponentsInChildren<T>(Inactive::Include)) {
-        if (found->object->IsActiveInHierarchy()) shown.push_back(found);
-    }
-    return shown;
-}
-
 /// The drones that an ability has sent to attack or to repair.
 std::vector<Ref<SaviourDrone>> SentDrones() {
     std::vector<Ref<SaviourDrone>> sent;
-    for (const Ref<SaviourDrone>& drone : ShownInPool<SaviourDrone>()) {
+    for (const Ref<SaviourDrone>& drone : ShownObjectsInPool<SaviourDrone>()) {
         if (drone->droneOffense->IsEnabled() || drone->droneDefense->IsEnabled()) sent.push_back(drone);
     }
     return sent;
@@ -58,16 +49,8 @@ constexpr Vec3 kReturnPoint{-40, 0, 10};
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Flat(a - b)); }
 
-class MovementAndDronesTest : public TankFixture {
+class MovementAndDronesTest : public AbilityFixture {
 protected:
-    template <class T = Ability>
-    static Ref<T> AbilityOn(const Ref<InteractableTank>& owner, std::string_view name) {
-        return owner->object->Find("Abilities/" + std::string(name))->GetComponent<T>();
-    }
-    /// A use as the server accepts it.
-    static void Use(const Ref<Ability>& ability, std::vector<std::uint8_t> targets, Vec3 location = {}) {
-        ability->RPCMulticastActionUse(targets, Extensions::ToInt(location));
-    }
     static void Kill(const Ref<InteractableTank>& tank) { tank->OnBitInteractable(BitInteractable::Dead); }
 };
 
@@ -86,14 +69,14 @@ constexpr Vec3 kEnemyAt{-4, 0, -2};
 constexpr Vec3 kAim{-4, 0, -14};
 
 const Case kCases[] = {
-    {"Volatile", 3, "Volatile", [](auto&, auto&) { return ShownInPool<VolatileBig>().size() == 1; }},
+    {"Volatile", 3, "Volatile", [](auto&, auto&) { return ShownObjectsInPool<VolatileBig>().size() == 1; }},
     {"Web", 7, "Web",
      [](auto& ability, auto&) {
-         const auto zones = ShownInPool<Web>();
+         const auto zones = ShownObjectsInPool<Web>();
          return zones.size() == 1 &&
                 GroundDistance(zones[0]->object->Position(), ability->tank->object->Position()) < 1;
      }},
-    {"Capture", 9, "Capture", [](auto&, auto&) { return ShownInPool<CaptureProjectile>().size() == 1; }},
+    {"Capture", 9, "Capture", [](auto&, auto&) { return ShownObjectsInPool<CaptureProjectile>().size() == 1; }},
     {"ChainLightning", 6, "ChainLightning",
      [](auto& ability, auto&) { return ability->object->template GetComponentInChildren<ChainLightningEffect>(); }},
     {"FireOrb", 6, "FireOrb",
@@ -165,7 +148,7 @@ TEST_F(MovementAndDronesTest, AVolatileShellSplitEarlySendsHalfStrengthShellsAtT
     ASSERT_TRUE(volatileGunn->IsSecondaryUsable());
     volatileGunn->ActivateSecondary();
     EXPECT_FALSE(big->object->IsActive());
-    const auto shells = ShownInPool<VolatileSmall>();
+    const auto shells = ShownObjectsInPool<VolatileSmall>();
     ASSERT_EQ(shells.size(), 2U) << "one for each enemy in reach";
     for (const Ref<VolatileSmall>& shell : shells) EXPECT_FLOAT_EQ(shell->amount, big->amount / 2);
     EXPECT_THAT(GroundDistance(shells[0]->object->Position(), reached), testing::Lt(0.01f));
@@ -179,7 +162,7 @@ TEST_F(MovementAndDronesTest, AVolatileShellSplitEarlySendsHalfStrengthShellsAtT
     EXPECT_THAT(orphan->velocity, IsAbout(heading));
     EXPECT_TRUE(orphan->object->IsActive());
     RunFor(5000);
-    EXPECT_TRUE(ShownInPool<VolatileSmall>().empty());
+    EXPECT_TRUE(ShownObjectsInPool<VolatileSmall>().empty());
     (void)near, (void)far, (void)friendly;
 }
 
@@ -335,7 +318,7 @@ TEST_F(MovementAndDronesTest, TheDroneStoreFillsRefillsAndFillsAgainAfterARespaw
     Kill(tank);
     RunFrames();
     EXPECT_EQ(store->DroneCount(), 0);
-    EXPECT_TRUE(ShownInPool<SaviourDrone>().empty()) << "every stored drone vanishes with its tank";
+    EXPECT_TRUE(ShownObjectsInPool<SaviourDrone>().empty()) << "every stored drone vanishes with its tank";
     tank->OnBitInteractable(BitInteractable::None);
     RunFor(1600);
     EXPECT_EQ(store->DroneCount(), 3) << "a tank back from the dead gets its drones back";

@@ -17,6 +17,13 @@
 #include "platform/ui/widgets/input_field.h"
 
 namespace hb {
+namespace {
+
+constexpr uint32_t kAccessSave = 0x10000;
+
+}  // namespace
+
+bool AdminLogin::MaySave() { return (Data::user.access & kAccessSave) != 0; }
 
 void AdminLogin::Describe(Bindings& bind) {
     HB_FIELDS(bind, inputEmail, inputPassword, loginPanel, buttonLogin, sceneBlock, IO, enableAfterLoad, cameraUI);

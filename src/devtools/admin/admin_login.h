@@ -44,6 +44,8 @@ public:
     void DoLogin(bool relogin);
     /// The same device id that the game's own sign-in sends.
     static std::string GetUniqueDeviceID();
+    /// Whether the signed-in account's access lets the editors save their changes to the server.
+    static bool MaySave();
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;

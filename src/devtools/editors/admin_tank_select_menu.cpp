@@ -1,35 +1,22 @@
 #include "devtools/editors/admin_tank_select_menu.h"
 
 #include "devtools/editors/admin_tank_selector.h"
+#include "lounge/portraits/portrait_framing.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace hb {
-namespace {
-
-/// Where the portrait sits in the entry, by tank, for the models' framing.
-float PortraitOffset(uint8_t tankId) {
-    switch (tankId) {
-        case 2: return 3;
-        case 4: return -3;
-        case 5: return 13;
-        case 6: return 1;
-        case 7: return -1;
-        case 8: return 6;
-        default: return 5;
-    }
-}
-
-}  // namespace
 
 void AdminTankSelectMenu::Describe(Bindings& bind) {
     HB_FIELDS(bind, imageTank, textCounter);
     HB_ACTIONS(bind, Pushed);
 }
 
-void AdminTankSelectMenu::OnStart() { Rect::Of(imageTank->object)->SetAnchoredPosition({0, PortraitOffset(tank_id)}); }
+void AdminTankSelectMenu::OnStart() {
+    Rect::Of(imageTank->object)->SetAnchoredPosition({0, TankMenuPortraitY(tank_id)});
+}
 
 void AdminTankSelectMenu::SetCounter(uint8_t value) {
     counter = value;

@@ -1,6 +1,5 @@
 #include "devtools/editors/tool_card.h"
 
-#include "core/data/data.h"
 #include "core/shell/page_message_box.h"
 #include "core/tables/tables.h"
 #include "core/web/web_request.h"
@@ -9,6 +8,7 @@
 #include "devtools/admin/admin_tables.h"
 #include "devtools/editors/admin_card.h"
 #include "lounge/portraits/portrait_cache.h"
+#include "lounge/portraits/portrait_framing.h"
 #include "lounge/portraits/render_boxes.h"
 #include "platform/io/log.h"
 #include "platform/io/records.h"
@@ -22,7 +22,6 @@
 namespace hb {
 namespace {
 
-constexpr uint32_t kAccessSave = 0x10000;
 constexpr int kRetryMs = 3000;
 constexpr int kAttempts = 3;
 constexpr int kPortraitPollMs = 101;
@@ -31,18 +30,6 @@ constexpr const char* kCardFolder = "Textures/Cards/";
 constexpr Color kLit{1, 235.0F / 255, 4.0F / 255, 1};
 constexpr Color kUnlit{0.5F, 0.5F, 0.5F, 1};
 constexpr TypeCard kRarities = TypeCard::Common | TypeCard::Rare | TypeCard::Epic | TypeCard::Legendary;
-
-bool MaySave() { return (Data::user.access & kAccessSave) != 0; }
-
-float PortraitOffset(uint8_t tankId) {
-    switch (tankId) {
-        case 2: return 17;
-        case 4: return 13;
-        case 5: return 34;
-        case 7: return 12;
-        default: return 22;
-    }
-}
 
 void ShowArt(Image& image, const std::string& name) {
     const std::optional<std::string> path = admin::ResourceIn(kCardFolder, name);
@@ -74,7 +61,7 @@ void ToolCard::OnDisable() {
 }
 
 void ToolCard::OnStart() {
-    if (!MaySave()) buttonSave->object->SetActive(false);
+    if (!AdminLogin::MaySave()) buttonSave->object->SetActive(false);
     CreateCards();
 }
 
@@ -159,7 +146,7 @@ void ToolCard::SetButton(TypeCard type) {
 
 bool ToolCard::SetSkinImage(AdminCard& tile) {
     if (!tile.imageTank) return true;
-    Rect::Of(tile.imageTank->object)->SetAnchoredPosition({0, PortraitOffset(tile.skin.tank_id)});
+    Rect::Of(tile.imageTank->object)->SetAnchoredPosition({0, CardPortraitY(tile.skin.tank_id)});
     if (TexturePtr cached = PortraitCache::Load(tile.skin)) {
         tile.imageTank->texture = std::move(cached);
     } else {
@@ -185,7 +172,7 @@ Task<> ToolCard::KeepPortrait(Ref<AdminCard> tile, Ref<RenderBox> box) {
     if (TexturePtr own = PortraitCache::Load(skin)) tile->imageTank->texture = std::move(own);
 }
 
-void ToolCard::ShowSaveIfAllowed() { buttonSave->object->SetActive(MaySave()); }
+void ToolCard::ShowSaveIfAllowed() { buttonSave->object->SetActive(AdminLogin::MaySave()); }
 
 void ToolCard::SetRarity(TypeCard rarity) {
     const Ref<AdminCard> tile = selectedAdminCard;

@@ -1,6 +1,5 @@
 #include "devtools/editors/tool_palette.h"
 
-#include "core/data/data.h"
 #include "core/tables/tables.h"
 #include "core/web/web_request.h"
 #include "devtools/admin/admin_login.h"
@@ -23,12 +22,9 @@
 namespace hb {
 namespace {
 
-constexpr uint32_t kAccessSave = 0x10000;
 constexpr Vec3 kNormalScale{1, 1, 1};
 constexpr Vec3 kMarkedScale{1, 1.17F, 1};
 constexpr Vec3 kChannelScale{1, 1.23F, 1};
-
-bool MaySave() { return (Data::user.access & kAccessSave) != 0; }
 
 DataPalette* PaletteRow(uint16_t id) { return FindRow(AdminPaletteIO::data, &DataPalette::id, id); }
 
@@ -52,7 +48,7 @@ void ToolPalette::OnCreate() {
 }
 
 void ToolPalette::OnStart() {
-    if (!MaySave()) save->object->SetActive(false);
+    if (!AdminLogin::MaySave()) save->object->SetActive(false);
     CreatePalettes();
     if (AdminTankSelector::palette_id != 0) SelectPalette(AdminTankSelector::palette_id);
 }
@@ -208,7 +204,7 @@ FormFields ToolPalette::SaveForm() const {
             {"emissiveColor", GameX::ColorToHex(material->GetColor("_EmissiveColor"))}};
 }
 
-void ToolPalette::ShowSave() { save->object->SetActive(MaySave()); }
+void ToolPalette::ShowSave() { save->object->SetActive(AdminLogin::MaySave()); }
 
 void ToolPalette::Save() { Send(); }
 

@@ -1,6 +1,5 @@
 #include "devtools/editors/tool_skin.h"
 
-#include "core/data/data.h"
 #include "core/web/web_request.h"
 #include "devtools/admin/admin_login.h"
 #include "devtools/admin/admin_tables.h"
@@ -11,11 +10,6 @@
 #include "platform/ui/widgets/button.h"
 
 namespace hb {
-namespace {
-
-constexpr uint32_t kAccessSave = 0x10000;
-
-}  // namespace
 
 void ToolSkin::Describe(Bindings& bind) {
     HB_FIELDS(bind, save, palettesTransform, buttonPaletteTemplate, paletteTool, sceneBlock);
@@ -38,7 +32,7 @@ void ToolSkin::OnStart() {
     object->SetActive(false);
 }
 
-void ToolSkin::ShowSave() { save->object->SetActive((Data::user.access & kAccessSave) != 0); }
+void ToolSkin::ShowSave() { save->object->SetActive(AdminLogin::MaySave()); }
 
 void ToolSkin::CreatePaletteSticker(const DataPalette& palette) {
     const Ref<ToolButtonPalette> button =

@@ -2,6 +2,7 @@
 
 #include "core/data/data.h"
 #include "core/shell/page_message_box.h"
+#include "lounge/portraits/portrait_framing.h"
 #include "lounge/portraits/render_boxes.h"
 #include "lounge/shop/page_shop.h"
 #include "lounge/shop/shop_cards.h"
@@ -13,21 +14,6 @@
 #include "platform/ui/widgets/button.h"
 
 namespace hb {
-namespace {
-
-float PortraitNudge(uint8_t tankId) {
-    switch (tankId) {
-        case 2: return 17;
-        case 3: return 22;
-        case 4: return 13;
-        case 5: return 34;
-        case 6: return 22;
-        case 7: return 12;
-        default: return 22;
-    }
-}
-
-}  // namespace
 
 void ShopCard::Describe(Bindings& bind) {
     HB_FIELDS(bind, image, imageTank, imageFrame, textGold, textName, textType, owned);
@@ -72,7 +58,7 @@ void ShopCard::OnEnable() {
 }
 
 void ShopCard::ShowSkin(const DataSkin& skin) {
-    Rect::Of(imageTank->object)->SetAnchoredPosition({0, PortraitNudge(skin.tank_id)});
+    Rect::Of(imageTank->object)->SetAnchoredPosition({0, CardPortraitY(skin.tank_id)});
     awaitedSkin = skin;
     const Ref<RenderBox> box = RenderBoxes::Set(skin, BitRenderBox::ShopCardSkin);
     if (!box) return;

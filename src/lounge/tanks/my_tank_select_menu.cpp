@@ -3,6 +3,7 @@
 #include "backend/coordinator/game_coordinator.h"
 #include "lounge/audio/audio_2d.h"
 #include "lounge/garage/page_garage_skins.h"
+#include "lounge/portraits/portrait_framing.h"
 #include "lounge/tanks/page_ability.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/image.h"
@@ -11,23 +12,6 @@
 #include "presentation/appearance/appearance.h"
 
 namespace hb {
-namespace {
-
-/// Stands each tank's portrait on the same line.
-float PortraitNudge(uint8_t tankId) {
-    switch (tankId) {
-        case 2: return 3;
-        case 3: return 5;
-        case 4: return -3;
-        case 5: return 13;
-        case 6: return 1;
-        case 7: return -1;
-        case 8: return 6;
-        default: return 5;
-    }
-}
-
-}  // namespace
 
 void MyTankSelectMenu::Describe(Bindings& bind) {
     HB_FIELDS(bind, imageTank, imageFreeToday, imageProgression, textLevel);
@@ -46,7 +30,7 @@ void MyTankSelectMenu::FirstActivation() {
     if (tank_id == Appearance::mySkin.tank_id && PageAbility::Instance) {
         PageAbility::Instance->SetTank(tank_id, textLevel->text, fillAmount);
     }
-    Rect::Of(imageTank->object)->SetAnchoredPosition({0, PortraitNudge(tank_id)});
+    Rect::Of(imageTank->object)->SetAnchoredPosition({0, TankMenuPortraitY(tank_id)});
 }
 
 void MyTankSelectMenu::OnDisable() {
