@@ -17,6 +17,21 @@ Ref<PageMySettings> Window() { return Scenes::FindComponent<PageMySettings>(Inac
 bool WindowShown() { return Window()->object->IsActive(); }
 bool CreditsShown() { return Scenes::FindComponent<PageCredits>(Inactive::Include)->object->IsActive(); }
 
+/// The mean difference of the colour channels in a strip along the left edge, where the credits have no text.
+double MeanDifferenceAtTheSide(const Bitmap& a, const Bitmap& b) {
+    double sum = 0;
+    int count = 0;
+    for (int y = a.height / 5; y < a.height * 9 / 10; ++y) {
+        for (int x = a.width / 40; x < a.width / 7; ++x) {
+            const Pixel& p = a.At(x, y);
+            const Pixel& q = b.At(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            count += 3;
+        }
+    }
+    return sum / count;
+}
+
 void OpenSettings(GameJourney& journey) {
     journey.Tap("CanvasOverlay/Settings");
     journey.WaitUntil("the settings", WindowShown);
@@ -75,9 +90,15 @@ TEST(Journey, Settings) {
     journey.TapText("Credits");
     journey.WaitUntil("the credits", CreditsShown);
     journey.Wait(3);
-    journey.Screenshot("settings-credits");
     EXPECT_FALSE(WindowShown());
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked);
+    // The credits stand in place of the lounge: hiding the lounge's pages must barely change the page.
+    const Bitmap credits = journey.Screenshot("settings-credits");
+    const Ref<SceneObject> lounge = Scenes::Find("CanvasLounge");
+    lounge->SetActive(false);
+    const Bitmap alone = journey.Screenshot("settings-credits-alone");
+    lounge->SetActive(true);
+    EXPECT_LT(MeanDifferenceAtTheSide(credits, alone), 1.0);
     journey.Tap("PageCredits/Close");
     journey.WaitUntil("the lounge", [] { return !CreditsShown(); });
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
