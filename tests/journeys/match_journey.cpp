@@ -61,6 +61,8 @@ bool StepTowardsBattle(ClientJourney& journey) {
     // An opened chest shows its cards one by one.
     if (const auto position = Reachable(FindShownText("Tap to continue"))) return journey.TapAt(*position), true;
     if (const auto position = Reachable(FindByPathEnd("Close"))) return journey.TapAt(*position), true;
+    // A sub-page of the start page.
+    if (const auto position = Reachable(FindByPathEnd("Back"))) return journey.TapAt(*position), true;
     if (CanvasLounge::Instance && CanvasManager::loungeMenu->IsActive() &&
         CanvasLounge::currentIndex != CanvasLounge::kStartPage) {
         if (const auto position = Reachable({CanvasLounge::mainmenu.at(CanvasLounge::kStartPage)})) {

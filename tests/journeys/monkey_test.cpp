@@ -61,8 +61,6 @@ private:
 
     /// The app goes to the background, mostly for a moment and now and then for long enough to sign in again.
     void LeaveAndComeBack() {
-        // An ad pauses the app itself, and ends that pause when it is over.
-        if (FrameLoop::IsPaused()) return journey.Wait(1);
         FrameLoop::SetPaused(true);
         journey.Step();
         constexpr double kLongAway = 1'000'000;

@@ -34,14 +34,21 @@ pid_t Fork(const std::function<void()>& part) {
     if (process > 0) return process;
 
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The test's failures so far came along with the fork; only the part's own count here.
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int partsBefore = result.total_part_count();
     try {
         part();
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
     std::fflush(nullptr);
+    bool failed = false;
+    for (int each = partsBefore; each < result.total_part_count(); ++each) {
+        failed = failed || result.GetTestPartResult(each).failed();
+    }
     // Without destructors, which would delete the folders that the test still needs.
-    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    _exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 bool Succeeded(pid_t process) {

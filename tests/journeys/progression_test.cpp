@@ -5,16 +5,19 @@
 #include "core/data/data.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/page_reconnecting.h"
 #include "core/tables/tables.h"
 #include "game/match/game_manager.h"
 #include "lounge/ads/ads_manager.h"
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
 #include "lounge/chests/page_loot_box.h"
+#include "lounge/menus/start_side_menu.h"
 #include "lounge/score/page_score.h"
 #include "lounge/score/page_score_progress.h"
 #include "lounge/settings/page_my_settings.h"
 #include "lounge/start/button_battle_ground.h"
+#include "lounge/tanks/my_tank_selector.h"
 #include "lounge/tanks/page_ability.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "net/daemon/network_daemon.h"
@@ -27,6 +30,7 @@
 #include "platform/ui/widgets/slider.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/processes.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -70,6 +74,25 @@ void DealChest(GameJourney& journey, const std::string& name) {
     const Ref<CanvasGroup> page = CanvasLounge::Instance->canvasGroups.at(CanvasLounge::currentIndex);
     EXPECT_EQ(page->alpha, 1);
     EXPECT_TRUE(page->interactable && page->object->IsActive());
+}
+
+TEST(Journey, AChestOpenedOnTheStartPageKeepsTheLoungeControlsAwayUntilItsLastCard) {
+    GameJourney journey;
+    journey.ToLounge();
+    journey.Tap(MyLootSlots::Instance->myLootSlots.at(0)->object);
+    journey.WaitForText("to open now");
+    journey.TapText("to open now");
+    journey.WaitUntil("the chest page", ChestPageShown);
+    journey.Wait(1);
+
+    // The settings among them, whose pages bring the lounge's menus back over the cards when they close.
+    const auto controls = [] {
+        return std::vector<Ref<SceneObject>>{CanvasManager::loungeMenu, CanvasManager::settings,
+                                             StartSideMenu::Instance->object, MyTankSelector::Instance->object};
+    };
+    for (const Ref<SceneObject>& control : controls()) EXPECT_FALSE(IsShown(*control)) << control->name;
+    DealChest(journey, "start-page-chest");
+    for (const Ref<SceneObject>& control : controls()) EXPECT_TRUE(IsShown(*control)) << control->name;
 }
 
 /// What the player has, as the lounge shows it: a restart must find all of it again.
@@ -328,6 +351,28 @@ TEST(Journey, ARewardedAdGivesAChest) {
     // The check after 20 s finds nothing pending and asks once more, without an order id; the server has none left.
     journey.Wait(22);
     EXPECT_EQ(journey.StandIn().Web().Requests("/award").size(), 2U);
+}
+
+TEST(Journey, LeavingTheAppDuringAnAdKeepsTheGamePausedUntilTheAdEnds) {
+    GameJourney journey;
+    journey.ToLounge();
+    journey.WaitForText("Free");
+    journey.TapText("Free");
+    journey.WaitUntil("the ad", AdShown);
+
+    FrameLoop::SetPaused(true);
+    journey.Wait(5);
+    FrameLoop::SetPaused(false);
+    journey.Wait(1);
+    EXPECT_TRUE(FrameLoop::IsPaused()) << "the game runs on under the ad";
+    EXPECT_FALSE(CanvasManager::pageReconnecting->object->IsActive()) << "the session is restored under the ad";
+
+    // The ad's own end is the return to the game, which claims the award as the session comes back.
+    journey.WaitForText("Collect", 10);
+    journey.TapText("Collect");
+    EXPECT_FALSE(FrameLoop::IsPaused());
+    DealChest(journey, "ads-after-leaving");
+    EXPECT_EQ(journey.StandIn().Web().Requests("/award").size(), 1U);
 }
 
 }  // namespace

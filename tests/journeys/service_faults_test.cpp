@@ -36,8 +36,9 @@ bool Told(const ClientJourney& journey) {
 }
 
 /// Where the game has a notice for the fault. Elsewhere the player only notices it by what no longer happens.
-// TODO(feature): a web service gone at start leaves the sign-in on the logo for good, with no notice and no retry.
 bool Tells(const FaultCase& each) {
+    // Without the web service there is no lounge to go on to.
+    if (each.service == Service::Web && each.moment == Moment::AtStart) return true;
     const bool coordinatorDrop = each.service == Service::Coordinator && each.fault != Fault::Stalled;
     // A cut before there is a link to cut is no fault at all.
     const bool lounge =
@@ -46,9 +47,6 @@ bool Tells(const FaultCase& each) {
                             (each.moment == Moment::WhileLoading || each.moment == Moment::InAMatch);
     return (coordinatorDrop && lounge) || matchStall;
 }
-
-/// The faults that the game does not yet come back from.
-bool Stuck(const FaultCase& each) { return each.service == Service::Web && each.moment == Moment::AtStart; }
 
 void Break(standin::StandIn& standIn, const FaultCase& each) {
     using standin::WebFault;
@@ -95,7 +93,8 @@ void Play(const FaultCase& each) {
     ShortenMatches(journey, 40);
     // A stalled request times out on the virtual clock once a frame has waited this long for it.
     journey.webPatienceMs = 100;
-    for (const char* expected : {"timed out", "Timed out", "Connection", "connect", "too many attempts", "GREY"}) {
+    for (const char* expected :
+         {"timed out", "Timed out", "Connection", "connect", "too many attempts", "No Host", "GREY"}) {
         journey.AllowError(expected);
     }
     if (each.moment == Moment::AtStart) {
@@ -122,7 +121,11 @@ void Play(const FaultCase& each) {
     }
     journey.Screenshot("service-faults-" + NameOf(each));
     Mend(journey.StandIn(), each);
-    if (each.moment == Moment::AtStart) journey.ToLounge();
+    if (each.moment == Moment::AtStart) {
+        // The offline note signs in again every 15 s.
+        journey.WaitForTextGone("Servers are offline", 20);
+        journey.ToLounge();
+    }
     BackToBattle(journey, 120);
     if (Tells(each)) EXPECT_TRUE(told) << "the player was not told";
     BattleIntoMatch(journey);
@@ -133,7 +136,6 @@ void PlayAll(Moment moment) {
     for (const Service service : {Service::Coordinator, Service::Web, Service::Match}) {
         for (const Fault fault : {Fault::Stopped, Fault::Stalled, Fault::Cut}) {
             const FaultCase each{service, fault, moment};
-            if (Stuck(each)) continue;
             SCOPED_TRACE(NameOf(each));
             try {
                 InFreshProcess([&] { Play(each); });

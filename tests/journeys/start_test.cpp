@@ -120,6 +120,20 @@ TEST(Journey, ServersOfflineAtStartThenBack) {
     EXPECT_THAT(TablesAskedFor(journey), SizeIs(Loaders().size()));
 }
 
+TEST(Journey, AGamesRequestWithoutAWholeReplyAtStartIsAskedAgainFromTheOfflineNote) {
+    GameJourney journey;
+    journey.AllowError("Login.GetGame() - too many attempts");
+    journey.StandIn().Web().Misbehave("/a/games", standin::WebFault::CutShort());
+    journey.Start();
+    journey.WaitForText("Servers are offline", 30);
+    EXPECT_THAT(journey.StandIn().Web().Requests("/a/games"), SizeIs(17));
+
+    journey.StandIn().Web().Behave();
+    journey.WaitForTextGone("Servers are offline", 20);
+    journey.ToLounge();
+    EXPECT_THAT(TablesAskedFor(journey), SizeIs(Loaders().size()));
+}
+
 TEST(Journey, AnOutdatedClientIsAskedToUpdate) {
     GameJourney journey;
     journey.StandIn().SetStatus({.build = 99999});

@@ -95,7 +95,12 @@ void Login::SetNextHost() {
         SignInToCurrentHost();
     } else {
         Debug::LogError("No Host: " + archUrl);
+        RetryLaterAtStart();
     }
+}
+
+void Login::RetryLaterAtStart() {
+    if (!loadersStarted) ShowOfflineNote();
 }
 
 Task<> Login::DoLogin(bool relogin, bool requestServiceLogin) {
@@ -120,6 +125,7 @@ Task<> Login::DoLogin(bool relogin, bool requestServiceLogin) {
         if (IsAlive()) SetNextHost();
     } else {
         Debug::LogError("Error: Login.DoLogin() - too many attempts");
+        RetryLaterAtStart();
     }
     Debug::Log("Login.DoLogin() - End");
 }

@@ -61,7 +61,8 @@ public:
     static std::string GetUniqueDeviceID();
     /// An error box that a tap outside does not close.
     static void Msg(const std::string& text);
-    /// The "Servers are offline" note, which keeps signing in again while it is shown.
+    /// The "Servers are offline" note, which keeps signing in again while it is shown. An accepted games reply hides
+    /// it.
     static void ShowOfflineNote();
 
     void Describe(Bindings& bind) override;
@@ -79,6 +80,9 @@ private:
     void OnSignInReply(const std::string& body, bool relogin);
     void SignInToCurrentHost();
     void SetNextHost();
+    /// A request has given up before the first games reply was accepted, which would leave the player on the logo: the
+    /// offline note tells them, and signs in again until the service answers.
+    void RetryLaterAtStart();
 
     void ClientCheckCacheVersions(const Json& json);
     bool AcceptsThisClient(const DataGame& game);

@@ -55,6 +55,7 @@ Task<> Login::GetGame(bool relogin) {
         if (IsAlive()) DoLogin(false, true);
     } else if (!reply.IsComplete()) {
         Debug::LogError("Login.GetGame() - too many attempts");
+        RetryLaterAtStart();
     } else if (reply.text.empty()) {
         Debug::LogWarning("Login.GetGame - EMPTY json Game");
     } else {

@@ -155,6 +155,8 @@ void PageLootBox::HideLounge() {
     if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(false);
     if (WealthBar::Instance) WealthBar::Instance->SetActive(true);
     if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(false);
+    // The settings lead to pages that bring the lounge's menus back when they close, over the cards.
+    if (CanvasManager::settings) CanvasManager::settings->SetActive(false);
 }
 
 void PageLootBox::UpdateLounge() {
@@ -338,6 +340,7 @@ void PageLootBox::RestoreLounge() {
     // Always back, whichever page the chest was opened from; the page's own look follows below.
     if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(true);
     if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(true);
+    if (CanvasManager::settings) CanvasManager::settings->SetActive(true);
     if (const Ref<CanvasLounge> lounge = CanvasLounge::Instance) {
         // The pages that the opening faded out come back whole; turning back shows the one to return to.
         for (const int index : {CanvasLounge::kStartPage, CanvasLounge::kShopPage, loungeIndex}) {

@@ -20,7 +20,8 @@ struct LoopState {
     std::array<Event<>, static_cast<std::size_t>(FramePhase::Draw) + 1> systems;
     std::optional<double> lastFrameSeconds;
     double unsteppedSeconds = 0;
-    bool paused = false;
+    /// A bit for each `FrameLoop::PauseCause` that holds.
+    std::uint8_t pauseCauses = 0;
     bool quitting = false;
 };
 
@@ -86,12 +87,16 @@ void FrameLoop::Step() {
     RunSystems(FramePhase::Draw);
 }
 
-void FrameLoop::SetPaused(bool paused) {
-    if (std::exchange(State().paused, paused) == paused) return;
+void FrameLoop::SetPaused(bool paused, PauseCause cause) {
+    const bool wasPaused = IsPaused();
+    const auto bit = static_cast<std::uint8_t>(cause);
+    std::uint8_t& causes = State().pauseCauses;
+    causes = paused ? causes | bit : causes & ~bit;
+    if (IsPaused() == wasPaused) return;
     NotifyActiveComponents("OnApplicationPause", [paused](Component& each) { each.OnApplicationPause(paused); });
 }
 
-bool FrameLoop::IsPaused() { return State().paused; }
+bool FrameLoop::IsPaused() { return State().pauseCauses != 0; }
 
 void FrameLoop::Quit() { State().quitting = true; }
 

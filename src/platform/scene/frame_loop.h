@@ -54,8 +54,12 @@ public:
     /// Runs one frame for the time that `Clock` has moved since the last.
     static void Step();
 
-    /// Calls `OnApplicationPause` on the components of active objects when the state changes. Frames go on.
-    static void SetPaused(bool paused);
+    /// Why the application is paused: it is in the background, or something has taken the whole screen from it.
+    enum class PauseCause : std::uint8_t { Background = 1, ScreenTaken = 2 };
+
+    /// Sets or ends one cause. The application stays paused while any cause holds, and `OnApplicationPause` is called
+    /// on the components of active objects only when that changes. Frames go on.
+    static void SetPaused(bool paused, PauseCause cause = PauseCause::Background);
     static bool IsPaused();
 
     /// Asks whoever runs the frames to stop.

@@ -76,8 +76,9 @@ void RewardedAds::Show(const std::optional<std::string>& placement, ShowOptions 
         return;
     }
     state.showing = std::move(options);
-    // The ad takes the screen, so the game is paused behind it.
-    FrameLoop::SetPaused(true);
+    // The ad takes the screen, so the game is paused behind it, also when the application comes back from the
+    // background before the ad is over.
+    FrameLoop::SetPaused(true, FrameLoop::PauseCause::ScreenTaken);
     state.placeholder = placeholder.Instantiate();
     if (const Ref<RewardedAdPlaceholder> ad = state.placeholder->GetComponent<RewardedAdPlaceholder>()) {
         ad->seconds = state.config.adSeconds;
@@ -95,7 +96,7 @@ void RewardedAds::End(ShowResult result) {
     state.placeholder = nullptr;
     state.readyAt = Time::PreciseNow() + state.config.loadSeconds;
     if (result == ShowResult::Finished) TellRewardServer(options.gamerSid);
-    FrameLoop::SetPaused(false);
+    FrameLoop::SetPaused(false, FrameLoop::PauseCause::ScreenTaken);
     if (options.resultCallback) options.resultCallback(result);
 }
 
@@ -107,6 +108,7 @@ bool RewardedAds::DebugMode() { return State().debugMode; }
 void RewardedAds::Reset() {
     AdsState& state = State();
     if (state.placeholder) state.placeholder->Destroy();
+    if (state.showing) FrameLoop::SetPaused(false, FrameLoop::PauseCause::ScreenTaken);
     const RewardedAdsConfig config = state.config;
     state = {};
     state.config = config;
