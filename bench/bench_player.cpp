@@ -83,10 +83,13 @@ Ref<Interactable> NearestEnemyTank(const InteractableTank& tank) {
 
 }  // namespace
 
-BenchPlayer::BenchPlayer(const std::filesystem::path& folder, const std::filesystem::path& dataDir) {
+BenchPlayer::BenchPlayer(const std::filesystem::path& folder, const std::filesystem::path& dataDir,
+                         StandInProcess::Hooks hooks) {
     Clock::UseVirtual();
-    standIn.emplace(standin::StandInOptions{
-        .stateDir = folder / "standin", .dataDir = dataDir, .account = "veteran", .record = false});
+    standIn.emplace(
+        standin::StandInOptions{
+            .stateDir = folder / "standin", .dataDir = dataDir, .account = "veteran", .record = false},
+        std::move(hooks));
     const standin::Ports ports = standIn->BoundPorts();
     settings::dataDir.value = folder / "client";
     settings::webPort.value = ports.web;
@@ -94,7 +97,7 @@ BenchPlayer::BenchPlayer(const std::filesystem::path& folder, const std::filesys
     settings::debugUrl.value = fmt::format("http://127.0.0.1:{}", ports.debug);
 }
 
-// The client signs out while the stand-in still answers.
+// The client signs out while the stand-in still answers its web requests.
 BenchPlayer::~BenchPlayer() {
     client.reset();
     application.reset();
@@ -113,12 +116,11 @@ double BenchPlayer::Step(Pace pace) {
         // Time runs faster than real time here, so replies are waited for, unless one has outlasted the patience.
         if (!webStalled) HttpClient::Drain(kWebPatienceMs);
         webStalled = HttpClient::InFlight() > 0;
-        Clock::Advance(kFixedStepMilliseconds);
+        services = standIn->Step(kFixedStepMilliseconds);
     } else {
-        Clock::Advance(std::chrono::duration<double, std::milli>(now - lastFrame).count());
+        services = standIn->Step(std::chrono::duration<double, std::milli>(now - lastFrame).count());
     }
     lastFrame = now;
-    standIn->Pump();
     if (afterServices) afterServices();
     PilotTap();
     const Steady::time_point begin = Steady::now();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/client.h"
+#include "bench/standin_process.h"
 #include "platform/application.h"
-#include "standin/stand_in.h"
 
 namespace hb::bench {
 
@@ -20,12 +20,14 @@ enum class Pace {
     RealTime,
 };
 
-/// The real client with the real content at 540x960 on the software renderer, and the stand-in in the same process.
-/// The client's frames are timed apart from the stand-in's work. As in the game, a process runs one client, once.
+/// The real client with the real content at 540x960 on the software renderer, and the stand-in in a process of its
+/// own, moved in step with the client's frames. As in the game, a process runs one client, once.
 class BenchPlayer {
 public:
     /// `folder` keeps the client's data and the stand-in's state, so that a later process starts with a warm cache.
-    BenchPlayer(const std::filesystem::path& folder, const std::filesystem::path& dataDir);
+    /// `hooks` run in the stand-in's process.
+    BenchPlayer(const std::filesystem::path& folder, const std::filesystem::path& dataDir,
+                StandInProcess::Hooks hooks = {});
     ~BenchPlayer();
     BenchPlayer(const BenchPlayer&) = delete;
     BenchPlayer& operator=(const BenchPlayer&) = delete;
@@ -33,7 +35,9 @@ public:
     /// Runs in every frame right after the stand-in's work, before the client's.
     std::function<void()> afterServices;
 
-    standin::StandIn& StandIn() { return *standIn; }
+    StandInProcess& StandIn() { return *standIn; }
+    /// What the stand-in's hooks answered after the last step.
+    const Json& Services() const { return services; }
     Application& App() { return *application; }
 
     /// Opens the window and loads the first scene, as the program does at its start.
@@ -59,7 +63,8 @@ private:
 
     void PilotTap();
 
-    std::optional<standin::StandIn> standIn;
+    std::optional<StandInProcess> standIn;
+    Json services = Json::Object();
     std::optional<Application> application;
     std::optional<Client> client;
     Steady::time_point lastFrame = Steady::now();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -120,17 +121,12 @@ int CountObjects() {
     return count;
 }
 
-/// Watches the measured match from the stand-in's side, between the client's frames. It keeps every base standing, so
-/// that no team falls and the match stays in full combat while the figures are taken; counts the uses of abilities
-/// by each tank; and counts the client's objects as time goes on.
+/// Watches the measured match from the stand-in's side, after each of its steps. It keeps every base standing, so
+/// that no team falls and the match stays in full combat while the figures are taken, and counts the uses of
+/// abilities by each tank.
 class CombatWatch {
 public:
-    explicit CombatWatch(standin::StandIn& standIn) : standIn(standIn) {}
-
-    void Step() {
-        standin::Match* match = standIn.Games().Latest();
-        if (match == nullptr || !match->world.running) return;
-        standin::World& world = match->world;
+    void Step(standin::World& world) {
         for (standin::Structure& structure : world.structures) {
             if (structure.kind == standin::Kind::Base && structure.IsInPlay() &&
                 structure.health < structure.healthMax / 2) {
@@ -138,18 +134,10 @@ public:
             }
         }
         for (const standin::Tank& tank : world.tanks) CountUses(tank);
-        if (!countedAt || Clock::Seconds() - *countedAt >= kCountEverySeconds) {
-            countedAt = Clock::Seconds();
-            Json sample = Json::Array();
-            sample.Add(std::lround(world.now));
-            sample.Add(CountObjects());
-            objects.Add(std::move(sample));
-        }
+        tanks = world.tanks.size();
     }
 
     Json Figures() const {
-        const standin::Match* match = standIn.Games().Latest();
-        const size_t tanks = match != nullptr ? match->world.tanks.size() : 0;
         int fewest = uses.empty() ? 0 : INT_MAX;
         for (const auto& [nid, count] : uses) fewest = std::min(fewest, count);
         if (uses.size() < tanks) fewest = 0;
@@ -160,7 +148,6 @@ public:
             {"tanks_that_cast", static_cast<int64_t>(uses.size())},
             {"casts", total},
             {"fewest_casts_of_a_tank", fewest},
-            {"objects_over_time", objects},
         });
     }
 
@@ -178,11 +165,78 @@ private:
         }
     }
 
-    standin::StandIn& standIn;
     std::map<uint8_t, std::vector<Stage>> stages;
     std::map<uint8_t, int> uses;
+    size_t tanks = 0;
+};
+
+/// The benchmark's part in the stand-in's process. After each step it answers with `match`, which changes when a
+/// match has been prepared, and `now`, the running match's time or -1. It takes these requests: `prepare` (a match
+/// of so many seconds in the four-team arena, every scripted tank using an ability whenever it has a use for one),
+/// `shorten` (the endings of matches), `watch` (start a `CombatWatch`) and `figures` (end it, with its figures).
+class ServicesSide {
+public:
+    static StandInProcess::Hooks Hooks() {
+        auto side = std::make_shared<ServicesSide>();
+        return {.afterStep = [side](standin::StandIn& standIn) { return side->AfterStep(standIn); },
+                .answer = [side](standin::StandIn& standIn,
+                                 const Json& request) { return side->Answer(standIn, request); }};
+    }
+
+private:
+    Json AfterStep(standin::StandIn& standIn) {
+        standin::Match* match = standIn.Games().Latest();
+        const std::pair<const void*, uint16_t> key{match, match ? match->Port() : 0};
+        if (key != latest) latest = key, ++prepared;
+        const bool running = match != nullptr && match->world.running;
+        if (running && watch) watch->Step(match->world);
+        return Json::Object({{"match", prepared}, {"now", running ? match->world.now : -1.0}});
+    }
+
+    Json Answer(standin::StandIn& standIn, const Json& request) {
+        if (const Json* seconds = request.Find("prepare")) {
+            standIn.Coordinator().Matches().anyArena = kArena;
+            standIn.Games().options.gametime = static_cast<int16_t>(seconds->AsInteger());
+            standIn.Games().options.scriptedEagerness = 1;
+        } else if (request.Find("shorten")) {
+            standIn.Games().rules.phases.overtime = 2;
+            standIn.Games().rules.phases.gameOver = 3;
+        } else if (request.Find("watch")) {
+            watch.emplace();
+        } else if (request.Find("figures")) {
+            if (!watch) throw std::runtime_error("No match was watched");
+            const Json figures = watch->Figures();
+            watch.reset();
+            return figures;
+        } else {
+            throw std::runtime_error("Unknown request " + request.Dump());
+        }
+        return Json::Object();
+    }
+
+    std::pair<const void*, uint16_t> latest{nullptr, 0};
+    int64_t prepared = 0;
+    std::optional<CombatWatch> watch;
+};
+
+/// Counts the client's objects as the measured match goes on, by its time.
+class ObjectCounts {
+public:
+    void Sample(const Json& services) {
+        const double now = services["now"].AsDouble();
+        if (now < 0 || (countedAt && Clock::Seconds() - *countedAt < kCountEverySeconds)) return;
+        countedAt = Clock::Seconds();
+        Json sample = Json::Array();
+        sample.Add(std::lround(now));
+        sample.Add(CountObjects());
+        samples.Add(std::move(sample));
+    }
+
+    const Json& Samples() const { return samples; }
+
+private:
     std::optional<double> countedAt;
-    Json objects = Json::Array();
+    Json samples = Json::Array();
 };
 
 void ToLounge(BenchPlayer& player) {
@@ -199,17 +253,11 @@ void ToLounge(BenchPlayer& player) {
 
 /// Presses Battle and waits for the match to run. Returns the seconds from the preparation notice to the arena.
 double PlayMatch(BenchPlayer& player, int16_t seconds) {
-    standin::StandIn& standIn = player.StandIn();
-    standIn.Coordinator().Matches().anyArena = kArena;
-    standIn.Games().options.gametime = seconds;
-    // Every scripted tank uses an ability whenever it has a use for one.
-    standIn.Games().options.scriptedEagerness = 1;
-    const standin::Match* before = standIn.Games().Latest();
-    const uint16_t portBefore = before ? before->Port() : 0;
+    player.StandIn().Ask(Json::Object({{"prepare", seconds}}));
+    const int64_t before = player.Services()["match"].AsInteger();
     std::optional<Steady::time_point> noticeAt;
     player.afterServices = [&] {
-        const standin::Match* latest = standIn.Games().Latest();
-        if (!noticeAt && latest && (latest != before || latest->Port() != portBefore)) noticeAt = Steady::now();
+        if (!noticeAt && player.Services()["match"].AsInteger() != before) noticeAt = Steady::now();
     };
     ButtonBattleGround::Instance->StartBattle();
     player.RunUntil("the preparation notice", [&] { return noticeAt.has_value(); }, 30);
@@ -223,11 +271,6 @@ double PlayMatch(BenchPlayer& player, int16_t seconds) {
 void BackToLounge(BenchPlayer& player) {
     player.RunUntil("the lounge after the match", BenchPlayer::InLounge, 120);
     player.Run(1);
-}
-
-void ShortenEndings(standin::StandIn& standIn) {
-    standIn.Games().rules.phases.overtime = 2;
-    standIn.Games().rules.phases.gameOver = 3;
 }
 
 /// Frames in full combat, without drawing: logic, physics, navigation and the HUD.
@@ -260,14 +303,14 @@ void SaveScreenshot(BenchPlayer& player) {
 }
 
 Json ColdStart(const Folders& folders) {
-    BenchPlayer player(folders.Player(), folders.FullData());
+    BenchPlayer player(folders.Player(), folders.FullData(), ServicesSide::Hooks());
     player.Start();
     ToLounge(player);
     return Json::Object();
 }
 
 Json FullMatch(const Folders& folders) {
-    BenchPlayer player(folders.Player(), folders.FullData());
+    BenchPlayer player(folders.Player(), folders.FullData(), ServicesSide::Hooks());
     const Steady::time_point start = Steady::now();
     player.Start();
     player.RunUntil("the lounge", BenchPlayer::LoungeShown, 60, Pace::RealTime);
@@ -276,13 +319,14 @@ Json FullMatch(const Folders& folders) {
     player.RunUntil("the start logo to go", BenchPlayer::InLounge, 60, Pace::RealTime);
     const double logoSeconds = SecondsSince(start);
     ToLounge(player);
-    ShortenEndings(player.StandIn());
+    player.StandIn().Ask(Json::Object({{"shorten", true}}));
 
     Progress("in the lounge");
     const double loadSeconds = PlayMatch(player, kMeasuredMatchSeconds);
     Progress("in the match of 20 tanks");
-    CombatWatch watch(player.StandIn());
-    player.afterServices = [&] { watch.Step(); };
+    player.StandIn().Ask(Json::Object({{"watch", true}}));
+    ObjectCounts objects;
+    player.afterServices = [&] { objects.Sample(player.Services()); };
     player.Pilot();
     player.Run(kWarmUpSeconds);
     Progress("measuring the logic");
@@ -297,7 +341,8 @@ Json FullMatch(const Folders& folders) {
     const double peakMebibytes = StatusMebibytes("VmHWM");
     if (!GameManager::isGameRunning) throw std::runtime_error("The match ended before its figures were taken");
     player.afterServices = nullptr;
-    const Json combat = watch.Figures();
+    Json combat = player.StandIn().Ask(Json::Object({{"figures", true}}));
+    combat.Set("objects_over_time", objects.Samples());
     BackToLounge(player);
     Progress("back in the lounge");
 
@@ -324,13 +369,12 @@ Json FullMatch(const Folders& folders) {
 }
 
 Json SmallMatch(const Folders& folders) {
-    BenchPlayer player(folders.Player(), folders.SmallData());
+    BenchPlayer player(folders.Player(), folders.SmallData(), ServicesSide::Hooks());
     player.Start();
     ToLounge(player);
     PlayMatch(player, kMeasuredMatchSeconds);
     Progress("in the match of 4 tanks");
-    CombatWatch watch(player.StandIn());
-    player.afterServices = [&] { watch.Step(); };
+    player.StandIn().Ask(Json::Object({{"watch", true}}));
     player.Pilot();
     player.Run(kWarmUpSeconds);
     const double logicMs = LogicP99(player);

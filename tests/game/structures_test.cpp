@@ -59,6 +59,22 @@ TEST_F(Structures, OnlyTheOwnBaseWarnsOfAnAttackAndTurnsRedAt41Percent) {
     }
 }
 
+TEST_F(Structures, NoWarningOfAnAttackComesAfterTheMatchHasEnded) {
+    LocalPlayer::team = A;
+    const Ref<MessageManager> toast = Template::Load("Overlay/Toast").Instantiate()->GetComponent<MessageManager>();
+    // The second hit, while the first warning is pending, queues another 10 s later.
+    Play({Structure(1, "Base", A, 232), Table::HEALTH_CHANGE(1, 200), Table::HEALTH_CHANGE(1, 190)});
+    ASSERT_TRUE(toast->object->IsActive());
+    RunFor(2500);
+    ASSERT_FALSE(toast->object->IsActive());
+    Play({Table::GAME_BIT(BitGame::GameOver)});
+    RunFor(8000);
+    EXPECT_FALSE(toast->object->IsActive()) << "the queued warning";
+    Play({Table::HEALTH_CHANGE(1, 180)});
+    RunFor(100);
+    EXPECT_FALSE(toast->object->IsActive()) << "a hit after the end";
+}
+
 TEST_F(Structures, APlatformLaysOutItsPointsBehindItself) {
     EXPECT_LT(Distance(InteractableSpawn::GetPoint("SP1A")->Position(), {-40 + 9.19F, 0, -7.71F}), 0.01F);
     EXPECT_LT(Distance(InteractableSpawn::GetPoint("SP2B")->Position(), {40 - 9.19F, 0, -7.71F}), 0.01F);

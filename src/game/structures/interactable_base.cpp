@@ -86,6 +86,8 @@ void InteractableBase::WarnOfAttack() {
 }
 
 void InteractableBase::BaseIsUnderAttackFeedback() const {
+    // A warning that comes due after the match has ended would cover the game-over and result pages.
+    if (!GameManager::isGameRunning) return;
     AudioBaseUnderAttack::Play();
     const int32_t percent = HealthPercent();
     MessageManager::Set(fmt::format("<color={}>Your base is under attack</color>\n<color=green>{}%</color>",
