@@ -1,3 +1,4 @@
+#include "game/input/local_player.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
 #include "platform/ui/image.h"
@@ -109,7 +110,10 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     WaitForPhase(journey, "the game over", BitGame::GameOver, 40);
     journey.Wait(0.5F);
     Look(journey, name + "-game-over");
-    journey.WaitForText("Battle Result");
+    const Ref<PageGameResult> result = PageGameStatus::Instance->pageGameResult;
+    journey.WaitUntil("the result page", [&] { return result->object->IsActive() && !result->elements.empty(); });
+    const bool won = GameManager::Instance->resultTeams.front() == LocalPlayer::team;
+    EXPECT_EQ(result->title->text, won ? "Victory" : "Defeat");
     journey.Wait(2);
     Look(journey, name + "-result");
     journey.TapText("Continue");
@@ -152,7 +156,7 @@ void FollowTheOthers(const JourneyOptions& screen, const std::string& name) {
 
     World(journey).Damage(*World(journey).FindStructure(standin::Kind::Base, EnemyTank(journey).team), kLethal,
                           EnemyTank(journey));
-    journey.WaitForText("Battle Result", 10);
+    journey.WaitForText("Defeat", 10);
     journey.Wait(2);
     Look(journey, name + "-result");
     EXPECT_EQ(PageGameStatus::Instance->pageGameResult->elements.size(), 3U);

@@ -323,6 +323,10 @@ TEST(Journey, ARewardedAdGivesAChest) {
     journey.WaitForText("Free");
     journey.Screenshot("ads-offer");
     const size_t cardsBefore = MyCardIO::data.cards.size();
+    const Ref<Text> friendsOnline = WealthBar::Instance->textFriends;
+    journey.WaitUntil("the friends online counted", [&] { return friendsOnline->text != "-"; });
+    const std::string friendsBefore = friendsOnline->text;
+    ASSERT_NE(friendsBefore, "0") << "the stand-in has friends online";
 
     // A skipped ad earns nothing and offers itself again.
     journey.TapText("Free");
@@ -346,6 +350,7 @@ TEST(Journey, ARewardedAdGivesAChest) {
     EXPECT_EQ(journey.StandIn().Web().Requests("/award").size(), 1U);
     EXPECT_GE(MyCardIO::data.cards.size(), cardsBefore);
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    EXPECT_EQ(friendsOnline->text, friendsBefore) << "the sign-in after the pause still counts the friends online";
     journey.Screenshot("ads-claimed");
 
     // The check after 20 s finds nothing pending and asks once more, without an order id; the server has none left.

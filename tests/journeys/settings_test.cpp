@@ -3,8 +3,10 @@
 #include "lounge/audio/audio_2d.h"
 #include "lounge/settings/page_credits.h"
 #include "lounge/settings/page_my_settings.h"
+#include "platform/input/input.h"
 #include "platform/io/local_store.h"
 #include "platform/render/quality.h"
+#include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/slider.h"
@@ -102,6 +104,15 @@ TEST(Journey, Settings) {
     journey.Tap("PageCredits/Close");
     journey.WaitUntil("the lounge", [] { return !CreditsShown(); });
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+
+    // The back key closes the credits, and only the credits.
+    OpenSettings(journey);
+    journey.TapText("Credits");
+    journey.WaitUntil("the credits again", CreditsShown);
+    InputFeed::PressKey(Key::Back);
+    journey.WaitUntil("the lounge after the back key", [] { return !CreditsShown(); });
+    journey.Wait(0.5F);
+    EXPECT_FALSE(FrameLoop::IsQuitting());
     journey.Wait(0.5F);
     journey.Screenshot("settings-after-credits");
 }

@@ -4,6 +4,8 @@
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding_io.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
+#include "presentation/hud/health_bar_manager.h"
 #include "tests/journeys/processes.h"
 
 namespace hb {
@@ -80,6 +82,9 @@ constexpr Vec3 kBeforeTheBase{95, 0, 0};
 void WinTheTutorial(GameJourney& journey, const std::string& shots) {
     const float start = Time::Now();
     Newcomer player(journey);
+    // The tutorial's structures are weak, but whole: their bars start full.
+    for (const std::uint8_t nid : {kEnemyGate, kEnemyTowers[0], kEnemyTowers[1], Newcomer::EnemyBase().nid})
+        EXPECT_FLOAT_EQ(HealthBarManager::floatingBars.at(nid).image->fillAmount, 1) << "the bar of " << int{nid};
     player.DriveTo(kBeforeTheGate);
     journey.Screenshot(shots + "-at-the-gate");
     player.Destroy(Newcomer::Structure(kEnemyGate), 20);

@@ -54,7 +54,11 @@ void GameCoordinator::Connect() {
         Log::Info("[GC] Will no longer connect to GC as shutdown was initiated");
         return;
     }
-    if (IsConnected() && authorized) return;
+    if (IsConnected() && authorized) {
+        // A sign-in that asked again has reset the count of online friends; the session still knows them.
+        social.widgets.ShowOnlineCount();
+        return;
+    }
 
     IpEndPoint endPoint;
     try {

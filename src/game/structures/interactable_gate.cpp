@@ -30,7 +30,8 @@ void InteractableGate::OnCreate() {
 
 void InteractableGate::OnStart() {
     InteractableStructure::OnStart();
-    healthMax = kBarrierHealth;
+    // The tutorial's barriers keep the health they spawned with as their whole.
+    if (!isServer()) healthMax = kBarrierHealth;
     // A ruin must not be played shut and open again.
     if (!HasAny(bit, BitInteractable::Dead)) GameManager::gateAnimators.push_back(animator);
 }

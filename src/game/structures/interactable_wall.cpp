@@ -39,7 +39,8 @@ void InteractableWall::OnCreate() {
 
 void InteractableWall::OnStart() {
     InteractableStructure::OnStart();
-    healthMax = kBarrierHealth;
+    // The tutorial's barriers keep the health they spawned with as their whole.
+    if (!isServer()) healthMax = kBarrierHealth;
     // A player who rejoins sees the damage done so far. The tutorial's walls are weak, but start whole.
     if (!isServer()) OnHealthCallback();
 }

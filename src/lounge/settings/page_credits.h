@@ -17,6 +17,7 @@ public:
     static constexpr float kEndY = 4200;
     static constexpr float kUnitsPerSecond = 101;
 
+    static inline Ref<PageCredits> Instance;
     /// The lounge page to return to.
     static inline int32_t loungeIndex = 0;
 
@@ -27,6 +28,8 @@ public:
 
     void Open();
     void Close();
+    /// The credits stand in place of the lounge, so the back key closes them rather than the game.
+    bool IsShown() const;
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "core/tables/tables.h"
 #include "game/match/game_manager.h"
 #include "lounge/menus/start_side_menu.h"
+#include "lounge/settings/page_credits.h"
 #include "lounge/tanks/page_ability.h"
 #include "platform/input/input.h"
 #include "platform/scene/bindings.h"
@@ -52,7 +53,8 @@ void PageStart::OnStart() {
 }
 
 void PageStart::OnUpdate() {
-    if (Input::KeyPressed(Key::Back)) FrameLoop::Quit();
+    const bool creditsShown = PageCredits::Instance && PageCredits::Instance->IsShown();
+    if (Input::KeyPressed(Key::Back) && !creditsShown) FrameLoop::Quit();
 }
 
 void PageStart::StartBattleEternal() { GameCoordinator::Instance->FindEternalMatch(); }

@@ -96,6 +96,8 @@ Task<> ObjectSpawner::SpawnInteractable(GCInteractableSpawn record) {
     if (HoldForBases(record)) co_return;
     const Ref<Interactable> structure = Place<Interactable>(record);
     TakeHealth(*structure, record.health);
+    // The tutorial's structures are weaker than a match's, and spawn whole: their health is all they have.
+    if (GameManager::onBoarding && structure->health > 0) structure->healthMax = structure->health;
     Interactable::Add(structure);
     structure->OnStartClient();
     structure->OnInteractableSync(structure->health, record.bit, record.rotation, record.team);

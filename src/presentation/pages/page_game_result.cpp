@@ -17,7 +17,8 @@ constexpr int kScorePollMs = 250;
 }  // namespace
 
 void PageGameResult::Describe(Bindings& bind) {
-    HB_FIELDS(bind, place, placeName, typeTeamName, elementTemplate, pointsUpdateInterval, destructiblesUpdateInterval);
+    HB_FIELDS(bind, place, placeName, typeTeamName, elementTemplate, title, pointsUpdateInterval,
+              destructiblesUpdateInterval);
 }
 
 void PageGameResult::OnStart() {
@@ -54,6 +55,9 @@ void PageGameResult::Build() {
         elements.push_back(element);
         place[index]->SetActive(true);
     }
+    // A player whose team is not listed, such as a spectator, keeps the neutral title.
+    if (title && std::ranges::find(teams, LocalPlayer::team) != teams.end())
+        title->text = teams.front() == LocalPlayer::team ? "Victory" : "Defeat";
     pointsTimer = destructiblesTimer = Util::GetTime();
     ready = true;
 }

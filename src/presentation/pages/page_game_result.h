@@ -8,6 +8,7 @@
 namespace hb {
 
 class PageGameResultElement;
+class Text;
 
 /// Lists the teams by place once the match is over.
 class PageGameResult : public Component {
@@ -18,6 +19,8 @@ public:
     /// In the order of `kTeams`.
     std::array<std::string, kTeams.size()> typeTeamName{"Team Fire", "Team Sky", "Team Peace", "Team Rose"};
     Template elementTemplate;
+    /// Tells the player at once how the match went for the own team.
+    Ref<Text> title;
     /// Milliseconds between two steps of the count.
     int pointsUpdateInterval = 42;
     int destructiblesUpdateInterval = 171;
