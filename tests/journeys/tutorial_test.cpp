@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "presentation/hud/health_bar_manager.h"
+#include "presentation/hud/target_ui.h"
 #include "tests/journeys/processes.h"
 
 namespace hb {
@@ -28,14 +29,33 @@ public:
         journey.WaitForText("Welcome", 30);
         journey.Screenshot(shots + "-welcome");
         journey.TapText("Okay");
-        for (const char* step : {"The enemy base", "Its defences", "Your tank"}) {
+        for (const auto& [step, panel] :
+             {std::pair{"The enemy base", "EnemyBase"}, {"Its defences", "Defences"}, {"Your tank", "OwnSide"}}) {
             journey.WaitForText(step);
             journey.Wait(1.5f);
             journey.Screenshot(shots + "-tour-" + Slug(step));
+            // The button hangs from the panel's lower edge, clear of the words above it.
+            const std::string path = std::string("Tutorial/Tour/") + panel;
+            EXPECT_GE(
+                journey.PositionOf(path + "/Words/Text", {0.5f, 0}).y - journey.PositionOf(path + "/Next", {0.5f, 1}).y,
+                12)
+                << step;
             journey.TapAt(JourneyDriver::ScreenPoint(0.5f, 0.5f));
         }
         journey.WaitForText("Tap here to drive");
         journey.Screenshot(shots + "-tap-here");
+    }
+
+    /// The first drive, where the marker says, after which the way on must still be told.
+    void TapHereToDrive() {
+        const Vec3 start = Tank().object->Position();
+        journey.Tap("Tutorial/TapHere/Drive");
+        journey.WaitUntil("the tank to drive off", [&] { return Distance(Tank().object->Position(), start) > 10; }, 5);
+        journey.Wait(3);
+        const std::vector<std::string> texts = journey.VisibleTexts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+            return text.find("gate") != std::string::npos;
+        })) << "nothing says where to go after the first drive";
     }
 
     /// Taps the ground on the way to `goal` until the tank is there.
@@ -54,6 +74,8 @@ public:
         const Vec3 at = target.object->Position();
         DriveTo(at + Normalized(Tank().object->Position() - at) * kCloseRange);
         TapOnArena(target.object->Position());
+        journey.Step(2);
+        EXPECT_EQ(TargetUI::Instance->transformFX->Parent(), target.object) << "the tapped target is not marked";
         journey.WaitUntil("the target to fall", [&] { return !Extensions::IsAlive(&target); }, seconds);
     }
 
@@ -85,6 +107,7 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
     // The tutorial's structures are weak, but whole: their bars start full.
     for (const std::uint8_t nid : {kEnemyGate, kEnemyTowers[0], kEnemyTowers[1], Newcomer::EnemyBase().nid})
         EXPECT_FLOAT_EQ(HealthBarManager::floatingBars.at(nid).image->fillAmount, 1) << "the bar of " << int{nid};
+    player.TapHereToDrive();
     player.DriveTo(kBeforeTheGate);
     journey.Screenshot(shots + "-at-the-gate");
     player.Destroy(Newcomer::Structure(kEnemyGate), 20);
@@ -164,6 +187,31 @@ TEST(Journey, TutorialFailedAndTriedAgain) {
 
     player.StartTheTutorial("tutorial-again-second");
     WinTheTutorial(journey, "tutorial-again");
+}
+
+TEST(Journey, TutorialStraightAtTheBase) {
+    GameJourney journey({.account = "new"});
+    journey.ToLounge();
+    Newcomer player(journey);
+    player.StartTheTutorial("tutorial-straight");
+    // Ground taps straight at the base, past the towers; of the hints only the buttons they name are tapped. Such a
+    // newcomer may lose, but not within seconds of coming under fire.
+    std::optional<float> firstHit;
+    for (int tick = 0; tick < 900 && !journey.SeesText("Congratulation") && !journey.SeesText("You Failed"); ++tick) {
+        if (!firstHit && Newcomer::Tank().health < Newcomer::Tank().healthMax) firstHit = Time::Now();
+        if (journey.SeesText("You are hit!")) journey.TapText("Repair");
+        if (journey.SeesText("Hit harder")) journey.TapText("Rocket");
+        if (tick % 10 == 0) {
+            const Vec3 from = Newcomer::Tank().object->Position();
+            const Vec3 base = Newcomer::EnemyBase().object->Position();
+            player.TapOnArena(from + Normalized(base - from) * std::min(25.0f, Distance(from, base)));
+        }
+        journey.Wait(0.1f);
+    }
+    journey.Screenshot("tutorial-straight-end");
+    ASSERT_TRUE(firstHit) << "the towers never fired";
+    if (journey.SeesText("You Failed"))
+        EXPECT_GT(Time::Now() - *firstHit, 15) << "died within seconds of the first hit";
 }
 
 }  // namespace
