@@ -45,12 +45,15 @@ constexpr float kGoldImageY = 11;
 constexpr float kAbilityImageY = 35;
 constexpr const char* kChestRendererTag = "LootBox";
 /// The chest's square fills what the card display leaves between it and the cards-left counter, within these sides,
-/// and rises to the middle of that room where the whole display leaves more than the chest needs.
+/// and rises to the middle of that room where the whole display leaves more than the chest needs. On short screens
+/// the display shrinks, down to `kLeastCardScale`, to leave the chest at least `kChestWantedSide`.
 constexpr float kChestRoomAbove = 470;
 constexpr float kCardDisplayHeight = 660;
 constexpr float kChestBottom = 96;
 constexpr float kChestMinSide = 240;
+constexpr float kChestWantedSide = 300;
 constexpr float kChestMaxSide = 500;
+constexpr float kLeastCardScale = 0.75F;
 /// Where the interface camera waits while the page covers the lounge.
 constexpr Vec3 kOpeningCameraPosition{0, 430, 1600};
 
@@ -87,9 +90,13 @@ void PageLootBox::OnCreate() {
 void PageLootBox::PlaceChest() {
     const Ref<Rect> chest = Rect::Of(animator->object);
     const float height = Rect::Of(animator->object->Parent())->Size().y;
-    const float side = std::clamp(height - kChestRoomAbove - kChestBottom, kChestMinSide, kChestMaxSide);
+    const float scale =
+        std::clamp((height - kChestBottom - kChestWantedSide) / kCardDisplayHeight, kLeastCardScale, 1.0F);
+    item->SetLocalScale(Vec3(scale));
+    const float side = std::clamp(height - kChestRoomAbove * scale - kChestBottom, kChestMinSide, kChestMaxSide);
     chest->SetSizeDelta(Vec2(side));
-    chest->SetAnchoredY(kChestBottom + std::max(0.0F, (height - kCardDisplayHeight - kChestBottom - side) / 2));
+    const float spare = height - kCardDisplayHeight * scale - kChestBottom - side;
+    chest->SetAnchoredY(kChestBottom + std::max(0.0F, spare / 2));
 }
 
 void PageLootBox::OnEnable() { CanvasManager::LockSwipe(); }
