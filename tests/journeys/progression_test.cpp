@@ -21,6 +21,9 @@
 #include "lounge/tanks/page_ability.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "net/daemon/network_daemon.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_filter.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
 #include "platform/text/text.h"
@@ -379,6 +382,49 @@ TEST(Journey, LeavingTheAppDuringAnAdKeepsTheGamePausedUntilTheAdEnds) {
     DealChest(journey, "ads-after-leaving");
     EXPECT_EQ(journey.StandIn().Web().Requests("/award").size(), 1U);
 }
+
+/// The first card of the table that carries `flag`.
+DataMyCards FirstCardWith(TypeCard flag) {
+    const auto card = std::ranges::find_if(CardIO::data, [&](const DataCard& row) { return HasAny(row.type, flag); });
+    if (card == CardIO::data.end()) throw std::logic_error("the cards table has no such card");
+    return {.id = card->id, .count = 3, .type = card->type};
+}
+
+/// Opens a chest of a skin and an ability card on the chest model of `materialIndex`, and deals it; the interface
+/// camera and its filter are given back as they were.
+void OpenAChestOn(const JourneyOptions& screen, uint8_t materialIndex, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    journey.ToLounge();
+    const Ref<Camera> camera = CanvasLounge::Instance->cameraUI;
+    const Ref<HexagonFilter> filter = camera->object->GetComponent<HexagonFilter>();
+    const Vec3 cameraBefore = camera->object->Position();
+    const Ref<PageLootBox> page = PageLootBox::Instance;
+    DataMyLoot loot{.cards = {FirstCardWith(TypeCard::Skin), FirstCardWith(TypeCard::Ability)},
+                    .gold = Data::user.gold,
+                    .gems = Data::user.gems,
+                    .energy = Data::user.energy};
+
+    page->materialIndex = materialIndex;
+    page->OpenLootBox(loot);
+    ASSERT_EQ(page->ChestRenderers().size(), 2U) << "the chest's body and lid";
+    for (const Ref<MeshRenderer>& renderer : page->ChestRenderers()) {
+        EXPECT_EQ(renderer->SharedMaterial(), page->materials.at(materialIndex));
+    }
+    EXPECT_TRUE(filter->IsEnabled());
+    EXPECT_GT(glm::distance(camera->object->Position(), cameraBefore), 1);
+    journey.Wait(1.6F);
+    journey.Screenshot(name + "-opened");
+    journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
+    journey.Wait(0.12F);
+    journey.Screenshot(name + "-hop");
+    DealChest(journey, name);
+    EXPECT_FALSE(filter->IsEnabled());
+    EXPECT_LT(glm::distance(camera->object->Position(), cameraBefore), 0.01);
+}
+
+TEST(Journey, AChestOpensOnAPhone) { OpenAChestOn(kPhone, 0, "chest-phone"); }
+TEST(Journey, AGoldChestOpensOnATallPhone) { OpenAChestOn(kTallPhone, 1, "chest-tall"); }
+TEST(Journey, AChestOpensOnATablet) { OpenAChestOn(kTablet, 0, "chest-tablet"); }
 
 }  // namespace
 }  // namespace hb

@@ -2,12 +2,12 @@
 
 #include "core/data/data.h"
 #include "core/logging/debug.h"
+#include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/tables/tables.h"
 #include "core/web/lounge_reply.h"
 #include "core/web/lounge_request.h"
-#include "lounge/chests/chest_kinds.h"
 #include "lounge/chests/loot_cards.h"
 #include "lounge/chests/my_loot_slots.h"
 #include "lounge/menus/start_side_menu.h"
@@ -16,13 +16,16 @@
 #include "lounge/tanks/page_ability.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/io/records.h"
+#include "platform/math/color.h"
 #include "platform/render/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_filter.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/bindings.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace hb {
@@ -40,29 +43,76 @@ constexpr float kStepsPunchScale = 1.3F;
 constexpr float kStepsPunchSeconds = 0.6F;
 constexpr float kGoldImageY = 11;
 constexpr float kAbilityImageY = 35;
+constexpr const char* kChestRendererTag = "LootBox";
+/// The chest's square fills what the card display leaves between it and the cards-left counter, within these sides,
+/// and rises to the middle of that room where the whole display leaves more than the chest needs. On short screens
+/// the display shrinks, down to `kLeastCardScale`, to leave the chest at least `kChestWantedSide`.
+constexpr float kChestRoomAbove = 470;
+constexpr float kCardDisplayHeight = 660;
+constexpr float kChestBottom = 96;
+constexpr float kChestMinSide = 240;
+constexpr float kChestWantedSide = 300;
+constexpr float kChestMaxSide = 500;
+constexpr float kLeastCardScale = 0.75F;
+/// Where the interface camera waits while the page covers the lounge.
+constexpr Vec3 kOpeningCameraPosition{0, 430, 1600};
 
 void PlaceY(Ref<SceneObject> target, float y) { Rect::Of(target)->SetAnchoredPosition({0, y}); }
 
 }  // namespace
 
 void PageLootBox::Describe(Bindings& bind) {
-    HB_FIELDS(bind, materials, chestImage, chestGlow, animator, item, textTitle, cardName, cardType, textType,
-              textHeader, cardImage, cardFrame, imageStars, imageTank, rareFX, epicFX, legendaryFX, steps, stepsBar,
-              stepsArrow, stepsCount, textNew, stack, textStack, stepsGold, textStepsGold, textCardLeft,
-              textCardLeftParent, textCardCanvasGroup, canvasGroup);
+    HB_FIELDS(bind, materials, lootBox3D, chestCamera, chestView, animator, cameraUI, cameraFx, item, textTitle,
+              cardName, cardType, textType, textHeader, cardImage, cardFrame, imageStars, imageTank, rareFX, epicFX,
+              legendaryFX, steps, stepsBar, stepsArrow, stepsCount, textNew, stack, textStack, stepsGold, textStepsGold,
+              textCardLeft, textCardLeftParent, textCardCanvasGroup, canvasGroup);
     HB_ACTIONS(bind, NextItem);
 }
 
 void PageLootBox::OnCreate() {
     Instance = this;
+    _meshRenderer.clear();
+    if (lootBox3D) {
+        for (const Ref<MeshRenderer>& renderer : lootBox3D->GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+            if (renderer->object->tag == kChestRendererTag) _meshRenderer.push_back(renderer);
+        }
+    }
+    if (chestView && chestCamera) chestView->texture = chestCamera->targetTexture;
+    if (CanvasHack::HasNotch() && animator) {
+        // The whole stage moves below the notch, like the wealth bar above it.
+        const Ref<Rect> stage = Rect::Of(animator->object->Parent());
+        stage->SetSizeDelta(stage->SizeDelta() - Vec2(0, CanvasHack::kNotch));
+        stage->SetAnchoredY(stage->AnchoredPosition().y - CanvasHack::kNotch / 2);
+    }
     object->SetActive(false);
+}
+
+void PageLootBox::PlaceChest() {
+    const Ref<Rect> chest = Rect::Of(animator->object);
+    const float height = Rect::Of(animator->object->Parent())->Size().y;
+    const float scale =
+        std::clamp((height - kChestBottom - kChestWantedSide) / kCardDisplayHeight, kLeastCardScale, 1.0F);
+    item->SetLocalScale(Vec3(scale));
+    const float side = std::clamp(height - kChestRoomAbove * scale - kChestBottom, kChestMinSide, kChestMaxSide);
+    chest->SetSizeDelta(Vec2(side));
+    const float spare = height - kCardDisplayHeight * scale - kChestBottom - side;
+    chest->SetAnchoredY(kChestBottom + std::max(0.0F, spare / 2));
 }
 
 void PageLootBox::OnEnable() { CanvasManager::LockSwipe(); }
 
-Ref<CameraFilter> PageLootBox::CameraFx() const {
-    if (!CanvasLounge::Instance || !CanvasLounge::Instance->cameraUI) return nullptr;
-    return CanvasLounge::Instance->cameraUI->object->GetComponent<HexagonFilter>();
+void PageLootBox::FindLoungeCamera() {
+    if (!cameraUI && CanvasLounge::Instance) cameraUI = CanvasLounge::Instance->cameraUI;
+    if (!cameraFx && cameraUI) cameraFx = cameraUI->object->GetComponent<HexagonFilter>();
+}
+
+void PageLootBox::MemoryStore() {
+    loungeIndex = CanvasLounge::currentIndex;
+    if (cameraUI) memoryCameraPosition = cameraUI->object->Position();
+}
+
+void PageLootBox::MemoryRestore() const {
+    if (cameraUI) cameraUI->object->SetPosition(memoryCameraPosition);
 }
 
 void PageLootBox::OpenLootBox(const std::string& myLoot_id, uint8_t index) {
@@ -114,9 +164,12 @@ Task<> PageLootBox::OpenRequest(std::string _id, uint16_t id, std::string path) 
 
 void PageLootBox::OpenLootBox(const DataMyLoot& myLoot) {
     CanvasManager::LockSwipe();
-    if (!materials.empty()) chestGlow->color = materials[std::min<size_t>(materialIndex, materials.size() - 1)];
-    chestImage->LoadSprite(ChestPicture(myLoot.type));
+    if (!materials.empty()) {
+        const MaterialPtr& material = materials[std::min<size_t>(materialIndex, materials.size() - 1)];
+        for (const Ref<MeshRenderer>& renderer : _meshRenderer) renderer->SetMaterial(material);
+    }
     closingInProcess = false;
+    FindLoungeCamera();
     HideLounge();
 
     textCardLeftParent->SetActive(false);
@@ -125,7 +178,9 @@ void PageLootBox::OpenLootBox(const DataMyLoot& myLoot) {
     canvasGroup->interactable = true;
     canvasGroup->alpha = 1;
     object->SetActive(true);
-    if (const Ref<CameraFilter> filter = CameraFx()) filter->SetEnabled(true);
+    PlaceChest();
+    if (cameraFx) cameraFx->SetEnabled(true);
+    if (cameraUI) cameraUI->object->SetPosition(kOpeningCameraPosition);
 
     itemIndex = 0;
     isRunning = false;
@@ -136,7 +191,7 @@ void PageLootBox::OpenLootBox(const DataMyLoot& myLoot) {
 }
 
 void PageLootBox::HideLounge() {
-    loungeIndex = CanvasLounge::currentIndex;
+    MemoryStore();
     const Ref<CanvasLounge> lounge = CanvasLounge::Instance;
     if (lounge) lounge->SetAnimation(false);
     const auto hidePage = [&](int index) {
@@ -326,8 +381,9 @@ void PageLootBox::OnUpdate() {
 }
 
 void PageLootBox::Close() {
+    MemoryRestore();
     item->SetActive(false);
-    if (const Ref<CameraFilter> filter = CameraFx()) filter->SetEnabled(false);
+    if (cameraFx) cameraFx->SetEnabled(false);
     canvasGroup->interactable = false;
     canvasGroup->alpha = 0;
     object->SetActive(false);

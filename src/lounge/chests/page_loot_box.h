@@ -6,16 +6,19 @@
 
 #include "core/data/data_catalogue.h"
 #include "core/data/data_player.h"
-#include "platform/math/color.h"
+#include "platform/math/math.h"
+#include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
 namespace hb {
 
 class Animator;
+class Camera;
 class CanvasGroup;
 class CameraFilter;
 class Image;
+class MeshRenderer;
 class RawImage;
 class Text;
 
@@ -32,16 +35,23 @@ public:
     /// The chest being shown, and the entry of it on show.
     static inline DataMyLoot loot;
     static inline DataMyCards activeCard;
-    /// The lounge page to return to.
+    /// The lounge page to return to, and where the interface camera stood.
     static inline int32_t loungeIndex = 0;
+    static inline Vec3 memoryCameraPosition{};
 
-    /// The chest's glow by `materialIndex`: the row's and the shop's chests, then the bounty's.
-    std::vector<Color> materials;
+    /// The chest's material by `materialIndex`: the row's and the shop's chests, then the bounty's.
+    std::vector<MaterialPtr> materials;
     uint8_t materialIndex = 0;
-    /// The chest: its picture and the animator with the states "Open", "Click" and "Close".
-    Ref<Image> chestImage;
-    Ref<Image> chestGlow;
+    /// The 3D chest, whose renderers tagged "LootBox" wear the material, and the animator with the triggers "Open",
+    /// "Click" and "Close". Its own camera draws it into `chestView`.
+    Ref<SceneObject> lootBox3D;
+    Ref<Camera> chestCamera;
+    Ref<RawImage> chestView;
     Ref<Animator> animator;
+    /// The lounge's interface camera and its full-screen filter, which is on while the page is open. Empty: the
+    /// lounge's own.
+    Ref<Camera> cameraUI;
+    Ref<CameraFilter> cameraFx;
     /// The card on show.
     Ref<SceneObject> item;
     Ref<Text> textTitle;
@@ -83,6 +93,9 @@ public:
     void NextItem();
     void Close();
 
+    /// The renderers that wear the chest's material.
+    const std::vector<Ref<MeshRenderer>>& ChestRenderers() const { return _meshRenderer; }
+
     /// The state of the count-up, for the card on show.
     uint32_t Used() const { return used; }
     uint32_t Count() const { return count; }
@@ -105,8 +118,12 @@ private:
     void FadeCardsLeft();
     void HideLounge();
     void RestoreLounge();
-    Ref<CameraFilter> CameraFx() const;
+    void PlaceChest();
+    void FindLoungeCamera();
+    void MemoryStore();
+    void MemoryRestore() const;
 
+    std::vector<Ref<MeshRenderer>> _meshRenderer;
     uint16_t itemIndex = 0;
     uint32_t used = 0;
     uint32_t count = 0;
