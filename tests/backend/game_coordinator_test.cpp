@@ -247,7 +247,8 @@ TEST_F(CoordinatorSession, ChatComesBackAsAnEventAndOnlyAnUnknownRelayCommandIsR
 /// Spaces between the bytes, as the wire shows them.
 FrameBytes FromHex(std::string_view hex) {
     FrameBytes bytes;
-    for (size_t at = 0; at + 1 < hex.size(); at += 3) bytes.push_back(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
+    for (size_t at = 0; at + 1 < hex.size(); at += 3)
+        bytes.push_back(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
     return bytes;
 }
 
