@@ -111,6 +111,47 @@ TEST_F(SignIn, NoTableLoadsUntilTheServersTakeThisClientAndThenARetryIsTheFirstP
     EXPECT_TRUE(RunUntil(AllLoaded));
 }
 
+TEST_F(SignIn, AnUnreadableSignInOrGamesReplyFailsTheRequestAndTheNextReadableOneGoesOn) {
+    const std::string nested = std::string(10'000, '[') + std::string(10'000, ']');
+    Start();
+    Settle();
+    ASSERT_TRUE(AllLoaded());
+    // Each case on a fresh start would cost a process; a first pass that never got through is the same thing.
+    const std::pair<const char*, std::string> cases[] = {
+        {"/a/login", "<html><body>Bad gateway</body></html>"},
+        {"/a/login", "null"},
+        {"/a/login", "[1, 2]"},
+        {"/a/login", nested},
+        {"/a/login", R"({"pwg": "x", "aIP": "127.0.0.1", "aPort": 70000, "gcIP": "127.0.0.1", "gcPort": 1})"},
+        {"/a/games", "<html>"},
+        {"/a/games", "null"},
+        {"/a/games", "[]"},
+        {"/a/games", nested},
+        {"/a/games", R"({"build": 1, "active": "yes"})"},
+        {"/a/games", R"({"build": 1, "active": true, "gm": 1e30})"},
+    };
+    const DataGame game = Data::game;
+    for (const auto& [path, body] : cases) {
+        SCOPED_TRACE(std::string(path) + " " + body.substr(0, 60));
+        log.lines.clear();
+        posted.clear();
+        const size_t sent = Requests(path).size();
+        standIn.Web().Misbehave(path, WebFault::Replace(body), 1);
+        Login::Instance->DoLogin(false, true);
+        Settle();
+        EXPECT_THAT(Requests(path), SizeIs(sent + 1));
+        std::vector<std::string> said = posted;
+        said.insert(said.end(), log.lines.begin(), log.lines.end());
+        EXPECT_THAT(said, testing::Contains(
+                              testing::AnyOf(HasSubstr("unreadable"), HasSubstr("not a"), HasSubstr("out of range"))));
+        EXPECT_EQ(ToJson(Data::game), ToJson(game));
+    }
+    Login::Instance->DoLogin(false, true);
+    Settle();
+    EXPECT_TRUE(Login::loggedIn);
+    EXPECT_THAT(log.errors, testing::Each(Not(HasSubstr("EXCEPTION"))));
+}
+
 TEST_F(SignIn, TablesThatEndWithoutDataHoldTheStartUntilALaterGamesReplyFetchesThem) {
     standIn.Web().Misbehave("/tanks", WebFault::Refuse(500), 1);
     standIn.Web().Misbehave("/cards", WebFault::Replace(R"([{"id": 70000}])"), 1);
@@ -193,7 +234,7 @@ TEST_F(SignIn, TheDailyResetAsksAgainUntilTheNewDayHasBegunAlsoAfterABrokenReply
     RunWithNetwork(1900);
     EXPECT_THAT(Requests("/gameInShop"), IsEmpty());
     RunWithNetwork(300);
-    EXPECT_TRUE(WasPosted("Login.MidnightShopReset(): the reply is no JSON"));
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("/gameInShop is unreadable")));
     EXPECT_TRUE(WasPosted("MidnightShopReset out of Sync"));
     ASSERT_TRUE(RunUntil([&] { return Data::game.gm == today + 1; }, 10'000));
 
