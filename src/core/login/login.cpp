@@ -29,6 +29,7 @@ namespace {
 using AuthService::Provider;
 
 constexpr const char* kDeviceIdKey = "UniqueDeviceID";
+constexpr std::string_view kDeviceIdPrefix = "KVO-";
 
 /// The reader's own error quotes the text it stumbled over, which here may be the password.
 std::optional<DataUser> ReadUser(const std::string& body) {
@@ -78,11 +79,20 @@ Task<> Login::StartUp() {
 }
 
 std::string Login::GetUniqueDeviceID() {
-    std::string id = LocalStore::GetString(kDeviceIdKey);
-    if (id.empty()) {
-        id = "KVO-" + Device::UniqueIdentifier();
-        LocalStore::SetString(kDeviceIdKey, id);
+    // The identity is kept twice, in the preferences and in the device's own file, and each copy mends the other: no
+    // single damage, nor two at different starts, makes the player a new account.
+    const std::string stored = LocalStore::GetString(kDeviceIdKey);
+    const bool whole =
+        stored.starts_with(kDeviceIdPrefix) && Device::IsIdentifier(stored.substr(kDeviceIdPrefix.size()));
+    if (whole) {
+        Device::KeepIdentifier(stored.substr(kDeviceIdPrefix.size()));
+        return stored;
     }
+    // A text of another form may come from an earlier client; it still names the player when the file has nothing.
+    const std::optional<std::string> kept = Device::StoredIdentifier();
+    if (!kept && !stored.empty()) return stored;
+    std::string id = std::string(kDeviceIdPrefix) + (kept ? *kept : Device::UniqueIdentifier());
+    LocalStore::SetString(kDeviceIdKey, id);
     return id;
 }
 

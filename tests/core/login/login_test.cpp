@@ -3,6 +3,8 @@
 #include "core/login/login_visuals.h"
 #include "core/tables/tables.h"
 #include "game/game_x.h"
+#include "platform/io/cache_serializer.h"
+#include "platform/io/local_files.h"
 #include "platform/io/local_store.h"
 #include "platform/services/analytics.h"
 #include "platform/services/game_services.h"
@@ -79,6 +81,63 @@ TEST_F(SignIn, TablesComeFromTheCacheUnlessTheFileIsDamagedOrMissing) {
     EXPECT_TRUE(WasPosted("Data Corrupted " + (folder.path / "tanks.dat").string()));
     EXPECT_TRUE(WasPosted("File not found " + (folder.path / "cards.dat").string()));
     EXPECT_GT(std::filesystem::file_size(folder.path / "tanks.dat"), 40U);
+}
+
+TEST_F(SignIn, ACachedTableWithoutTheRowsOfThePlayersTanksIsFetchedAgain) {
+    StartAndLoad();
+    const Json tanks = ToJson(TankIO::data);
+    const Json skins = ToJson(SkinIO::data);
+    // Well formed, and of the right version, but of no use to the lounge.
+    ASSERT_TRUE(LocalFiles::Write(folder.path / "tanks.dat", ToCacheBytes(std::vector<DataTank>{})));
+    ASSERT_TRUE(LocalFiles::Write(folder.path / "skins.dat", ToCacheBytes(std::vector<DataSkin>{{.id = 999}})));
+    TankIO::data.clear();
+    SkinIO::data.clear();
+    standIn.Web().ClearRequests();
+
+    for (const auto& loader : Login::Instance->IO->GetComponents<TableLoader>())
+        loader->Load(loader->VersionIn(Data::game));
+    Settle();
+
+    std::vector<std::string> paths;
+    for (const auto& request : Requests()) paths.push_back(request.path);
+    EXPECT_THAT(paths, testing::UnorderedElementsAre("/tanks", "/skins", "/myTanks", "/myCards", "/myLoots"));
+    EXPECT_EQ(ToJson(TankIO::data), tanks);
+    EXPECT_EQ(ToJson(SkinIO::data), skins);
+    EXPECT_EQ(FromCacheBytes<std::vector<DataSkin>>(LocalFiles::Read(folder.path / "skins.dat").value()).size(),
+              SkinIO::data.size());
+}
+
+/// The identity that a start in this folder signs in with: the preferences are read afresh.
+std::string IdentityAtStart(const std::filesystem::path& folder) {
+    DataFolder::SetPath(folder / "another");
+    std::ignore = LocalStore::HasKey("UniqueDeviceID");
+    DataFolder::SetPath(folder);
+    return Login::GetUniqueDeviceID();
+}
+
+TEST(Identity, NeitherOneDamageNorTwoAtDifferentStartsMakeANewPlayer) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> damages{
+        {"emptied", [](const auto& path) { ASSERT_TRUE(LocalFiles::Write(path, "")); }},
+        {"garbled", [](const auto& path) { ASSERT_TRUE(LocalFiles::Write(path, R"({"UniqueDeviceID": 7})")); }},
+        {"a folder", [](const auto& path) { std::filesystem::create_directories(path / "x"); }},
+    };
+    for (const auto& [how, damage] : damages) {
+        for (const bool preferencesFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, preferences first: {}", how, preferencesFirst));
+            const TempDataFolder folder;
+            const std::string identity = IdentityAtStart(folder.path);
+            ASSERT_THAT(identity, testing::StartsWith("KVO-"));
+            std::vector<std::filesystem::path> files{folder.path / "device-id", folder.path / "preferences.json"};
+            if (preferencesFirst) std::ranges::reverse(files);
+
+            for (const auto& file : files) {
+                std::filesystem::remove(file);
+                damage(file);
+                EXPECT_EQ(IdentityAtStart(folder.path), identity) << file;
+            }
+            EXPECT_EQ(IdentityAtStart(folder.path), identity);
+        }
+    }
 }
 
 TEST_F(SignIn, UnreachableHostsAreTriedInOrderAndNeverAgain) {
