@@ -64,7 +64,7 @@ TEST_F(Interactables, AsItsOwnServerTheClientRoundsDamageUpCapsHealingAndKills) 
     EXPECT_EQ(target->health, 100);
     target->Damage(210, shooter);
     target->Heal(50);
-    EXPECT_EQ(target->health, -5);
+    EXPECT_EQ(target->health, 0) << "health is held at none, also past a kill";
     EXPECT_EQ(target->bit, Bit::Dead);
 }
 

@@ -119,13 +119,14 @@ TEST_F(Structures, APowerUpBuffsThePickersLivingTeam) {
         EXPECT_EQ(Get<Interactable>(nid)->object->GetComponents<Buff>().size(), nid <= 6 ? 1U : 0U);
 }
 
-TEST_F(Structures, ValuesThatAreNoNumbersAreIgnored) {
+TEST_F(Structures, ACommandWithAValueThatIsNoNumberIsDroppedWhole) {
     Play({Structure(1, "Wall", A, 150)});
-    Play({Table::HEALTH_CHANGE(1, NAN), Table::OBJECT_POSITION_SYNC(1, Extensions::ToInt({4, 0, 8}), INFINITY, NAN)});
     const Ref<Interactable> wall = Get<Interactable>(1);
+    const Vec3 before = wall->object->Position();
+    Play({Table::HEALTH_CHANGE(1, NAN), Table::OBJECT_POSITION_SYNC(1, Extensions::ToInt({4, 0, 8}), INFINITY, NAN)});
     EXPECT_EQ(wall->health, 150);
     EXPECT_EQ(wall->object->Yaw(), 0);
-    EXPECT_EQ(wall->object->Position(), Vec3(4, 0, 8));
+    EXPECT_EQ(wall->object->Position(), before);
 }
 
 TEST_F(Structures, DeathOutranksDefeatAndOnlyRisingBitsAreAnnounced) {
