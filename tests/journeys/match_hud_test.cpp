@@ -1,3 +1,4 @@
+#include "core/shell/message_manager.h"
 #include "game/input/local_player.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
@@ -6,12 +7,14 @@
 #include "presentation/camera/camera_manager.h"
 #include "presentation/pages/canvas_game.h"
 #include "presentation/pages/follow_players.h"
+#include "presentation/pages/joined_player.h"
 #include "presentation/pages/joined_players.h"
 #include "presentation/pages/page_game_base_healing.h"
 #include "presentation/pages/page_game_leaderboard.h"
 #include "presentation/pages/page_game_result.h"
 #include "presentation/pages/page_game_status.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -54,9 +57,51 @@ void EnterMatch(GameJourney& journey, uint16_t arena) {
         "the roster", [] { return JoinedPlayers::Instance && JoinedPlayers::Instance->object->IsActive(); }, 30);
 }
 
+struct Box {
+    Vec2 low, high;
+    bool Overlaps(const Box& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+};
+
+std::optional<Box> BoxOf(const Ref<SceneObject>& element) {
+    if (!element || !IsShown(*element)) return {};
+    const std::optional<Vec2> low = ScreenPositionOf(*element, {0, 0});
+    const std::optional<Vec2> high = ScreenPositionOf(*element, {1, 1});
+    if (!low || !high) return {};
+    return Box{*low, *high};
+}
+
+/// The toast and the lag pane lie over no page's title or rows, nor over each other.
+void ExpectTransientTextsCoverNothing(const std::string& name) {
+    std::vector<std::pair<std::string, Ref<SceneObject>>> covered;
+    if (JoinedPlayers::Instance) {
+        for (const auto& [team, rows] : JoinedPlayers::Instance->constTeamsList) {
+            for (const Ref<JoinedPlayer>& row : rows) covered.emplace_back("a roster row", row->object);
+        }
+    }
+    if (PageGameStatus::Instance && PageGameStatus::Instance->text->IsEnabled())
+        covered.emplace_back("the banner", PageGameStatus::Instance->text->object);
+    if (PageGameStatus::Instance) {
+        covered.emplace_back("the game-over panel", PageGameStatus::Instance->pageGameOver);
+        covered.emplace_back("the result's title", PageGameStatus::Instance->pageGameResult->title->object);
+    }
+    const Ref<SceneObject> lag = CanvasGame::Instance->reconnectPane;
+    covered.emplace_back("the lag pane", lag);
+    for (const Ref<SceneObject>& transient : {MessageManager::instance->object, lag}) {
+        const std::optional<Box> box = BoxOf(transient);
+        if (!box) continue;
+        for (const auto& [what, element] : covered) {
+            const std::optional<Box> other = element != transient ? BoxOf(element) : std::nullopt;
+            EXPECT_FALSE(other && box->Overlaps(*other)) << name << ": " << transient->name << " lies over " << what;
+        }
+    }
+}
+
 void Look(GameJourney& journey, const std::string& name) {
     journey.Screenshot(name);
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
+    ExpectTransientTextsCoverNothing(name);
 }
 
 void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
@@ -65,6 +110,7 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     journey.StandIn().Games().rules.phases.overtime = 10;
     EnterMatch(journey, 1);
     journey.Wait(4);
+    MessageManager::Set("<color=purple>Pilot 2 Joined</color>", 5);
     Look(journey, name + "-roster");
 
     WaitForPhase(journey, "the waiting room", BitGame::Waiting);
@@ -107,9 +153,12 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     journey.Wait(1.2F);
     Look(journey, name + "-overtime");
 
+    // A warning that is still up when the match ends goes with it.
+    MessageManager::Set("<color=red>Your base is under attack</color>\n<color=green>3%</color>", 5);
     WaitForPhase(journey, "the game over", BitGame::GameOver, 40);
     journey.Wait(0.5F);
     Look(journey, name + "-game-over");
+    EXPECT_FALSE(MessageManager::instance->object->IsActive()) << "a toast outlives the match";
     const Ref<PageGameResult> result = PageGameStatus::Instance->pageGameResult;
     journey.WaitUntil("the result page", [&] { return result->object->IsActive() && !result->elements.empty(); });
     const bool won = GameManager::Instance->resultTeams.front() == LocalPlayer::team;
