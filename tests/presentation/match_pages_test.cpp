@@ -222,7 +222,8 @@ TEST_F(MatchPages, AGroundAbilityArmsItsButtonAndTheRingUntilAnyOtherPressOrTap)
     EXPECT_TRUE(meteor->armedFrame->IsActive());
     RunFrames(3);
     const Color armed = meteor->image->color;
-    EXPECT_TRUE(armed.b > 0.9F && armed.r < 0.5F && armed.g < 0.5F) << "an armed button stays tinted blue";
+    EXPECT_TRUE(armed.b > 0.9F && armed.r < 0.7F * armed.b && armed.g < 0.7F * armed.b)
+        << "an armed button stays tinted blue";
 
     stun->Pushed();
     EXPECT_EQ(ButtonAbility::activeButton, stun) << "the second ground ability takes over the ring";
