@@ -1,0 +1,94 @@
+#include "core/shell/canvas_lounge.h"
+#include "core/shell/canvas_manager.h"
+#include "core/shell/countdown.h"
+#include "lounge/shop/shop_card.h"
+#include "lounge/shop/shop_cards.h"
+#include "lounge/shop/shop_tank.h"
+#include "platform/render/render_texture.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "tests/journeys/match_journey.h"
+#include "tests/support/screen_search.h"
+
+namespace hb {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+void Look(ClientJourney& journey, const std::string& name) {
+    journey.Screenshot(name);
+    EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
+}
+
+/// Whether the picture shows anything: a portrait that never arrived is an empty frame.
+bool ShowsAPicture(const RawImage& image) {
+    if (!image.texture) return false;
+    // A copy is made only of a portrait that was drawn.
+    auto* const box = dynamic_cast<RenderTexture*>(image.texture.get());
+    if (!box) return true;
+    const Bitmap pixels = box->ReadPixels();
+    return std::ranges::any_of(pixels.pixels, [](const Pixel& pixel) { return pixel.a > 0; });
+}
+
+/// The tank pictures of the shop that are still empty, by the offer's name.
+std::vector<std::string> BlankShopPictures() {
+    std::vector<std::string> blank;
+    for (const Ref<ShopCard>& offer : Scenes::FindComponents<ShopCard>()) {
+        if (offer->imageTank->object->IsActiveInHierarchy() && !ShowsAPicture(*offer->imageTank))
+            blank.push_back(offer->textName->text);
+    }
+    for (const Ref<ShopTank>& offer : Scenes::FindComponents<ShopTank>()) {
+        if (!ShowsAPicture(*offer->imageTank)) blank.push_back(offer->textTitle->text);
+    }
+    return blank;
+}
+
+/// The time to the shop's next day, as the shop shows it over the daily cards.
+std::string ShownTimeLeft(const ClientJourney& journey) {
+    const std::string path = "ShopReset/Time";
+    if (!journey.SeesObject(path)) return "";
+    return FindByPathEnd(path).front()->GetComponent<Text>()->text;
+}
+
+void PlayAMatch(GameJourney& journey) {
+    journey.GoToPage(CanvasLounge::kStartPage);
+    journey.WaitUntil("the Battle button", [&] { return InLoungeWithBattle(journey); }, 30);
+    BattleIntoMatch(journey);
+    journey.WaitUntil("the game over", [] { return InPhase(BitGame::GameOver); }, 60);
+    BackToBattle(journey);
+}
+
+/// The shop as a player finds it after a match: every picture there, and the time to the next day's offers.
+void ShopAfterAMatch(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    ShortenMatches(journey);
+    journey.ToLounge();
+    journey.GoToPage(CanvasLounge::kShopPage);
+    PlayAMatch(journey);
+
+    journey.GoToPage(CanvasLounge::kShopPage);
+    journey.Wait(1.5F);
+    EXPECT_THAT(BlankShopPictures(), IsEmpty());
+    const std::string timeLeft = ShownTimeLeft(journey);
+    EXPECT_THAT(timeLeft, MatchesRegex("11h [0-9]+m [0-9]+s"));
+    Look(journey, name + "-shop");
+    journey.Wait(2);
+    EXPECT_NE(ShownTimeLeft(journey), timeLeft) << "the time left counts down";
+
+    // A skin card is sold for the day once it is bought, and then says when the next ones come.
+    journey.TapText("Savior");
+    journey.WaitForText("SOLD OUT");
+    journey.Wait(1.5F);
+    EXPECT_THAT(journey.VisibleTexts(), Contains(MatchesRegex("11h [0-9]+m [0-9]+s")).Times(2));
+    Look(journey, name + "-sold-out");
+}
+
+TEST(Journey, TheShopAfterAMatch) { ShopAfterAMatch(kPhone, "after-match"); }
+TEST(Journey, TheShopAfterAMatchOnATallPhone) { ShopAfterAMatch(kTallPhone, "after-match-tall"); }
+TEST(Journey, TheShopAfterAMatchOnATablet) { ShopAfterAMatch(kTablet, "after-match-tablet"); }
+
+}  // namespace
+}  // namespace hb
