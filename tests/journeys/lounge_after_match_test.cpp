@@ -18,6 +18,9 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
+/// Brimtok: on sale, and not owned by a veteran.
+constexpr uint8_t kTankForSale = 5;
+
 void Look(ClientJourney& journey, const std::string& name) {
     journey.Screenshot(name);
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
@@ -84,6 +87,18 @@ void ShopAfterAMatch(const JourneyOptions& screen, const std::string& name) {
     journey.Wait(1.5F);
     EXPECT_THAT(journey.VisibleTexts(), Contains(MatchesRegex("11h [0-9]+m [0-9]+s")).Times(2));
     Look(journey, name + "-sold-out");
+
+    // A tank for sale, looked at closely and turned round with a finger.
+    const std::string tankOffer = "ShopTanks/" + std::to_string(kTankForSale);
+    journey.ScrollTo(tankOffer);
+    journey.Tap(tankOffer);
+    const Ref<ShopTank> shopTank = journey.WaitForObject(tankOffer)->GetComponent<ShopTank>();
+    journey.WaitUntil("the close view", [&] { return shopTank->IsZoomed(); });
+    const Vec2 stage = journey.PositionOf(tankOffer + "/Stage");
+    journey.Drag(stage + Vec2(80, 0), stage - Vec2(80, 0), 0.6F);
+    journey.Wait(0.5F);
+    EXPECT_TRUE(shopTank->IsZoomed()) << "letting go of the drag that turns the tank keeps the close view";
+    Look(journey, name + "-tank-turned");
 }
 
 TEST(Journey, TheShopAfterAMatch) { ShopAfterAMatch(kPhone, "after-match"); }
