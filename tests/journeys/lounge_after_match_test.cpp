@@ -7,6 +7,7 @@
 #include "platform/render/render_texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "tests/journeys/match_journey.h"
 #include "tests/support/screen_search.h"
@@ -104,6 +105,66 @@ void ShopAfterAMatch(const JourneyOptions& screen, const std::string& name) {
 TEST(Journey, TheShopAfterAMatch) { ShopAfterAMatch(kPhone, "after-match"); }
 TEST(Journey, TheShopAfterAMatchOnATallPhone) { ShopAfterAMatch(kTallPhone, "after-match-tall"); }
 TEST(Journey, TheShopAfterAMatchOnATablet) { ShopAfterAMatch(kTablet, "after-match-tablet"); }
+
+}  // namespace
+}  // namespace hb
+
+namespace hb {
+namespace {
+
+/// The shown labels that the frame-rate counter lies over.
+std::vector<std::string> LabelsUnderTheCounter() {
+    const Ref<SceneObject> counter = CanvasManager::canvasOverlay->Find("DebugFPS");
+    if (!counter || !counter->IsActiveInHierarchy()) throw JourneyFailure("the frame-rate counter is not shown");
+    // Of a label, where its letters are.
+    const auto corners = [](SceneObject& element, Vec2 from, Vec2 to) {
+        const std::optional<Vec2> low = ScreenPositionOf(element, from);
+        const std::optional<Vec2> high = ScreenPositionOf(element, to);
+        return std::pair(glm::min(*low, *high), glm::max(*low, *high));
+    };
+    const auto [counterLow, counterHigh] = corners(*counter, {0, 0}, {1, 1});
+    std::vector<std::string> covered;
+    for (const Ref<Text>& label : ShownLabels()) {
+        if (label->text.empty() || label->object->IsWithin(counter.Get())) continue;
+        const Vec2 size = glm::max(Rect::Of(label->object)->Size(), Vec2(1));
+        const Vec2 letters = glm::min(label->Lines().Size() / size, Vec2(1));
+        const Vec2 from = (1.0F - letters) * label->align.fraction;
+        const auto [low, high] = corners(*label->object, from, from + letters);
+        if (low.x < counterHigh.x && counterLow.x < high.x && low.y < counterHigh.y && counterLow.y < high.y)
+            covered.push_back(label->text);
+    }
+    return covered;
+}
+
+/// What a developer sees: the frame-rate counter, over the lounge, the arena's title and a match.
+void DeveloperCounter(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.account = "developer", .screen = screen});
+    ShortenMatches(journey, 30);
+    journey.ToLounge();
+    const auto look = [&](const std::string& what) {
+        Look(journey, name + "-" + what);
+        EXPECT_THAT(LabelsUnderTheCounter(), IsEmpty()) << what;
+    };
+    journey.Wait(1.5F);
+    look("lounge");
+    journey.GoToPage(CanvasLounge::kShopPage);
+    look("shop");
+    journey.GoToPage(CanvasLounge::kChatPage);
+    journey.Wait(1);
+    look("chat");
+    journey.GoToPage(CanvasLounge::kStartPage);
+    journey.TapText("Battle");
+    journey.WaitUntil("the arena to load", LoadingPageUp, kLoadingSeconds);
+    journey.Wait(0.3F);
+    look("loading");
+    journey.WaitUntil("the match to run", [] { return InPhase(BitGame::Running); }, kLoadingSeconds);
+    journey.Wait(1.5F);
+    look("match");
+}
+
+TEST(Journey, TheDeveloperCounter) { DeveloperCounter(kPhone, "developer"); }
+TEST(Journey, TheDeveloperCounterOnATallPhone) { DeveloperCounter(kTallPhone, "developer-tall"); }
+TEST(Journey, TheDeveloperCounterOnATablet) { DeveloperCounter(kTablet, "developer-tablet"); }
 
 }  // namespace
 }  // namespace hb
