@@ -1,15 +1,19 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/countdown.h"
+#include "core/shell/page_message_box.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_cards.h"
 #include "lounge/shop/shop_tank.h"
+#include "platform/async/clock.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widgets/button.h"
 #include "tests/journeys/match_journey.h"
+#include "tests/journeys/processes.h"
 #include "tests/support/screen_search.h"
 
 namespace hb {
@@ -165,6 +169,89 @@ void DeveloperCounter(const JourneyOptions& screen, const std::string& name) {
 TEST(Journey, TheDeveloperCounter) { DeveloperCounter(kPhone, "developer"); }
 TEST(Journey, TheDeveloperCounterOnATallPhone) { DeveloperCounter(kTallPhone, "developer-tall"); }
 TEST(Journey, TheDeveloperCounterOnATablet) { DeveloperCounter(kTablet, "developer-tablet"); }
+
+}  // namespace
+}  // namespace hb
+
+namespace hb {
+namespace {
+
+/// A player who leaves a match that is over, before its results come, goes back to the lounge and to nothing else.
+void LeaveAtTheGameOver(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    ShortenMatches(journey);
+    journey.StandIn().Games().rules.phases.gameOver = 3;
+    journey.ToLounge();
+    BattleIntoMatch(journey);
+    journey.WaitUntil("the game over", [] { return InPhase(BitGame::GameOver); }, 60);
+    journey.Tap("TopBar/Quit");
+    journey.WaitUntil("the question", [] { return PageMessageBox::Instance->IsShown(); });
+    // The player lets go of Yes just as the server ends the match, whose end is still on its way.
+    journey.Press(*ReachablePosition(*PageMessageBox::Instance->buttons.front()->object));
+    standin::Match& match = *journey.StandIn().Games().Latest();
+    journey.WaitUntil("the end on the server", [&] { return match.CurrentPhase() == standin::Match::Phase::Ended; });
+    journey.Step(2);
+    ASSERT_FALSE(InPhase(BitGame::Ended)) << "the end reached the player before the tap";
+    journey.Release();
+    journey.WaitUntil("the lounge", [&] { return InLoungeWithBattle(journey); }, 30);
+    journey.Wait(10);
+    EXPECT_FALSE(ScorePageShown() || journey.SeesText("Battle Result")) << "the results of the match that was left";
+    Look(journey, name + "-lounge");
+    journey.TapText("Battle");
+    journey.WaitUntil("the next match", LoadingPageUp, kLoadingSeconds);
+}
+
+TEST(Journey, LeavingAtTheGameOver) { LeaveAtTheGameOver(kPhone, "left"); }
+TEST(Journey, LeavingAtTheGameOverOnATallPhone) { LeaveAtTheGameOver(kTallPhone, "left-tall"); }
+TEST(Journey, LeavingAtTheGameOverOnATablet) { LeaveAtTheGameOver(kTablet, "left-tablet"); }
+
+}  // namespace
+}  // namespace hb
+
+namespace hb {
+namespace {
+
+/// The age that the chat page shows on the line of a sender.
+std::string AgeOfTheLineOf(const std::string& sender) {
+    for (const Ref<Text>& label : ShownLabels()) {
+        if (label->object->name != "TextUsername" || label->text.rfind(sender, 0) != 0) continue;
+        return label->object->Parent()->FindDescendant("TextTimeAgo")->GetComponent<Text>()->text;
+    }
+    throw JourneyFailure("the chat shows no line of " + sender);
+}
+
+/// Two players read the same line: one who keeps the chat open from the start, and one who opens it minutes later.
+void ChatAges(const JourneyOptions& screen, const std::string& name) {
+    SecondPlayer guest(
+        [name](ClientJourney& player) {
+            player.ToLounge();
+            player.WaitForCue("minutes later", 300);
+            player.GoToPage(CanvasLounge::kChatPage);
+            player.WaitForText("Bot Ada");
+            player.Cue("the guest sees " + AgeOfTheLineOf("Bot Ada"));
+            player.Screenshot(name + "-guest");
+            SecondPlayer::StayOnline(player);
+        },
+        screen);
+    GameJourney journey({.screen = screen});
+    journey.ToLounge();
+    guest.Join(journey);
+    journey.GoToPage(CanvasLounge::kChatPage);
+    journey.WaitForText("Bot Ada");
+    EXPECT_EQ(AgeOfTheLineOf("Bot Ada"), "A moment ago");
+    Look(journey, name + "-fresh");
+
+    journey.Wait(150);
+    const std::string age = AgeOfTheLineOf("Bot Ada");
+    EXPECT_EQ(age, "2min ago") << "the age grows while the page is open";
+    Look(journey, name + "-later");
+    journey.Cue("minutes later");
+    journey.WaitForCue("the guest sees " + age, 60);
+}
+
+TEST(Journey, ChatAges) { ChatAges(kPhone, "chat-ages"); }
+TEST(Journey, ChatAgesOnATallPhone) { ChatAges(kTallPhone, "chat-ages-tall"); }
+TEST(Journey, ChatAgesOnATablet) { ChatAges(kTablet, "chat-ages-tablet"); }
 
 }  // namespace
 }  // namespace hb
