@@ -2,10 +2,10 @@
 #include "core/shell/canvas_manager.h"
 #include "core/shell/countdown.h"
 #include "core/shell/page_message_box.h"
+#include "game/match/game_manager.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_cards.h"
 #include "lounge/shop/shop_tank.h"
-#include "platform/async/clock.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
@@ -176,34 +176,34 @@ TEST(Journey, TheDeveloperCounterOnATablet) { DeveloperCounter(kTablet, "develop
 namespace hb {
 namespace {
 
-/// A player who leaves a match that is over, before its results come, goes back to the lounge and to nothing else.
-void LeaveAtTheGameOver(const JourneyOptions& screen, const std::string& name) {
+/// A match that ends while its player is asked whether to leave it: the question goes with the match, and the
+/// results that the end brings take the taps.
+void EndWhileAskedToLeave(const JourneyOptions& screen, const std::string& name) {
     GameJourney journey({.screen = screen});
     ShortenMatches(journey);
-    journey.StandIn().Games().rules.phases.gameOver = 3;
     journey.ToLounge();
     BattleIntoMatch(journey);
     journey.WaitUntil("the game over", [] { return InPhase(BitGame::GameOver); }, 60);
     journey.Tap("TopBar/Quit");
     journey.WaitUntil("the question", [] { return PageMessageBox::Instance->IsShown(); });
-    // The player lets go of Yes just as the server ends the match, whose end is still on its way.
-    journey.Press(*ReachablePosition(*PageMessageBox::Instance->buttons.front()->object));
-    standin::Match& match = *journey.StandIn().Games().Latest();
-    journey.WaitUntil("the end on the server", [&] { return match.CurrentPhase() == standin::Match::Phase::Ended; });
-    journey.Step(2);
-    ASSERT_FALSE(InPhase(BitGame::Ended)) << "the end reached the player before the tap";
-    journey.Release();
-    journey.WaitUntil("the lounge", [&] { return InLoungeWithBattle(journey); }, 30);
-    journey.Wait(10);
-    EXPECT_FALSE(ScorePageShown() || journey.SeesText("Battle Result")) << "the results of the match that was left";
+    journey.WaitUntil("the lounge", [] { return CanvasLounge::Instance && !GameManager::Instance; }, 30);
+    journey.Wait(2);
+    EXPECT_FALSE(PageMessageBox::Instance->IsShown()) << "the question of a match that is over";
+    ASSERT_TRUE(ScorePageShown());
+    Look(journey, name + "-results");
+    journey.TapText("Continue");
+    journey.WaitUntil("the results to close", [] { return !ScorePageShown(); });
+    journey.WaitUntil("the Battle button", [&] { return InLoungeWithBattle(journey); }, 30);
     Look(journey, name + "-lounge");
-    journey.TapText("Battle");
-    journey.WaitUntil("the next match", LoadingPageUp, kLoadingSeconds);
 }
 
-TEST(Journey, LeavingAtTheGameOver) { LeaveAtTheGameOver(kPhone, "left"); }
-TEST(Journey, LeavingAtTheGameOverOnATallPhone) { LeaveAtTheGameOver(kTallPhone, "left-tall"); }
-TEST(Journey, LeavingAtTheGameOverOnATablet) { LeaveAtTheGameOver(kTablet, "left-tablet"); }
+TEST(Journey, AMatchEndsWhileThePlayerIsAskedToLeave) { EndWhileAskedToLeave(kPhone, "asked-to-leave"); }
+TEST(Journey, AMatchEndsWhileThePlayerIsAskedToLeaveOnATallPhone) {
+    EndWhileAskedToLeave(kTallPhone, "asked-to-leave-tall");
+}
+TEST(Journey, AMatchEndsWhileThePlayerIsAskedToLeaveOnATablet) {
+    EndWhileAskedToLeave(kTablet, "asked-to-leave-tablet");
+}
 
 }  // namespace
 }  // namespace hb
