@@ -222,6 +222,20 @@ TEST_F(Chat, ShowsEachMessageOnceAndDropsTheEarliestArrivalFirst) {
     EXPECT_FALSE(page->ChatMessages().contains(500));
 }
 
+TEST_F(Chat, AgesGrowWhileThePageIsOpenFromWhatTheServerSaid) {
+    const auto ageShown = [this] {
+        RunFrames(1);
+        return page->chatTransform->Children().front()->FindDescendant("TextTimeAgo")->GetComponent<Text>()->text;
+    };
+    GameCoordinator::Instance->EventOnSocialChatMessage.Raise(
+        {.from = "Ann", .msg = "said a while ago", .gcId = 7, .msAgo = 8 * 60'000 + 50'000, .msgId = 1});
+    EXPECT_EQ(ageShown(), "8min ago");
+    RunFor(15'100);
+    EXPECT_EQ(ageShown(), "9min ago") << "renewed on the label's own schedule";
+    RunFor(51 * 60'000);
+    EXPECT_EQ(ageShown(), "1h ago");
+}
+
 TEST_F(Chat, AnInactivePageShowsNothingAndADestroyedOneHearsNoMore) {
     Receive(1, "seen");
     page->object->SetActive(false);

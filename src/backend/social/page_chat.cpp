@@ -79,9 +79,12 @@ void PageChat::AddUserText(const ChatLine& received) {
     if (!socialEnabled) return;
     if (const auto known = chatMessages.find(received.msgId); known != chatMessages.end()) {
         ChatMessage& shown = known->second;
+        // The server's age of the line is as fresh as it gets.
+        shown.timeAgo = received.msAgo;
         if (!shown.chatObject) {
             shown.chatObject = MakeRow(shown);
         } else if (!shown.chatObject->IsActive()) {
+            shown.chatObject->FindDescendant("TextTimeAgo")->GetComponent<TextTimeAgo>()->SetAge(shown.timeAgo);
             shown.chatObject->SetActive(true);
         }
         return;
@@ -102,7 +105,7 @@ void PageChat::AddUserText(const ChatLine& received) {
 Ref<SceneObject> PageChat::MakeRow(const ChatMessage& shown) const {
     const Ref<SceneObject> row = rowTemplate.InstantiateInactive(chatTransform.Get());
     row->FindDescendant("TextUsername")->GetComponent<Text>()->text = shown.from + "    ";
-    row->FindDescendant("TextTimeAgo")->GetComponent<TextTimeAgo>()->unixTime = shown.timeAgo;
+    row->FindDescendant("TextTimeAgo")->GetComponent<TextTimeAgo>()->SetAge(shown.timeAgo);
     row->FindDescendant("Text")->GetComponent<Text>()->text = shown.message;
     row->SetActive(true);
     return row;

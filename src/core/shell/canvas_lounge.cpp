@@ -88,7 +88,7 @@ void CanvasLounge::OnStart() {
         page->interactable = page == CurrentPage();
     }
     initialized = true;
-    OnEnable();
+    Show();
 }
 
 void CanvasLounge::BuildMenu() {
@@ -105,11 +105,16 @@ void CanvasLounge::BuildMenu() {
 }
 
 void CanvasLounge::OnEnable() {
-    if (!initialized) return;
+    // The boxes of what was shown before go back to the pool first: the pages below take theirs as they come up, and
+    // from then on they are the pages' own.
+    RenderBoxes::ClearAll();
+    if (initialized) Show();
+}
+
+void CanvasLounge::Show() {
     inMotionSideway = inMotionVertical = false;
     CanvasManager::ReleaseSwipe();
     RotateCameraAngleByIndex(currentIndex, false, false);
-    RenderBoxes::ClearAll();
     CameraManager::GameSetActive(false);
     ShowBars(true);
     if (WealthBar::Instance) WealthBar::Instance->Refresh();

@@ -136,6 +136,8 @@ private:
     /// The current page's vertical list, if it has one.
     Ref<ScrollView> CurrentScrollView() const;
     void BuildMenu();
+    /// What showing the lounge does once it has started.
+    void Show();
     void MarkMenuItem(int index, bool active);
     void TweenBackground(Color to, float seconds);
 

@@ -22,7 +22,7 @@ void Countdown::OnStart() { InvokeRepeating("Tick", 0, 1, Tick); }
 
 void Countdown::Tick() {
     if (!(secondsUntil > 0)) return;
-    const std::string timeLeft = TimeLeftText(TruncateToInt(secondsUntil));
+    timeLeft = TimeLeftText(TruncateToInt(secondsUntil));
     for (const Ref<Text>& label : textCountdowns) {
         if (label) label->text = timeLeft;
     }
@@ -37,6 +37,10 @@ void Countdown::Clear() {
 
 void TimeCountdown::Describe(Bindings& bind) { HB_FIELDS(bind, doNotDelete); }
 
-void TimeCountdown::OnStart() { Countdown::textCountdowns.push_back(object->GetComponent<Text>()); }
+void TimeCountdown::OnStart() {
+    const Ref<Text> label = object->GetComponent<Text>();
+    Countdown::textCountdowns.push_back(label);
+    if (!Countdown::timeLeft.empty()) label->text = Countdown::timeLeft;
+}
 
 }  // namespace hb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 
 namespace hb {
@@ -20,7 +22,12 @@ public:
     void OnStart() override;
 
 private:
+    friend class TimeCountdown;
+
     static void Tick();
+
+    /// What the texts show, for one that registers between two ticks.
+    static inline std::string timeLeft;
 };
 
 /// Has the text on its object show the countdown.

@@ -50,6 +50,10 @@ public:
     /// Closes it as a tap outside does, which the box may forbid.
     void Close();
     void Cancel() { object->SetActive(false); }
+    /// Closes the box only if it is still the one with this `_id`, for a caller whose question has lost its point.
+    void CancelIfShowing(const std::string& boxId) {
+        if (shown && id == boxId) Cancel();
+    }
     bool IsShown() const { return shown; }
 
     void Describe(Bindings& bind) override;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/tools/util.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/text.h"
 
@@ -51,8 +52,17 @@ void TextTimeAgo::OnEnable() {
     TimeAgo();
 }
 
+void TextTimeAgo::SetAge(int32_t ageMs) {
+    unixTime = ageMs;
+    givenAt = Util::GetTime();
+    if (initialized && IsActiveAndEnabled()) {
+        CancelInvoke("TimeAgo");
+        TimeAgo();
+    }
+}
+
 void TextTimeAgo::TimeAgo() {
-    const TimeAgoLabel label = TimeAgoLabel::Of(unixTime);
+    const TimeAgoLabel label = TimeAgoLabel::Of(int64_t{unixTime} + Util::TimeDiff(givenAt));
     if (label.refreshSeconds) InvokeTimeAgo(*label.refreshSeconds);
     if (text) text->text = label.text;
 }

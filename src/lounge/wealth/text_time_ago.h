@@ -23,9 +23,12 @@ struct TimeAgoLabel {
 /// A label with the age of something, which renders itself again as the age grows past its next unit.
 class TextTimeAgo : public Component {
 public:
-    /// The age in milliseconds. The owner keeps it up to date.
+    /// The age in milliseconds when it was given; the label adds the time since. Set it with `SetAge`.
     int32_t unixTime = 0;
 
+    /// The age of something now, such as a server's count of how long ago a line was said. From then on the age
+    /// grows with the clock, so that everyone who was given the same moment shows the same age.
+    void SetAge(int32_t ageMs);
     void TimeAgo();
     void InvokeTimeAgo(int delay);
 
@@ -36,6 +39,8 @@ public:
 private:
     Ref<Text> text;
     bool initialized = false;
+    /// The tick count at which `unixTime` was the age.
+    int32_t givenAt = 0;
 };
 
 }  // namespace hb

@@ -72,7 +72,8 @@ void Move(Gesture& gesture, Vec2 position) {
     if (!gesture.travelled && Length(offset) > static_cast<float>(EventSystem::pixelDragThreshold)) {
         gesture.travelled = true;
         gesture.dragged = FindWidget(gesture.touched, [&](const Widget& widget) { return widget.TakesDrag(offset); });
-        if (gesture.dragged && gesture.dragged != gesture.pressed) Release(gesture);
+        // A finger that has travelled is a drag, not a tap, unless what it pressed follows it, as a slider does.
+        if (gesture.dragged != gesture.pressed) Release(gesture);
         if (gesture.dragged) gesture.dragged->OnBeginDrag(position);
     }
     if (gesture.dragged && gesture.dragged->IsActiveAndEnabled()) gesture.dragged->OnDrag(position);

@@ -27,9 +27,12 @@ namespace hb {
 namespace {
 
 constexpr int kLeaveSound = 0;
+/// The box that asks whether to leave the match.
+constexpr const char* kQuitQuestion = "QuitGame";
 
 void AskToQuit() {
     MessageBox box;
+    box._id = kQuitQuestion;
     box.title = GameManager::onBoarding ? "Quit" : "Quit Game";
     box.message =
         GameManager::onBoarding ? "Do you really want to Quit On Boarding premature?" : "Do you really want to Quit?";
@@ -73,6 +76,9 @@ void PageGame::OnStart() {
 }
 
 void PageGame::OnDisable() {
+    // A match that ends or is lost while the player is asked whether to leave it takes the question with it, which
+    // would otherwise stand over the results and the lounge.
+    if (PageMessageBox::Instance) PageMessageBox::Instance->CancelIfShowing(kQuitQuestion);
     LocalPlayer::Cleanup();
     GameManager::Cleanup(true);
     PageGameRespawn::Hide();

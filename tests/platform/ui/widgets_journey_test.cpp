@@ -67,6 +67,8 @@ TEST(Journey, Buttons) {
 
     journey.Drag(journey.PositionOf("Battle"), journey.PositionOf("Hint"));
     EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release")) << "lifting elsewhere is no click";
+    journey.Drag(journey.PositionOf("Battle", {0.2f, 0.5f}), journey.PositionOf("Battle", {0.8f, 0.5f}));
+    EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release")) << "nor is a drag that ends where it began";
 
     On<CanvasGroup>("Page")->interactable = false;
     journey.TapAt(journey.PositionOf("Battle"));
