@@ -88,6 +88,32 @@ TEST(Journey, ArenaEternalAndBountyPages) {
     EXPECT_FALSE(StartSideMenu::Instance && StartSideMenu::Instance->object->IsActive());
 }
 
+// A window over an open sub-page gives the lounge back to the sub-page, not to the swiper, or its Back stays dead.
+TEST(Journey, AWindowClosedOverASubPageLeavesItsBackWorking) {
+    GameJourney journey;
+    journey.ToLounge();
+    const struct {
+        const char* window;
+        std::vector<const char*> taps;
+    } roads[] = {
+        {"settings", {"CanvasOverlay/Settings", "PageMySettings/Panel/Close"}},
+        {"feedback", {"CanvasOverlay/Settings", "Links/Feedback", "PageFeedback/Panel/Close"}},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.window);
+        journey.TapText("Bounty");
+        journey.WaitForText("Claim");
+        journey.Wait(0.6F);
+        for (const char* tap : road.taps) {
+            journey.Tap(tap);
+            journey.Wait(0.5F);
+        }
+        EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked) << "the sub-page still holds the lounge";
+        Back(journey, "PageBounty");
+        EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    }
+}
+
 TEST(Journey, AMatchFoundWhileASubPageIsOpenLeavesTheLoungeMenuBehind) {
     GameJourney journey;
     journey.ToLounge();

@@ -55,6 +55,9 @@ public:
     static inline bool subpageActive = false;
     static inline Ref<SceneObject> activeFrameWindow;
     static inline LoungeZoom h;
+    /// An open sub-page or zoom holds the lounge's lock until it closes itself, whatever windows open and close over
+    /// it.
+    static bool HoldsSwipe() { return subpageActive || h.zoomedObject; }
     /// The frame rate of each of the last seconds, until it has been reported.
     static inline std::vector<float> fpsCounters;
     static inline bool fpsRecorded = false;

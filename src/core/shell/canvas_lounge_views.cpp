@@ -92,8 +92,8 @@ void CanvasLounge::ZoomOpen(Ref<SceneObject> go) {
 }
 
 void CanvasLounge::ZoomClose(Vec3 position, float duration) {
-    CanvasManager::ReleaseSwipe();
     const bool wasZoomed = std::exchange(h.zoomedObject, nullptr) != nullptr;
+    CanvasManager::ReleaseSwipe();
     const Vec3 rest(position.x, cameraDefaultY, position.z);
     if (h.canvasGroup) SetTouchable(*h.canvasGroup, false);
     if (duration == 0) {

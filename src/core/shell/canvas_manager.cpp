@@ -121,6 +121,7 @@ void CanvasManager::LockSwipe() {
 }
 
 void CanvasManager::ReleaseSwipe(SwipeDirection to) {
+    if (CanvasLounge::HoldsSwipe()) to = SwipeDirection::Locked;
     // The reconnecting page closes any box when it opens, so its lock is always the older of the two.
     if (pageReconnecting && pageReconnecting->inProcess) {
         pageReconnecting->swipeDirection = to;

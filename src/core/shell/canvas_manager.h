@@ -49,7 +49,8 @@ public:
     /// Stops the swiping and forgets the touch that is under way.
     static void LockSwipe();
     /// Ends a lock. While a message box or the reconnecting page holds one of its own, the state is left for that page
-    /// to restore, which would otherwise bring back a lock that nobody ends.
+    /// to restore, which would otherwise bring back a lock that nobody ends. While the lounge's open sub-page or zoom
+    /// holds one, it stays locked: the sub-page closes only from a locked lounge.
     static void ReleaseSwipe(SwipeDirection to = SwipeDirection::Idle);
 
     void Describe(Bindings& bind) override;
