@@ -44,6 +44,14 @@ void ToolPalette::Describe(Bindings& bind) {
 
 void ToolPalette::OnCreate() {
     Instance = this;
+    // Each surface slider spans what the material can show, so that it holds every stored value and a drag keeps it.
+    const std::pair<Ref<Slider>, float> ranges[] = {{spectular, Material::kMaxSpecular},
+                                                    {gloss, Material::kMaxGloss},
+                                                    {emissiveBoost, Material::kMaxBoost},
+                                                    {normalScale, Material::kMaxRelief}};
+    for (const auto& [slider, max] : ranges) {
+        if (slider) slider->max = max;
+    }
     object->SetActive(false);
 }
 
