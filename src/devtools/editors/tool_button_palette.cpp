@@ -30,6 +30,10 @@ void ToolButtonPalette::Show(const DataPalette& palette) {
     if (text) text->text = "# " + std::to_string(palette.id);
     active = palette.active;
     if (!active && background) background->color = kInactiveRed;
+    ShowColours(palette);
+}
+
+void ToolButtonPalette::ShowColours(const DataPalette& palette) {
     const std::string what = "Palette " + std::to_string(palette.id);
     for (size_t channel = 0; channel < ToolPalette::kEmissive; ++channel) {
         if (const Ref<Graphic> image = ChannelImage(channel)) {

@@ -29,6 +29,8 @@ public:
 
     /// Fills the button from a palette row.
     void Show(const DataPalette& palette);
+    /// Paints the five swatches from a palette row.
+    void ShowColours(const DataPalette& palette);
     Ref<Graphic> ChannelImage(size_t channel) const;
 
     bool Selected() const { return selected; }

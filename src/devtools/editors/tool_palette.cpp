@@ -4,6 +4,7 @@
 #include "core/web/web_request.h"
 #include "devtools/admin/admin_login.h"
 #include "devtools/admin/admin_paths.h"
+#include "devtools/admin/admin_save.h"
 #include "devtools/admin/admin_tables.h"
 #include "devtools/editors/admin_tank_selector.h"
 #include "devtools/editors/palette_colours.h"
@@ -230,21 +231,19 @@ Task<> ToolPalette::Send() {
     const FormFields fields = SaveForm();
     HttpForm form;
     for (const auto& [name, value] : fields) form.Add(name, value);
-    const WebReply reply = co_await Post(
-        WebRequest::To(AdminLogin::url + "/app/palette/" + *segment, std::move(form), AdminLogin::authorization));
+    const std::optional<std::string> reply = co_await admin::PostSave(
+        WebRequest::To(AdminLogin::url + "/app/palette/" + *segment, std::move(form), AdminLogin::authorization),
+        "ToolPalette.Save()");
     if (!IsAlive()) co_return;
     sceneBlock->SetActive(false);
     ShowSave();
-
-    if (reply.IsTransportError()) co_return Log::Error(reply.error + " ToolPalette.Save() ");
-    if (!reply.IsComplete()) co_return Log::Error("Error: ToolPalette.Save() - too many attempts");
-    DataPalette answer;
+    if (!reply) co_return;
     try {
-        answer = ReadJson<DataPalette>(Json::Parse(reply.text));
+        ReadJson<DataPalette>(Json::Parse(*reply));
     } catch (const std::exception& error) {
+        admin::TellSaveFailed("The server's reply could not be read.");
         co_return Log::Error(std::string("ToolPalette.Save() - unreadable reply: ") + error.what());
     }
-    if (!answer.msg.empty()) co_return Log::Info(answer.msg);
     // The row now holds what was saved, so that choosing the palette again shows it.
     if (DataPalette* saved = PaletteRow(paletteId)) {
         saved->colorRGBA.clear();
