@@ -264,8 +264,13 @@ void EditAndFailToSave(const JourneyOptions& screen, const std::string& name) {
     EXPECT_EQ(journey.StandIn().Admin().Requests("/app/skin").size(), 1U);
     EXPECT_FALSE(Scenes::Find("Admin/Block")->IsActive());
 
-    // A save to a service that is down says so.
+    // The palette editor takes up the palette that the skin editor left in view, and shows it as the chosen one.
     journey.Tap("ToPalettes");
+    journey.WaitUntil("the palette editor", [] { return ToolPalette::Instance->IsActiveAndEnabled(); });
+    EXPECT_EQ(palette.MaterialPalette(), defaultPalette);
+    EXPECT_EQ(HighlightedPalettes(), std::vector{defaultPalette});
+
+    // A save to a service that is down says so.
     AdminLogin::url = "http://127.0.0.1:1";
     journey.AllowError("Failed to connect");
     journey.Tap("SavePalette");

@@ -62,6 +62,15 @@ void ToolPalette::OnStart() {
     if (AdminTankSelector::palette_id != 0) SelectPalette(AdminTankSelector::palette_id);
 }
 
+void ToolPalette::OnEnable() {
+    // The skin editor paints the preview with the palettes it marks: the editor takes up the one shown, so that it
+    // never edits and saves a palette other than the one in view.
+    const uint16_t shown = AdminTankSelector::palette_id;
+    if (materialPalette && shown != 0 && shown != *materialPalette) {
+        SetMaterial(shown, AdminTankSelector::material_id, false);
+    }
+}
+
 void ToolPalette::CreatePalettes() {
     for (const DataPalette& palette : AdminPaletteIO::data) CreatePaletteSticker(palette);
 }
@@ -89,13 +98,14 @@ void ToolPalette::SelectPalette(const Ref<ToolButtonPalette>& paletteSelect, boo
         paletteSelect->active = true;
         return;
     }
-    if (paletteSelect == paletteSelected) {
+    // Kept apart from the palette editor's choice, which the skin editor's buttons must not move.
+    if (paletteSelect == skinPaletteSelected) {
         paletteSelect->object->SetLocalScale(kNormalScale);
         paletteSelect->active = false;
-        paletteSelected = nullptr;
+        skinPaletteSelected = nullptr;
         return;
     }
-    paletteSelected = paletteSelect;
+    skinPaletteSelected = paletteSelect;
     paletteSelect->object->SetLocalScale(kMarkedScale);
     paletteSelect->active = true;
 }
@@ -115,6 +125,8 @@ void ToolPalette::SetMaterial(uint16_t palette_id, uint8_t material_id, bool for
     painter->Set(palette_id);
     if (!forSkinTool) {
         materialPalette = palette_id;
+        // The palette that the controls edit and the save sends is the one that the list shows as chosen.
+        SelectPalette(palette_id);
         SetMaterial(painter->material);
     }
 }
