@@ -206,7 +206,7 @@ TEST(Journey, AdminEditors) {
 std::vector<uint16_t> HighlightedPalettes() {
     std::vector<uint16_t> shown;
     for (const auto& [id, button] : ToolPalette::Instance->toolButtonPalettes) {
-        if (button->object->LocalScale() != Vec3(1)) shown.push_back(id);
+        if (button->IsChosen()) shown.push_back(id);
     }
     return shown;
 }

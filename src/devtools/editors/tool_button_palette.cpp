@@ -21,7 +21,7 @@ constexpr Color kInactiveRed{1, 0, 0, 1};
 }  // namespace
 
 void ToolButtonPalette::Describe(Bindings& bind) {
-    HB_FIELDS(bind, text, skinTool, background, imageR, imageG, imageB, imageA, imageE);
+    HB_FIELDS(bind, text, skinTool, background, imageR, imageG, imageB, imageA, imageE, chosen);
     HB_ACTIONS(bind, SetPaletteId);
 }
 
@@ -46,6 +46,11 @@ void ToolButtonPalette::ShowColours(const DataPalette& palette) {
 Ref<Graphic> ToolButtonPalette::ChannelImage(size_t channel) const {
     const std::array<Ref<Graphic>, 5> images{imageR, imageG, imageB, imageA, imageE};
     return channel < images.size() ? images[channel] : Ref<Graphic>();
+}
+
+void ToolButtonPalette::SetChosen(bool value) {
+    object->SetLocalScale(value ? kMarkedScale : kNormalScale);
+    if (chosen) chosen->SetActive(value);
 }
 
 void ToolButtonPalette::SetSelected(bool value) {

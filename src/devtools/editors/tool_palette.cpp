@@ -92,9 +92,9 @@ void ToolPalette::SelectPalette(uint16_t palette_id) {
 void ToolPalette::SelectPalette(const Ref<ToolButtonPalette>& paletteSelect, bool forSkinTool) {
     if (!paletteSelect) return;
     if (!forSkinTool) {
-        if (paletteSelected) paletteSelected->object->SetLocalScale(kNormalScale);
+        if (paletteSelected) paletteSelected->SetChosen(false);
         paletteSelected = paletteSelect;
-        paletteSelect->object->SetLocalScale(kMarkedScale);
+        paletteSelect->SetChosen(true);
         paletteSelect->active = true;
         return;
     }
