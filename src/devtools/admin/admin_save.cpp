@@ -43,6 +43,11 @@ Task<std::optional<std::string>> PostSave(WebRequest request, std::string caller
         TellSaveFailed(reason.empty() ? reply.error : reason);
         co_return std::nullopt;
     }
+    if (reply.IsUnreadable()) {
+        Log::Error(caller + " - unreadable reply: " + reply.error);
+        TellSaveFailed("The server's reply could not be read.");
+        co_return std::nullopt;
+    }
     if (!reply.IsComplete()) {
         Log::Error("Error: " + caller + " - too many attempts");
         TellSaveFailed(lastError->empty() ? "The server's replies kept breaking off." : *lastError);
