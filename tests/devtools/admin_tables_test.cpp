@@ -112,6 +112,14 @@ TEST_F(AdminTables, AnErrorStatusNeverCountsAndAGivenUpTableSaysSo) {
     EXPECT_FALSE(AdminCardIO::data.empty());
 }
 
+TEST_F(AdminTables, ARefusalFailsTheLoaderAtOnce) {
+    standIn.Admin().Misbehave("/app/cards", WebFault::Refuse(403));
+    const Ref<AdminCardIO> loader = Load<AdminCardIO>();
+    EXPECT_TRUE(loader->Failed());
+    EXPECT_THAT(standIn.Admin().Requests("/app/cards"), SizeIs(1));
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("403 Forbidden - GetJson @ /app/cards")));
+}
+
 TEST_F(AdminTables, AnUnreadableReplyFailsTheLoaderInsteadOfHangingTheSignIn) {
     standIn.Admin().Misbehave("/app/palettes", WebFault::Replace("{not json"));
     const Ref<AdminPaletteIO> loader = Load<AdminPaletteIO>();

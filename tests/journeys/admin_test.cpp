@@ -36,8 +36,9 @@ constexpr const char* kPassword = "correct horse";
 /// The administrator scene against a stand-in that has an administrator.
 class AdminJourney : public GameJourney {
 public:
-    explicit AdminJourney(const std::filesystem::path& folder = {}, bool canSave = true)
-        : GameJourney({.folder = folder, .admin = {kEmail, kPassword, canSave}}) {
+    explicit AdminJourney(const std::filesystem::path& folder = {}, bool canSave = true,
+                          const JourneyOptions& screen = kPhone)
+        : GameJourney({.screen = screen, .folder = folder, .admin = {kEmail, kPassword, canSave}}) {
         settings::scene.value = "Admin";
         Start();
         WaitUntil("the sign-in form", [] { return AdminLogin::Instance != nullptr; });
@@ -74,6 +75,25 @@ public:
         WaitUntil("the save of " + path, [&] {
             return !StandIn().Admin().Requests(path).empty() && !Scenes::Find("Admin/Block")->IsActive();
         });
+    }
+    /// The box that tells of a failed save, which it closes.
+    void ExpectNotSaved(const std::string& why, const std::string& screenshot = {}) {
+        WaitUntil("the box that tells why", [] { return PageMessageBox::Instance->IsShown(); });
+        EXPECT_EQ(PageMessageBox::Instance->textTitle->text, "Not Saved");
+        EXPECT_THAT(PageMessageBox::Instance->textMessage->text, testing::HasSubstr(why));
+        if (!screenshot.empty()) {
+            Wait(0.5F);
+            Screenshot(screenshot);
+        }
+        Tap("PageMessageBox/Panel/Buttons/Okay");
+        WaitUntil("the box to close", [] { return !PageMessageBox::Instance->IsShown(); });
+    }
+    void ToPalettes() {
+        Tap("ToPalettes");
+        WaitUntil("the picker", [] { return !AdminTankSelector::Instance->adminTankSelectors.empty(); });
+        Tap(AdminTankSelector::Instance->adminTankSelectors.begin()->second->object);
+        WaitUntil("the painted preview", [] { return ToolPalette::Instance->MaterialPalette().has_value(); });
+        Wait(1);
     }
 };
 
@@ -114,6 +134,7 @@ TEST(Journey, AdminEditors) {
         journey.StandIn().Admin().Misbehave("/app/card/card31", WebFault::Replace(R"({"msg": "Cards are locked"})"), 1);
         journey.Tap("SaveCard");
         journey.WaitForSave("/app/card/card31");
+        journey.ExpectNotSaved("Cards are locked");
         EXPECT_EQ(FindRow(AdminCardIO::data, &DataCard::_id, "card31")->type, TypeCard::Ability | TypeCard::Common);
         EXPECT_EQ(ToolCard::selectedAdminCard, journey.Tile("card31"));
         journey.StandIn().Admin().ClearRequests();
@@ -126,11 +147,7 @@ TEST(Journey, AdminEditors) {
         EXPECT_EQ(FindRow(AdminCardIO::data, &DataCard::_id, "card31")->type, TypeCard::Ability | TypeCard::Epic);
 
         // The palette of a tank: the picker shows it, and the red tint goes pure green.
-        journey.Tap("ToPalettes");
-        journey.WaitUntil("the picker", [] { return !AdminTankSelector::Instance->adminTankSelectors.empty(); });
-        journey.Tap(AdminTankSelector::Instance->adminTankSelectors.begin()->second->object);
-        journey.WaitUntil("the painted preview", [] { return ToolPalette::Instance->MaterialPalette().has_value(); });
-        journey.Wait(1);
+        journey.ToPalettes();
         journey.Tap("ChannelA");
         ToolPalette& palette = *ToolPalette::Instance;
         palette.red->SetValue(0);
@@ -145,6 +162,7 @@ TEST(Journey, AdminEditors) {
         journey.AllowError("500");
         journey.Tap("SavePalette");
         journey.WaitForSave("/app/palette/" + key);
+        journey.ExpectNotSaved("500 Internal Server Error");
         EXPECT_NE(FindRow(AdminPaletteIO::data, &DataPalette::id, paletteId)->gloss, 7);
         journey.StandIn().Admin().ClearRequests();
         journey.WaitUntil("the save button again", [&] { return palette.save->object->IsActive(); });
@@ -183,6 +201,85 @@ TEST(Journey, AdminEditors) {
     });
     EXPECT_NE(edited, PaletteIO::data.end());
 }
+
+/// The palette editor's buttons that stand out as the one chosen.
+std::vector<uint16_t> HighlightedPalettes() {
+    std::vector<uint16_t> shown;
+    for (const auto& [id, button] : ToolPalette::Instance->toolButtonPalettes) {
+        if (button->IsChosen()) shown.push_back(id);
+    }
+    return shown;
+}
+
+/// What the editors show of their state and of a save that fails.
+void EditAndFailToSave(const JourneyOptions& screen, const std::string& name) {
+    AdminJourney journey({}, true, screen);
+    journey.ToEditors();
+    journey.ToPalettes();
+    ToolPalette& palette = *ToolPalette::Instance;
+
+    // The stored gloss shows as it is, and a touch on the slider's handle keeps it.
+    const float gloss = palette.material->GetFloat("_Gloss");
+    ASSERT_GT(gloss, 20);
+    EXPECT_FLOAT_EQ(palette.gloss->Value(), gloss);
+    journey.Press(journey.PositionOf("Gloss/Slider/Travel/Handle"));
+    journey.Release();
+    EXPECT_NEAR(palette.material->GetFloat("_Gloss"), gloss, 2);
+
+    // Another palette, chosen in the list, is the one highlighted, edited and saved.
+    const auto notShown = [&](const auto& entry) { return entry.first != *palette.MaterialPalette(); };
+    const Ref<ToolButtonPalette> other = std::ranges::find_if(palette.toolButtonPalettes, notShown)->second;
+    journey.Tap(other->object);
+    journey.WaitUntil("the other palette", [&] { return palette.MaterialPalette() == other->palette_id; });
+    journey.Tap("ChannelA");
+    palette.red->SetValue(0);
+    palette.green->SetValue(1);
+    palette.blue->SetValue(0);
+    journey.Tap("SavePalette");
+    journey.WaitForSave("/app/palette/" + FindRow(AdminPaletteIO::data, &DataPalette::id, other->palette_id)->_id);
+    journey.Step(2);
+    EXPECT_EQ(HighlightedPalettes(), std::vector{other->palette_id});
+    journey.Screenshot(name + "-palette");
+
+    // The skin editor's swatches show the colours just edited.
+    journey.Tap("ToSkins");
+    journey.WaitUntil("the skin editor", [] { return ToolSkin::Instance->IsActiveAndEnabled(); });
+    for (const auto& [id, button] : ToolSkin::Instance->toolButtonPalettes) {
+        if (id == other->palette_id) EXPECT_EQ(button->imageR->color, Color(0, 1, 0, 1));
+    }
+
+    // Unmarking the tank's default skin is refused at once, in the server's words.
+    const DataTank tank = RowById(AdminTankIO::data, AdminTankSelector::tank_id);
+    const uint16_t defaultPalette = RowById(AdminSkinIO::data, tank.skin_id).palette_id;
+    for (const auto& [id, button] : ToolSkin::Instance->toolButtonPalettes) {
+        if (id != defaultPalette) continue;
+        ASSERT_TRUE(button->active);
+        journey.Tap(button->object);
+        journey.Tap(button->object);
+        ASSERT_FALSE(button->active);
+    }
+    journey.AllowError("400 Bad Request");
+    journey.Tap("SaveSkins");
+    journey.ExpectNotSaved("A tank's default skin cannot be removed.", name + "-refused");
+    EXPECT_EQ(journey.StandIn().Admin().Requests("/app/skin").size(), 1U);
+    EXPECT_FALSE(Scenes::Find("Admin/Block")->IsActive());
+
+    // The palette editor takes up the palette that the skin editor left in view, and shows it as the chosen one.
+    journey.Tap("ToPalettes");
+    journey.WaitUntil("the palette editor", [] { return ToolPalette::Instance->IsActiveAndEnabled(); });
+    EXPECT_EQ(palette.MaterialPalette(), defaultPalette);
+    EXPECT_EQ(HighlightedPalettes(), std::vector{defaultPalette});
+
+    // A save to a service that is down says so.
+    AdminLogin::url = "http://127.0.0.1:1";
+    journey.AllowError("Failed to connect");
+    journey.Tap("SavePalette");
+    journey.ExpectNotSaved("Failed to connect", name + "-down");
+}
+
+TEST(Journey, AdminSaveFailuresOnAPhone) { EditAndFailToSave(kPhone, "admin-phone"); }
+TEST(Journey, AdminSaveFailuresOnATallPhone) { EditAndFailToSave(kTallPhone, "admin-tall"); }
+TEST(Journey, AdminSaveFailuresOnATablet) { EditAndFailToSave(kTablet, "admin-tablet"); }
 
 TEST(Journey, AdminRefusals) {
     TempDataFolder folder;

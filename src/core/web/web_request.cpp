@@ -33,6 +33,13 @@ std::optional<std::string> UnreadableBecause(const std::string& body) {
     }
 }
 
+constexpr long kFirstClientError = 400;
+constexpr long kFirstServerError = 500;
+
+bool IsRefusal(const HttpTransfer& transfer) {
+    return transfer.status >= kFirstClientError && transfer.status < kFirstServerError && IsWhole(transfer);
+}
+
 }  // namespace
 
 HttpHeaders FormHeaders(const std::string& authorization) {
@@ -60,8 +67,12 @@ Task<WebReply> Post(WebRequest request) {
         const auto transfer = co_await Async::WWW(HttpClient::Send(
             {request.url(), request.form.Encoded(), FormHeaders(request.authorization), request.timeoutMs}));
         if (!transfer->error.empty()) {
-            if (!request.resendAfterError) {
-                co_return WebReply{.outcome = WebReply::Outcome::TransportError, .error = transfer->error};
+            const bool refused = IsRefusal(*transfer);
+            if (refused || !request.resendAfterError) {
+                co_return WebReply{.outcome = WebReply::Outcome::TransportError,
+                                   .text = transfer->body,
+                                   .error = transfer->error,
+                                   .refused = refused};
             }
             request.resendAfterError(transfer->error);
         } else if (IsWhole(*transfer)) {

@@ -24,10 +24,13 @@ struct WebReply {
     enum class Outcome { Complete, TransportError, TooManyAttempts, Unreadable };
 
     Outcome outcome = Outcome::Complete;
-    /// The body of a complete reply, which may be empty.
+    /// The body of a complete reply, which may be empty, or of a refusal.
     std::string text = {};
     /// The text of a transport error, or what is wrong with an unreadable reply.
     std::string error = {};
+    /// The server answered in full, with a status that refuses the request (4xx): asking again gets the same answer.
+    /// It counts as a transport error, whose text names the status.
+    bool refused = false;
 
     bool IsComplete() const { return outcome == Outcome::Complete; }
     bool IsTransportError() const { return outcome == Outcome::TransportError; }
@@ -45,7 +48,7 @@ struct WebRequest {
     ResendSchedule schedule = {};
     int timeoutMs = HttpRequest::kDefaultTimeoutMs;
 
-    /// When set, a transport error is reported here and then treated like an incomplete reply.
+    /// When set, a transport error is reported here and then treated like an incomplete reply; a refusal is not.
     std::function<void(const std::string& error)> resendAfterError = {};
     /// Told the number of each further send (2, 3, ...) just before it goes out.
     std::function<void(int attempt)> onResend = {};

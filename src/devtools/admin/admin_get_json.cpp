@@ -40,6 +40,11 @@ Task<> AdminTableLoader::Get() {
         Debug::LogError("GetJson @ " + name + " - unreadable reply: " + reply.error);
         co_return Finish(false);
     }
+    if (reply.refused) {
+        // Asked again, the server would only refuse again.
+        Debug::LogError(reply.error + " - GetJson @ " + name);
+        co_return Finish(false);
+    }
     if (!reply.IsComplete()) {
         // The last run waits as each run before it did, then gives up.
         co_await Delay(kStepMs * kMaxSends);

@@ -21,7 +21,7 @@ constexpr Color kInactiveRed{1, 0, 0, 1};
 }  // namespace
 
 void ToolButtonPalette::Describe(Bindings& bind) {
-    HB_FIELDS(bind, text, skinTool, background, imageR, imageG, imageB, imageA, imageE);
+    HB_FIELDS(bind, text, skinTool, background, imageR, imageG, imageB, imageA, imageE, chosen);
     HB_ACTIONS(bind, SetPaletteId);
 }
 
@@ -30,6 +30,10 @@ void ToolButtonPalette::Show(const DataPalette& palette) {
     if (text) text->text = "# " + std::to_string(palette.id);
     active = palette.active;
     if (!active && background) background->color = kInactiveRed;
+    ShowColours(palette);
+}
+
+void ToolButtonPalette::ShowColours(const DataPalette& palette) {
     const std::string what = "Palette " + std::to_string(palette.id);
     for (size_t channel = 0; channel < ToolPalette::kEmissive; ++channel) {
         if (const Ref<Graphic> image = ChannelImage(channel)) {
@@ -42,6 +46,11 @@ void ToolButtonPalette::Show(const DataPalette& palette) {
 Ref<Graphic> ToolButtonPalette::ChannelImage(size_t channel) const {
     const std::array<Ref<Graphic>, 5> images{imageR, imageG, imageB, imageA, imageE};
     return channel < images.size() ? images[channel] : Ref<Graphic>();
+}
+
+void ToolButtonPalette::SetChosen(bool value) {
+    object->SetLocalScale(value ? kMarkedScale : kNormalScale);
+    if (chosen) chosen->SetActive(value);
 }
 
 void ToolButtonPalette::SetSelected(bool value) {

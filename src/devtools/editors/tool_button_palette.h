@@ -26,10 +26,18 @@ public:
     Ref<Graphic> imageB;
     Ref<Graphic> imageA;
     Ref<Graphic> imageE;
+    /// The ring that marks the palette editor's choice.
+    Ref<SceneObject> chosen;
 
     /// Fills the button from a palette row.
     void Show(const DataPalette& palette);
+    /// Paints the five swatches from a palette row.
+    void ShowColours(const DataPalette& palette);
     Ref<Graphic> ChannelImage(size_t channel) const;
+
+    /// The palette editor's choice: the palette that its controls edit and its save sends.
+    void SetChosen(bool value);
+    bool IsChosen() const { return chosen && chosen->IsActive(); }
 
     bool Selected() const { return selected; }
     void SetSelected(bool value);

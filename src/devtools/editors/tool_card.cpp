@@ -5,6 +5,7 @@
 #include "core/web/web_request.h"
 #include "devtools/admin/admin_login.h"
 #include "devtools/admin/admin_paths.h"
+#include "devtools/admin/admin_save.h"
 #include "devtools/admin/admin_tables.h"
 #include "devtools/editors/admin_card.h"
 #include "lounge/portraits/portrait_cache.h"
@@ -198,25 +199,20 @@ Task<> ToolCard::Send() {
     HttpForm form;
     form.Add("type", static_cast<uint32_t>(type));
     form.Add("nounset", "1");
-    const WebReply reply = co_await Post(
-        WebRequest::To(AdminLogin::url + "/app/card/" + *segment, std::move(form), AdminLogin::authorization));
+    const std::optional<std::string> reply = co_await admin::PostSave(
+        WebRequest::To(AdminLogin::url + "/app/card/" + *segment, std::move(form), AdminLogin::authorization),
+        "ToolCard.Save()");
     if (!IsAlive()) co_return;
     sceneBlock->SetActive(false);
-
-    if (reply.IsTransportError()) co_return Log::Error(reply.error + " ToolCard.Save() ");
-    if (!reply.IsComplete()) co_return Log::Error("Error: ToolCard.Save() - too many attempts");
-    Log::Info(reply.text);
-    DataCard answer;
+    // Not saved: the tile keeps its change, so that it can be saved again.
+    if (!reply) co_return ShowSaveIfAllowed();
+    Log::Info(*reply);
     try {
-        answer = ReadJson<DataCard>(Json::Parse(reply.text));
+        ReadJson<DataCard>(Json::Parse(*reply));
     } catch (const std::exception& error) {
         ShowSaveIfAllowed();
+        admin::TellSaveFailed("The server's reply could not be read.");
         co_return Log::Error(std::string("ToolCard.Save() - unreadable reply: ") + error.what());
-    }
-    if (!answer.msg.empty()) {
-        // Refused: the tile keeps its change, so that it can be saved again.
-        ShowSaveIfAllowed();
-        co_return Log::Info(answer.msg);
     }
     if (DataCard* row = FindRow(AdminCardIO::data, &DataCard::_id, key)) row->type = type;
     selectedAdminCard = nullptr;

@@ -4,6 +4,7 @@
 #include "core/web/web_request.h"
 #include "devtools/admin/admin_login.h"
 #include "devtools/admin/admin_paths.h"
+#include "devtools/admin/admin_save.h"
 #include "devtools/admin/admin_tables.h"
 #include "devtools/editors/admin_tank_selector.h"
 #include "devtools/editors/palette_colours.h"
@@ -44,6 +45,14 @@ void ToolPalette::Describe(Bindings& bind) {
 
 void ToolPalette::OnCreate() {
     Instance = this;
+    // Each surface slider spans what the material can show, so that it holds every stored value and a drag keeps it.
+    const std::pair<Ref<Slider>, float> ranges[] = {{spectular, Material::kMaxSpecular},
+                                                    {gloss, Material::kMaxGloss},
+                                                    {emissiveBoost, Material::kMaxBoost},
+                                                    {normalScale, Material::kMaxRelief}};
+    for (const auto& [slider, max] : ranges) {
+        if (slider) slider->max = max;
+    }
     object->SetActive(false);
 }
 
@@ -51,6 +60,15 @@ void ToolPalette::OnStart() {
     if (!AdminLogin::MaySave()) save->object->SetActive(false);
     CreatePalettes();
     if (AdminTankSelector::palette_id != 0) SelectPalette(AdminTankSelector::palette_id);
+}
+
+void ToolPalette::OnEnable() {
+    // The skin editor paints the preview with the palettes it marks: the editor takes up the one shown, so that it
+    // never edits and saves a palette other than the one in view.
+    const uint16_t shown = AdminTankSelector::palette_id;
+    if (materialPalette && shown != 0 && shown != *materialPalette) {
+        SetMaterial(shown, AdminTankSelector::material_id, false);
+    }
 }
 
 void ToolPalette::CreatePalettes() {
@@ -74,19 +92,20 @@ void ToolPalette::SelectPalette(uint16_t palette_id) {
 void ToolPalette::SelectPalette(const Ref<ToolButtonPalette>& paletteSelect, bool forSkinTool) {
     if (!paletteSelect) return;
     if (!forSkinTool) {
-        if (paletteSelected) paletteSelected->object->SetLocalScale(kNormalScale);
+        if (paletteSelected) paletteSelected->SetChosen(false);
         paletteSelected = paletteSelect;
-        paletteSelect->object->SetLocalScale(kMarkedScale);
+        paletteSelect->SetChosen(true);
         paletteSelect->active = true;
         return;
     }
-    if (paletteSelect == paletteSelected) {
+    // Kept apart from the palette editor's choice, which the skin editor's buttons must not move.
+    if (paletteSelect == skinPaletteSelected) {
         paletteSelect->object->SetLocalScale(kNormalScale);
         paletteSelect->active = false;
-        paletteSelected = nullptr;
+        skinPaletteSelected = nullptr;
         return;
     }
-    paletteSelected = paletteSelect;
+    skinPaletteSelected = paletteSelect;
     paletteSelect->object->SetLocalScale(kMarkedScale);
     paletteSelect->active = true;
 }
@@ -106,6 +125,8 @@ void ToolPalette::SetMaterial(uint16_t palette_id, uint8_t material_id, bool for
     painter->Set(palette_id);
     if (!forSkinTool) {
         materialPalette = palette_id;
+        // The palette that the controls edit and the save sends is the one that the list shows as chosen.
+        SelectPalette(palette_id);
         SetMaterial(painter->material);
     }
 }
@@ -222,21 +243,19 @@ Task<> ToolPalette::Send() {
     const FormFields fields = SaveForm();
     HttpForm form;
     for (const auto& [name, value] : fields) form.Add(name, value);
-    const WebReply reply = co_await Post(
-        WebRequest::To(AdminLogin::url + "/app/palette/" + *segment, std::move(form), AdminLogin::authorization));
+    const std::optional<std::string> reply = co_await admin::PostSave(
+        WebRequest::To(AdminLogin::url + "/app/palette/" + *segment, std::move(form), AdminLogin::authorization),
+        "ToolPalette.Save()");
     if (!IsAlive()) co_return;
     sceneBlock->SetActive(false);
     ShowSave();
-
-    if (reply.IsTransportError()) co_return Log::Error(reply.error + " ToolPalette.Save() ");
-    if (!reply.IsComplete()) co_return Log::Error("Error: ToolPalette.Save() - too many attempts");
-    DataPalette answer;
+    if (!reply) co_return;
     try {
-        answer = ReadJson<DataPalette>(Json::Parse(reply.text));
+        ReadJson<DataPalette>(Json::Parse(*reply));
     } catch (const std::exception& error) {
+        admin::TellSaveFailed("The server's reply could not be read.");
         co_return Log::Error(std::string("ToolPalette.Save() - unreadable reply: ") + error.what());
     }
-    if (!answer.msg.empty()) co_return Log::Info(answer.msg);
     // The row now holds what was saved, so that choosing the palette again shows it.
     if (DataPalette* saved = PaletteRow(paletteId)) {
         saved->colorRGBA.clear();

@@ -89,6 +89,7 @@ public:
     void Describe(Bindings& bind) override;
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
 
 private:
     void SelectChannel(size_t channel);
@@ -102,6 +103,8 @@ private:
 
     std::array<bool, 5> channelSelected{};
     std::optional<uint16_t> materialPalette;
+    /// The skin editor's button pressed last, which a second press unmarks.
+    Ref<ToolButtonPalette> skinPaletteSelected;
 };
 
 }  // namespace hb

@@ -1,7 +1,9 @@
 #include "devtools/editors/tool_skin.h"
 
+#include "core/tables/tables.h"
 #include "core/web/web_request.h"
 #include "devtools/admin/admin_login.h"
+#include "devtools/admin/admin_save.h"
 #include "devtools/admin/admin_tables.h"
 #include "devtools/editors/admin_tank_selector.h"
 #include "devtools/editors/tool_button_palette.h"
@@ -30,6 +32,14 @@ void ToolSkin::OnStart() {
     sceneBlock->SetActive(false);
     // First shown with the other editors, so that its buttons exist; the palette editor switches to it.
     object->SetActive(false);
+}
+
+void ToolSkin::OnEnable() {
+    // The palette editor may have changed the colours since the buttons were last shown.
+    for (const auto& [id, button] : toolButtonPalettes) {
+        const DataPalette* row = FindRow(AdminPaletteIO::data, &DataPalette::id, id);
+        if (button && row) button->ShowColours(*row);
+    }
 }
 
 void ToolSkin::ShowSave() { save->object->SetActive(AdminLogin::MaySave()); }
@@ -87,11 +97,10 @@ Task<> ToolSkin::Send() {
     Log::Info(palettes);
     WebRequest request = WebRequest::To(AdminLogin::url + "/app/skin", std::move(form), AdminLogin::authorization);
     request.resendAfterError = [](const std::string& error) { Log::Error(error + " ToolSkin.Save() "); };
-    const WebReply reply = co_await Post(std::move(request));
+    co_await admin::PostSave(std::move(request), "ToolSkin.Save()");
     if (!IsAlive()) co_return;
     sceneBlock->SetActive(false);
     ShowSave();
-    if (!reply.IsComplete()) Log::Error("Error: ToolSkin.Save() - too many attempts");
 }
 
 void ToolSkin::ToogleTool() {

@@ -36,6 +36,7 @@ public:
     void Describe(Bindings& bind) override;
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
 
 private:
     Task<> Send();

@@ -66,7 +66,7 @@ void PageLootBox::Describe(Bindings& bind) {
               cardName, cardType, textType, textHeader, cardImage, cardFrame, imageStars, imageTank, rareFX, epicFX,
               legendaryFX, steps, stepsBar, stepsArrow, stepsCount, textNew, stack, textStack, stepsGold, textStepsGold,
               textCardLeft, textCardLeftParent, textCardCanvasGroup, canvasGroup);
-    HB_ACTIONS(bind, NextItem);
+    HB_ACTIONS(bind, NextItem, Skip);
 }
 
 void PageLootBox::OnCreate() {
@@ -286,6 +286,11 @@ void PageLootBox::NextItem() {
         animator->SetTrigger("Close");
         Invoke(kCloseInvoke, kCloseDelay, [this] { Close(); });
     }
+}
+
+void PageLootBox::Skip() {
+    itemIndex = static_cast<uint16_t>(loot.cards.size());
+    NextItem();
 }
 
 void PageLootBox::FadeCardsLeft() { Tween::Alpha(textCardCanvasGroup, 1, 0.3F); }

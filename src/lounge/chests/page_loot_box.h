@@ -91,6 +91,8 @@ public:
     void OpenLootBox(const DataMyLoot& myLoot);
     /// Deals the next card, or closes after the last one.
     void NextItem();
+    /// Deals no further card and closes the chest, whose cards the lounge already holds.
+    void Skip();
     void Close();
 
     /// The renderers that wear the chest's material.

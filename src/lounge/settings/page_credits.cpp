@@ -5,7 +5,6 @@
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/settings/page_my_settings.h"
 #include "lounge/wealth/wealth_bar.h"
-#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_filter.h"
 #include "platform/scene/bindings.h"
@@ -56,15 +55,7 @@ void PageCredits::Open() {
     tweenFadeId = Tween::Alpha(canvasGroup, 1, kFadeInSeconds).Id();
 }
 
-bool PageCredits::IsShown() const { return object->IsActive(); }
-
 void PageCredits::OnUpdate() {
-    if (Input::KeyPressed(Key::Back)) {
-        Close();
-        // Whatever runs after this in the frame must not take the same key as a wish to quit.
-        Input::ConsumeKeystrokes();
-        return;
-    }
     Vec2 position = rectTransform->AnchoredPosition();
     position.y += kUnitsPerSecond * Time::Delta();
     if (position.y > kEndY) position = {0, kStartY};

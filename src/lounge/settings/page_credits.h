@@ -28,8 +28,6 @@ public:
 
     void Open();
     void Close();
-    /// The credits stand in place of the lounge, so the back key closes them rather than the game.
-    bool IsShown() const;
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;

@@ -6,9 +6,7 @@
 #include "core/tables/tables.h"
 #include "game/match/game_manager.h"
 #include "lounge/menus/start_side_menu.h"
-#include "lounge/settings/page_credits.h"
 #include "lounge/tanks/page_ability.h"
-#include "platform/input/input.h"
 #include "platform/scene/bindings.h"
 #include "presentation/appearance/appearance.h"
 
@@ -32,7 +30,7 @@ uint8_t ChooseTank() {
 
 void PageStart::Describe(Bindings& bind) {
     HB_FIELDS(bind, battleButtonLootBoxArea, buttonBattle, buttonOnBoarding);
-    HB_ACTIONS(bind, StartBattleEternal);
+    HB_ACTIONS(bind, StartBattleEternal, Quit);
 }
 
 bool PageStart::TutorialIsDone() {
@@ -52,10 +50,7 @@ void PageStart::OnStart() {
     if (HasAny(Data::user.bit, BitAccount::OpenShopSemi)) StartSideMenu::Instance->buttonsMultiplayer->SetActive(true);
 }
 
-void PageStart::OnUpdate() {
-    const bool creditsShown = PageCredits::Instance && PageCredits::Instance->IsShown();
-    if (Input::KeyPressed(Key::Back) && !creditsShown) FrameLoop::Quit();
-}
+void PageStart::Quit() { FrameLoop::Quit(); }
 
 void PageStart::StartBattleEternal() { GameCoordinator::Instance->FindEternalMatch(); }
 

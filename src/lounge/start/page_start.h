@@ -21,11 +21,12 @@ public:
     /// is no start page.
     static void CreateTank();
     void StartBattleEternal();
+    /// The back key on the home page, with nothing open over it.
+    void Quit();
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
 };
 
 }  // namespace hb

@@ -98,6 +98,7 @@ public:
         while ((header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header))) {
             result->headers.emplace_back(header->name, header->value);
         }
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result->status);
         result->error = ErrorText(code);
         result->isDone = true;
     }

@@ -30,6 +30,8 @@ struct HttpTransfer {
     /// to" and, for a status other than 2xx, its number and phrase ("401 Unauthorized").
     /// A body that ends before its announced length is no error: it shows in the size of `body`.
     std::string error;
+    /// The reply's HTTP status; 0 when no reply came.
+    long status = 0;
     HttpHeaders headers;
     std::string body;
 

@@ -10,12 +10,6 @@ namespace {
 constexpr std::string_view kExtension = ".material.json";
 constexpr std::string_view kSlotNames[] = {"_TintRed", "_TintGreen", "_TintBlue", "_TintAlpha"};
 
-/// The values at which the palette editor's sliders end.
-constexpr float kMaxSpecular = 10;
-constexpr float kMaxGloss = 100;
-constexpr float kMaxBoost = 10;
-constexpr float kMaxRelief = 2;
-
 const Vec4* DefaultValue(std::string_view name) {
     static const std::map<std::string_view, Vec4> kDefaults = {
         {"_TintRed", {0.95f, 0.65f, 0.09f, 1}},
@@ -144,10 +138,12 @@ const Material::Surface& Material::PackedSurface() const {
     packed.team = Find("_TeamColor") ? Pixel::From(GetColor("_TeamColor")) : packed.slots[0];
     const Color emissive = GetColor(Find("_EmissionColor") ? "_EmissionColor" : "_EmissiveColor");
     // The square root spends more of the range on the low boosts that palettes mostly use.
-    packed.emissive = Pixel::From(emissive.WithAlpha(std::sqrt(Clamp01(GetFloat("_EmissiveBoost") / kMaxBoost))));
+    packed.emissive =
+        Pixel::From(emissive.WithAlpha(std::sqrt(Clamp01(GetFloat("_EmissiveBoost") / Material::kMaxBoost))));
     packed.tint = Pixel::From(Tint());
-    packed.finish = Pixel::From({GetFloat("_Specular") / kMaxSpecular, GetFloat("_Gloss") / kMaxGloss,
-                                 GetFloat("_NormalScale") / kMaxRelief, GetFloat("_HitBlink")});
+    packed.finish =
+        Pixel::From({GetFloat("_Specular") / Material::kMaxSpecular, GetFloat("_Gloss") / Material::kMaxGloss,
+                     GetFloat("_NormalScale") / Material::kMaxRelief, GetFloat("_HitBlink")});
     return packed;
 }
 

@@ -36,6 +36,13 @@ public:
         Pixel finish;
     };
 
+    /// The largest "_Specular", "_Gloss", "_EmissiveBoost" and "_NormalScale" that the standard shaders tell apart;
+    /// the palette editor's sliders end there.
+    static constexpr float kMaxSpecular = 10;
+    static constexpr float kMaxGloss = 100;
+    static constexpr float kMaxBoost = 10;
+    static constexpr float kMaxRelief = 2;
+
     explicit Material(std::string shaderName = "Lit") : shaderName(std::move(shaderName)) {}
 
     /// The shared material of `content/<path>.material.json`; null when there is none.

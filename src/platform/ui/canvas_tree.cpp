@@ -117,6 +117,30 @@ SceneObject* HitTest(const Canvas& canvas, SceneObject& object, Vec2 position) {
     return isOver(element.rect->LocalArea().Inset(Insets::All(-reach))) ? &object : nullptr;
 }
 
+/// The canvases that a finger can reach, the frontmost first: the overlay over the world.
+std::vector<Canvas*> TouchableFrontToBack() {
+    std::vector<Canvas*> all;
+    for (const CanvasMode mode : {CanvasMode::Overlay, CanvasMode::World}) {
+        std::vector<Canvas*> canvases = InDrawingOrder(mode);
+        std::erase_if(canvases, [&](const Canvas* canvas) {
+            return !canvas->touchable || (mode == CanvasMode::World && !canvas->EventCamera());
+        });
+        if (mode == CanvasMode::World && !canvases.empty()) SortByDistance(canvases, *canvases.back()->EventCamera());
+        all.insert(all.end(), canvases.rbegin(), canvases.rend());
+    }
+    return all;
+}
+
+SceneObject* FindShown(const Canvas& canvas, SceneObject& object,
+                       const std::function<bool(const SceneObject&)>& wanted) {
+    const Element element(object);
+    if ((element.canvas && element.canvas != &canvas) || (element.group && element.group->alpha <= 0)) return nullptr;
+    for (const auto& child : object.ChildrenInPlace() | std::views::reverse) {
+        if (SceneObject* found = child->IsActive() ? FindShown(canvas, *child, wanted) : nullptr) return found;
+    }
+    return wanted(object) ? &object : nullptr;
+}
+
 }  // namespace
 
 void PaintOverlayCanvases(DrawList& list) {
@@ -139,15 +163,15 @@ void PaintWorldCanvases(Camera& camera, DrawList& list) {
 }
 
 Ref<SceneObject> HitTestCanvases(Vec2 position) {
-    for (const CanvasMode mode : {CanvasMode::Overlay, CanvasMode::World}) {
-        std::vector<Canvas*> canvases = InDrawingOrder(mode);
-        std::erase_if(canvases, [&](const Canvas* canvas) {
-            return !canvas->touchable || (mode == CanvasMode::World && !canvas->EventCamera());
-        });
-        if (mode == CanvasMode::World && !canvases.empty()) SortByDistance(canvases, *canvases.back()->EventCamera());
-        for (const Canvas* canvas : canvases | std::views::reverse) {
-            if (SceneObject* hit = HitTest(*canvas, *canvas->object, position)) return hit;
-        }
+    for (const Canvas* canvas : TouchableFrontToBack()) {
+        if (SceneObject* hit = HitTest(*canvas, *canvas->object, position)) return hit;
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> FrontmostShownCanvasObject(const std::function<bool(const SceneObject&)>& wanted) {
+    for (const Canvas* canvas : TouchableFrontToBack()) {
+        if (SceneObject* found = FindShown(*canvas, *canvas->object, wanted)) return found;
     }
     return nullptr;
 }

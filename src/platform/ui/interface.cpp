@@ -4,6 +4,7 @@
 #include "platform/render/material.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/component_registry.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_tree.h"
 #include "platform/ui/debug_labels.h"
@@ -44,9 +45,11 @@ void InstallInterface() {
     if (std::exchange(installed, true)) return;
 
     ComponentRegistry::Add<Canvas, CanvasGroup, Mask, Rect, Row, Column, Grid, Image, RawImage, Text, Button, Toggle,
-                           Slider, InputField, ScrollView>();
+                           Slider, InputField, ScrollView, BackKey>();
     RegisterAnimationChannels();
     FrameLoop::Subscribe(FramePhase::Interface, EventSystem::Update);
+    // After the text fields, which keep the back key while one is being edited.
+    FrameLoop::Subscribe(FramePhase::Interface, BackKey::Update);
     FrameLoop::Subscribe(FramePhase::Effects, Canvas::UpdateLayouts);
     Rendering::DrawingCamera.Add(PaintWorldCanvases);
     Rendering::DrawingOverlay.Add(PaintOverlayCanvases);

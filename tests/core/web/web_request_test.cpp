@@ -42,16 +42,30 @@ TEST_F(WebRequests, IncompleteRepliesAreAskedFor17TimesAtGrowingIntervals) {
 }
 
 TEST_F(WebRequests, ATransportErrorEndsTheRequestUnlessTheCallerAsksToResend) {
-    standIn.Web().Misbehave("/tanks", WebFault::Refuse(401), 3);
+    standIn.Web().Misbehave("/tanks", WebFault::Refuse(401), 1);
     EXPECT_EQ(Run(WebRequest::ToGameApi("/tanks")).error, "401 Unauthorized");
     EXPECT_THAT(waits, SizeIs(0));
 
+    standIn.Web().Misbehave("/tanks", WebFault::Refuse(503), 2);
     int errors = 0;
     WebRequest request = WebRequest::ToGameApi("/tanks", {}, {.stepMs = 606, .firstWaitSteps = 1});
     request.resendAfterError = [&](const std::string&) { ++errors; };
     EXPECT_TRUE(Run(request).IsComplete());
     EXPECT_EQ(errors, 2);
     EXPECT_THAT(waits, ElementsAre(About(606), About(1212)));
+}
+
+TEST_F(WebRequests, AWholeReplyThatRefusesIsNotSentAgainAndKeepsTheServersWords) {
+    standIn.Web().Misbehave("/tanks", WebFault{WebFault::Kind::Reply, 400, R"({"msg": "No."})"}, 1);
+    WebRequest request = WebRequest::ToGameApi("/tanks");
+    request.resendAfterError = [](const std::string&) {};
+    standIn.Web().ClearRequests();
+    const WebReply reply = Run(request);
+    EXPECT_TRUE(reply.IsTransportError());
+    EXPECT_TRUE(reply.refused);
+    EXPECT_EQ(reply.error, "400 Bad Request");
+    EXPECT_EQ(reply.text, R"({"msg": "No."})");
+    EXPECT_THAT(Requests(), SizeIs(1));
 }
 
 Task<> NoteOutcome(std::string path, std::vector<std::string>* outcomes) {
