@@ -6,6 +6,7 @@
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/device.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/widgets/widget.h"
 #include "tests/journeys/match_journey.h"
 #include "tests/support/screen_search.h"
@@ -37,15 +38,24 @@ private:
     Vec2 AnyPoint() { return JourneyDriver::ScreenPoint(Between(0.02F, 0.98F), Between(0.02F, 0.98F)); }
 
     void Act() {
-        // Weights: a control, anywhere, a drag, a rest, leaving the app.
-        std::discrete_distribution<int> acts({45, 25, 15, 12, 3});
+        // Weights: a control, anywhere, a drag, a rest, the back key, leaving the app.
+        std::discrete_distribution<int> acts({45, 25, 15, 12, 8, 3});
         switch (acts(random)) {
             case 0: TapAControl(); break;
             case 1: journey.TapAt(AnyPoint()); break;
             case 2: journey.Drag(AnyPoint(), AnyPoint(), Between(0.05F, 0.6F)); break;
             case 3: journey.Wait(Between(0.1F, 3)); break;
+            case 4: PressBack(); break;
             default: LeaveAndComeBack(); break;
         }
+    }
+
+    /// The back key, wherever it closes something: on the home page with nothing open it would quit the game.
+    void PressBack() {
+        const Ref<BackKey> frontmost = BackKey::Frontmost();
+        if (frontmost && frontmost->object->name == "PageStart") return journey.Wait(0.2F);
+        journey.PressKey(Key::Back);
+        if (FrameLoop::IsQuitting()) ADD_FAILURE() << "The back key quit the game from under an open page";
     }
 
     /// Any control that a finger would reach now: buttons, toggles, sliders, fields, lists.
