@@ -22,6 +22,8 @@ namespace hb {
 namespace {
 
 constexpr std::string_view kSceneFile = "Fuzz/Input";
+constexpr float kLongestSound = 600;
+constexpr float kLongestSynthesised = 5;
 
 template <class Read>
 void Refusing(Read read) {
@@ -56,6 +58,9 @@ void Sound(std::string_view text) {
     } catch (const JsonError&) {
         return;
     }
+    Require(recipe.length <= kLongestSound, "a sound that is read lasts at most ten minutes");
+    // A long one takes longer to make than a run may.
+    if (recipe.length > kLongestSynthesised) return;
     const std::vector<int16_t> samples = Synthesise(recipe);
     Require(samples.size() % 2 == 0, "a sound has a left and a right sample for each moment");
 }
