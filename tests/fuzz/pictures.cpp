@@ -34,8 +34,8 @@ void Portrait(std::string_view bytes) {
             "a saved portrait decodes to the same pixels");
 }
 
+/// Drawn fitted to a box: at its own size, which only our content gives, a picture may be as large as it says.
 void Picture(std::string_view svg) {
-    if (const std::optional<Bitmap> bitmap = Bitmap::RasteriseSvg(svg)) CheckSize(*bitmap);
     if (const std::optional<Bitmap> fitted = Bitmap::RasteriseSvg(svg, 64, 32)) {
         CheckSize(*fitted);
         Require(fitted->width <= 64 && fitted->height <= 32, "a fitted picture fits");
