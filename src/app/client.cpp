@@ -5,8 +5,10 @@
 #include "core/logging/debug.h"
 #include "core/login/login.h"
 #include "core/settings.h"
+#include "core/shell/message_manager.h"
 #include "platform/io/http_client.h"
 #include "platform/io/local_files.h"
+#include "platform/io/local_store.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/game_services.h"
 #include "platform/services/rewarded_ads.h"
@@ -19,6 +21,8 @@ constexpr int kSignOutWaitMs = 500;
 
 void ApplySettings() {
     if (!settings::dataDir.value.empty()) DataFolder::SetPath(settings::dataDir.value);
+    LocalFiles::RemoveLeftovers(DataFolder::Path());
+    LocalStore::onSaveFailed = MessageManager::TellSaveFailed;
     Login::host = settings::webHosts.value;
     Login::port = settings::webPort.value;
     Debug::auditorUrl = settings::debugUrl.value;

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -42,6 +43,22 @@ TEST(Options, AMistakeGetsAUsageLineAndAFailingExitCode) {
         std::ostringstream errors;
         EXPECT_NE(ReadOptions(arguments, out, errors).value_or(0), 0) << arguments[0];
         EXPECT_THAT(errors.str(), HasSubstr("Usage: hullbreak")) << arguments[0];
+    }
+}
+
+TEST(Options, ASettingsFileThatIsNoFileHugeOrDeeplyNestedIsRefusedAtOnce) {
+    const TempDataFolder folder;
+    ASSERT_EQ(mkfifo((folder.path / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.path / "folder");
+    ASSERT_TRUE(LocalFiles::Write(folder.path / "huge", "web-port = 9000\n" + std::string(1 << 20, '#')));
+    ASSERT_TRUE(LocalFiles::Write(folder.path / "deep",
+                                  "web-host = " + std::string(200000, '[') + std::string(200000, ']') + "\n"));
+    for (const char* name : {"pipe", "folder", "huge", "deep"}) {
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_NE(ReadOptions({"--settings", (folder.path / name).string()}, out, errors).value_or(0), 0) << name;
+        EXPECT_THAT(errors.str(), HasSubstr("--settings")) << name;
+        EXPECT_LT(errors.str().size(), 1000U) << name;
     }
 }
 

@@ -54,11 +54,11 @@ struct CoordinatorSession : CoordinatorLink {
 
 Frame Queued() { return Frame(Message::MATCH_IN_QUEUE).Write<uint16_t>(1); }
 
-Frame Preparing(uint8_t state, uint8_t teams, const std::string& scene, bool whole = true) {
+Frame Preparing(uint8_t state, uint8_t teams, const std::string& scene, bool whole = true, int32_t port = 9) {
     Frame frame(Message::GAME_PREPARING);
     frame.Write<uint8_t>(state).Write<uint8_t>(teams).Write<uint8_t>(3).Write<int32_t>(7);
     frame.WriteString(scene).WriteString("Name").Write<int32_t>(1).Write<int32_t>(180);
-    if (state == 4) frame.WriteString("127.0.0.1").Write<int32_t>(9);
+    if (state == 4) frame.WriteString("127.0.0.1").Write<int32_t>(port);
     frame.Write<uint8_t>(1).Write<uint8_t>(2).WriteString("Ann").Write<uint8_t>(5);
     return whole ? frame.Write<uint32_t>(77) : frame;
 }
@@ -148,6 +148,18 @@ TEST_F(CoordinatorSession, ABadFrameCostsOnlyItselfButABadLengthCostsTheConnecti
     EXPECT_TRUE(RunUntil(Authorized));
 }
 
+TEST_F(CoordinatorSession, AFrameWhoseRestNeverComesCostsTheConnectionOnceTheSilenceLimitHasPassed) {
+    const size_t authentications = Count(Message::AUTH);
+    // Its head announces 65,535 bytes; the pings that follow only add to it.
+    standIn.Coordinator().SendToAll(FrameBytes{0xFF, 0xFF, 0xBF, 0});
+    RunFor(TcpChannel::kSilenceLimitMs - 500);
+    EXPECT_TRUE(Authorized());
+    EXPECT_THAT(log.errors, IsEmpty());
+    RunFor(600);
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("rest of a frame")));
+    EXPECT_TRUE(RunUntil([&] { return Authorized() && Count(Message::AUTH) > authentications; }));
+}
+
 TEST_F(CoordinatorSession, EveryEndOfASearchClearsTheQueueFlag) {
     for (const Frame& end : {Frame(Message::MATCH_ABANDON_QUEUE), Frame(Message::MATCH_ABANDONED).WriteString("Why"),
                              Frame(Message::MATCH_NO_SERVERS), Frame(Message::GAME_PREPARING_FAILED)}) {
@@ -175,9 +187,32 @@ TEST_F(CoordinatorSession, OnlyASoundPreparationOpensTheHostGate) {
     EXPECT_FALSE(gate.IsDone());
     EXPECT_THAT(GameManager::gamePlayers, testing::ElementsAre(testing::FieldsAre("Ann", 5, 77, 2)));
 
-    standIn.Coordinator().SendToAll(Frame(Message::MATCH_FOUND).WriteString("127.0.0.1").Write<int32_t>(0x10009));
+    standIn.Coordinator().SendToAll(Frame(Message::MATCH_FOUND).WriteString("127.0.0.1").Write<int32_t>(9));
     EXPECT_TRUE(RunUntil([&] { return gate.IsDone(); }));
     EXPECT_EQ(GameManager::arena.port, 9);
+}
+
+TEST_F(CoordinatorSession, APortOutOfRangeIsNeverCutDownAndTheMatchFailsToStart) {
+    Content::AddRoot(std::filesystem::path(BuildInfo::kSourceFolder) / "tests/net/match_content");
+    for (const int32_t port : {0, -1, 65536, 70000, 0x10009}) {
+        SCOPED_TRACE(port);
+        log.lines.clear();
+        posted.clear();
+        const Task<bool> gate = BattlegroundIO::Instance->hostLoader.Signal();
+        Deliver({Preparing(4, 2, "EmptyArena", true, port)});
+        EXPECT_FALSE(gate.IsDone());
+        EXPECT_THAT(posted, Contains("Match preparation FAILED! No game servers available"));
+        EXPECT_THAT(log.lines, Contains(HasSubstr(fmt::format("port {} is out of range", port))));
+
+        // The address that follows a preparation ends the load under way.
+        Deliver({Preparing(3, 2, "EmptyArena")});
+        standIn.Coordinator().SendToAll(Frame(Message::MATCH_FOUND).WriteString("127.0.0.1").Write<int32_t>(port));
+        ASSERT_TRUE(RunUntil([&] { return gate.IsDone(); }));
+        EXPECT_FALSE(gate.Result());
+        EXPECT_EQ(GameManager::arena.port, 0);
+        RunFrames(5);
+        EXPECT_FALSE(NetworkDaemon::gameRunning);
+    }
 }
 
 TEST_F(CoordinatorSession, ARequestTakesOnlyItsOwnAnswerAndNoneOnceItHasTimedOut) {
@@ -258,11 +293,11 @@ TEST_F(CoordinatorSession, ReadsWhatTheCoordinatorWritesByteForByte) {
     Coordinator().EventOnSocialChatMessage.Add(&lifetime, [&](const ChatLine& line) { chat.push_back(line); });
     const Task<bool> gate = BattlegroundIO::Instance->hostLoader.Signal();
     // A preparation with the game server's address: 2 teams of 3 in arena 7, "EmptyArena", named "Name", type 1, 180 s,
-    // at 127.0.0.1:65545 (which keeps 9), with one player "Ann" of team 2 in tank 5 and skin 77.
+    // at 127.0.0.1:9, with one player "Ann" of team 2 in tank 5 and skin 77.
     standIn.Coordinator().SendToAll(
         FromHex("40 00 BF 22 04 02 03 07 00 00 00 0A 00 45 6D 70 74 79 41 72 65 6E 61 04 00 4E 61 6D 65 01 00 00 00 B4 "
                 "00 00 00 "
-                "09 00 31 32 37 2E 30 2E 30 2E 31 09 00 01 00 01 02 03 00 41 6E 6E 05 4D 00 00 00"));
+                "09 00 31 32 37 2E 30 2E 30 2E 31 09 00 00 00 01 02 03 00 41 6E 6E 05 4D 00 00 00"));
     // A chat line from id 9, "Bo", sent 1000 ms ago as message 3, from tank 2 in skin 0x2000, saying "hi" and "?".
     standIn.Coordinator().SendToAll(
         FromHex("1D 00 BF 28 09 00 00 00 02 00 42 6F E8 03 00 00 03 00 00 00 02 00 20 00 00 "

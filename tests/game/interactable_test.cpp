@@ -2,6 +2,7 @@
 #include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
 #include "game/tank/tank_stealth_effect.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
 #include "presentation/hud/floating_text.h"
@@ -64,7 +65,7 @@ TEST_F(Interactables, AsItsOwnServerTheClientRoundsDamageUpCapsHealingAndKills) 
     EXPECT_EQ(target->health, 100);
     target->Damage(210, shooter);
     target->Heal(50);
-    EXPECT_EQ(target->health, -5);
+    EXPECT_EQ(target->health, 0) << "health is held at none, also past a kill";
     EXPECT_EQ(target->bit, Bit::Dead);
 }
 
@@ -109,6 +110,32 @@ TEST_F(Interactables, AHealthChangeShowsANumberFromOnePointOfDamageOrTenOfHealin
         EXPECT_EQ((*shown)->Text->color, c.color) << c.to;
         EXPECT_NEAR((*shown)->duration, c.duration, 1e-4) << c.to;
         EXPECT_NEAR((*shown)->object->LocalScale().x, c.scale, 1e-4) << c.to;
+    }
+}
+
+TEST_F(Interactables, NumbersOfHitsOnOnePointAtOnceNeverCoverEachOther) {
+    Scenes::LoadNow("CanvasGame", LoadMode::Additive);
+    FloatingTextManager::Instance->object->SetActive(true);
+    const Ref<SceneObject> eye = SceneObject::Create("Camera");
+    eye->tag = "MainCamera";
+    eye->AddComponent<Camera>();
+    eye->SetPosition({0, 30, -20});
+    eye->LookAt({});
+    RunFrames();
+    // A ram's and a shot's, and then a burst.
+    for (const char* amount : {"24", "8", "12", "3", "40"}) {
+        FloatingTextManager::HitAmount({}, amount, 1, 1, {1, 0, 0, 1});
+    }
+    std::vector<Ref<FloatingText>> shown;
+    for (const Ref<FloatingText>& text : FloatingTextManager::Instance->floatingTexts) {
+        if (text->object->IsActive()) shown.push_back(text);
+    }
+    ASSERT_EQ(shown.size(), 5U);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const float apart = std::abs(shown[i]->object->Position().y - shown[j]->object->Position().y);
+            EXPECT_GE(apart, 30) << shown[i]->Text->text << " and " << shown[j]->Text->text << " read as one";
+        }
     }
 }
 

@@ -109,6 +109,28 @@ TEST_F(Structures, ATowerTurnsToItsTargetWithoutDriftAndFiresOncePerOrder) {
     EXPECT_NEAR(DeltaAngle(tower->headTransform->Yaw(), 0), 0, 0.5F);
 }
 
+TEST_F(Structures, ATowerSeesNoEnemyBehindAnotherTankOfTheSameModel) {
+    // Every tank here is of one model, and so of one name. The tower stands on the right, the hidden enemy on the
+    // left, and the tank in between is of the tower's team, of the enemy's team, or not there.
+    Play({Structure(1, "Tower", B, 27, {20, 0, 0}), Tank(2, A, {-10, 0, 0})});
+    const Ref<InteractableTower> tower = Get<InteractableTower>(1);
+    const Ref<Interactable> hidden = Get<Interactable>(2);
+    EXPECT_EQ(tower->GetClosestEnemyInSight(), hidden) << "in plain sight";
+
+    uint8_t nid = 3;
+    for (const TypeTeam between : {B, A}) {
+        SCOPED_TRACE(ToText(between));
+        Play({Tank(nid, between, {5, 0, 0})});
+        const Ref<Interactable> blocker = Get<Interactable>(nid);
+        ASSERT_EQ(blocker->object->name, hidden->object->name);
+        EXPECT_EQ(tower->GetClosestEnemyInSight(), between == A ? blocker : Ref<Interactable>())
+            << "the tank in between is seen, if it is an enemy, and the one behind it is not";
+        Play({Table::GAME_BIT_INTERACTABLE(Bit::Dead, nid)});
+        blocker->object->Destroy();
+        ++nid;
+    }
+}
+
 TEST_F(Structures, APowerUpBuffsThePickersLivingTeam) {
     Play({Pad(1), Tank(5, A), Tank(6, A, {-20, 0, 15}), Tank(7, A, {-20, 0, -15}), Tank(8, B, {20, 0, 0})});
     Play({Table::POWERUP_SPAWNER_STATE(1, true, 0, 0), Table::GAME_BIT_INTERACTABLE(Bit::Dead, 7)});
@@ -119,13 +141,14 @@ TEST_F(Structures, APowerUpBuffsThePickersLivingTeam) {
         EXPECT_EQ(Get<Interactable>(nid)->object->GetComponents<Buff>().size(), nid <= 6 ? 1U : 0U);
 }
 
-TEST_F(Structures, ValuesThatAreNoNumbersAreIgnored) {
+TEST_F(Structures, ACommandWithAValueThatIsNoNumberIsDroppedWhole) {
     Play({Structure(1, "Wall", A, 150)});
-    Play({Table::HEALTH_CHANGE(1, NAN), Table::OBJECT_POSITION_SYNC(1, Extensions::ToInt({4, 0, 8}), INFINITY, NAN)});
     const Ref<Interactable> wall = Get<Interactable>(1);
+    const Vec3 before = wall->object->Position();
+    Play({Table::HEALTH_CHANGE(1, NAN), Table::OBJECT_POSITION_SYNC(1, Extensions::ToInt({4, 0, 8}), INFINITY, NAN)});
     EXPECT_EQ(wall->health, 150);
     EXPECT_EQ(wall->object->Yaw(), 0);
-    EXPECT_EQ(wall->object->Position(), Vec3(4, 0, 8));
+    EXPECT_EQ(wall->object->Position(), before);
 }
 
 TEST_F(Structures, DeathOutranksDefeatAndOnlyRisingBitsAreAnnounced) {

@@ -133,10 +133,12 @@ TEST_F(TutorialTest, AFightBringsUpTheHintsAndSoDoesASecondTry) {
         Tank().agent->Warp({115, 0, 18});
         RunFor(6000);
         EXPECT_LT(OnBoardingIO::Instance->enemyBase->health, 232);
-        EXPECT_TRUE(Shows("Repair")) << "a tower has hit the tank";
-        EXPECT_TRUE(Shows("Abilities"));
-        Ability::Find(Tank().nid, 53)->ServerActionUse({});
+        // Both hints are due; they take turns in one place, and the one covered comes back.
+        EXPECT_NE(Shows("Repair"), Shows("Abilities")) << "a tower has hit the tank, and the hints lie over each other";
         Ability::Find(Tank().nid, 43)->ServerActionUse({});
+        EXPECT_TRUE(Shows("Repair")) << "a tower has hit the tank";
+        EXPECT_FALSE(Shows("Abilities"));
+        Ability::Find(Tank().nid, 53)->ServerActionUse({});
         EXPECT_FALSE(Shows("Repair") || Shows("Abilities"));
 
         Scenes::LoadNow("CanvasGame");

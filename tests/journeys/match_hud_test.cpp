@@ -1,17 +1,32 @@
+#include "abilities/catalogue/ability_fire_orb.h"
+#include "abilities/objects/fire_orb.h"
+#include "backend/coordinator/game_coordinator.h"
+#include "core/data/team_score_data.h"
+#include "core/shell/message_manager.h"
 #include "game/input/local_player.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
+#include "platform/async/clock.h"
+#include "platform/render/effects/sprite_renderer.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "presentation/appearance/appearance.h"
 #include "presentation/camera/camera_manager.h"
+#include "presentation/hud/button_ability.h"
+#include "presentation/hud/health_bar_manager.h"
 #include "presentation/pages/canvas_game.h"
 #include "presentation/pages/follow_players.h"
+#include "presentation/pages/joined_player.h"
 #include "presentation/pages/joined_players.h"
 #include "presentation/pages/page_game_base_healing.h"
 #include "presentation/pages/page_game_leaderboard.h"
 #include "presentation/pages/page_game_result.h"
+#include "presentation/pages/page_game_result_element.h"
 #include "presentation/pages/page_game_status.h"
+#include "standin/match/casting.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -54,9 +69,51 @@ void EnterMatch(GameJourney& journey, uint16_t arena) {
         "the roster", [] { return JoinedPlayers::Instance && JoinedPlayers::Instance->object->IsActive(); }, 30);
 }
 
+struct Box {
+    Vec2 low, high;
+    bool Overlaps(const Box& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+};
+
+std::optional<Box> BoxOf(const Ref<SceneObject>& element) {
+    if (!element || !IsShown(*element)) return {};
+    const std::optional<Vec2> low = ScreenPositionOf(*element, {0, 0});
+    const std::optional<Vec2> high = ScreenPositionOf(*element, {1, 1});
+    if (!low || !high) return {};
+    return Box{*low, *high};
+}
+
+/// The toast and the lag pane lie over no page's title or rows, nor over each other.
+void ExpectTransientTextsCoverNothing(const std::string& name) {
+    std::vector<std::pair<std::string, Ref<SceneObject>>> covered;
+    if (JoinedPlayers::Instance) {
+        for (const auto& [team, rows] : JoinedPlayers::Instance->constTeamsList) {
+            for (const Ref<JoinedPlayer>& row : rows) covered.emplace_back("a roster row", row->object);
+        }
+    }
+    if (PageGameStatus::Instance && PageGameStatus::Instance->text->IsEnabled())
+        covered.emplace_back("the banner", PageGameStatus::Instance->text->object);
+    if (PageGameStatus::Instance) {
+        covered.emplace_back("the game-over panel", PageGameStatus::Instance->pageGameOver);
+        covered.emplace_back("the result's title", PageGameStatus::Instance->pageGameResult->title->object);
+    }
+    const Ref<SceneObject> lag = CanvasGame::Instance->reconnectPane;
+    covered.emplace_back("the lag pane", lag);
+    for (const Ref<SceneObject>& transient : {MessageManager::instance->object, lag}) {
+        const std::optional<Box> box = BoxOf(transient);
+        if (!box) continue;
+        for (const auto& [what, element] : covered) {
+            const std::optional<Box> other = element != transient ? BoxOf(element) : std::nullopt;
+            EXPECT_FALSE(other && box->Overlaps(*other)) << name << ": " << transient->name << " lies over " << what;
+        }
+    }
+}
+
 void Look(GameJourney& journey, const std::string& name) {
     journey.Screenshot(name);
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
+    ExpectTransientTextsCoverNothing(name);
 }
 
 void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
@@ -65,6 +122,7 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     journey.StandIn().Games().rules.phases.overtime = 10;
     EnterMatch(journey, 1);
     journey.Wait(4);
+    MessageManager::Set("<color=purple>Pilot 2 Joined</color>", 5);
     Look(journey, name + "-roster");
 
     WaitForPhase(journey, "the waiting room", BitGame::Waiting);
@@ -79,6 +137,9 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
 
     journey.TapText("Ram");
     journey.Wait(0.3F);
+    ASSERT_TRUE(ButtonAbility::activeButton);
+    const Color armed = ButtonAbility::activeButton->image->color;
+    EXPECT_TRUE(armed.b > armed.r && armed.b > armed.g) << "the armed button is tinted blue";
     Look(journey, name + "-armed");
     journey.TapText("Ram");
     journey.Tap("Emote0");
@@ -107,9 +168,12 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     journey.Wait(1.2F);
     Look(journey, name + "-overtime");
 
+    // A warning that is still up when the match ends goes with it.
+    MessageManager::Set("<color=red>Your base is under attack</color>\n<color=green>3%</color>", 5);
     WaitForPhase(journey, "the game over", BitGame::GameOver, 40);
     journey.Wait(0.5F);
     Look(journey, name + "-game-over");
+    EXPECT_FALSE(MessageManager::instance->object->IsActive()) << "a toast outlives the match";
     const Ref<PageGameResult> result = PageGameStatus::Instance->pageGameResult;
     journey.WaitUntil("the result page", [&] { return result->object->IsActive() && !result->elements.empty(); });
     const bool won = GameManager::Instance->resultTeams.front() == LocalPlayer::team;
@@ -196,6 +260,152 @@ void PlayAnEndlessMatch(const JourneyOptions& screen, const std::string& name, b
 TEST(Journey, EndlessMatchLeaderboard) { PlayAnEndlessMatch(kPhone, "endless", true); }
 TEST(Journey, EndlessMatchOnATallPhone) { PlayAnEndlessMatch(kTallPhone, "endless-tall", false); }
 TEST(Journey, EndlessMatchOnATablet) { PlayAnEndlessMatch(kTablet, "endless-tablet", false); }
+
+/// The message line over a tank.
+std::string BarMessage(uint8_t nid) {
+    return HealthBarManager::floatingBars.at(nid).transform->Find("Message")->GetComponent<Text>()->text;
+}
+
+standin::AbilitySlot& ServerSlot(standin::Tank& tank, uint8_t id) {
+    for (standin::AbilitySlot& slot : tank.abilities) {
+        if (slot.stats.id == id) return slot;
+    }
+    throw JourneyFailure("the tank has no ability " + std::to_string(id));
+}
+
+/// Two casts broken by damage, a second apart: each tank says "Interrupted" for three seconds of its own.
+void InterruptTwoCasts(const JourneyOptions& screen, const std::string& name) {
+    constexpr uint8_t kHoming = 46;
+    constexpr float kShown = 3;
+    GameJourney journey({.screen = screen});
+    journey.StandIn().Games().options.scriptedTanksPlay = false;
+    EnterMatch(journey, 1);
+    WaitForPhase(journey, "the match", BitGame::Running);
+    journey.Wait(1);
+
+    standin::Tank& own = OwnTank(journey);
+    standin::Tank* mate = nullptr;
+    for (standin::Tank& tank : World(journey).tanks) {
+        if (tank.team == own.team && &tank != &own) mate = &tank;
+    }
+    ASSERT_NE(mate, nullptr);
+    const auto interrupt = [&](standin::Tank& tank) {
+        journey.WaitUntil(
+            "the cast", [&] { return ServerSlot(tank, kHoming).stage == standin::AbilitySlot::Stage::Casting; }, 3);
+        journey.Wait(0.5F);
+        World(journey).Damage(tank, 1, EnemyTank(journey));
+        journey.WaitUntil("the interruption", [&] { return BarMessage(tank.nid) == "Interrupted"; }, 2);
+        return Clock::UnixSeconds();
+    };
+    journey.TapText("Homing");
+    const double ownAt = interrupt(own);
+    standin::UseAbility(World(journey), *mate, ServerSlot(*mate, kHoming), {});
+    const double mateAt = interrupt(*mate);
+    Look(journey, name + "-interrupted");
+
+    journey.WaitUntil("the own message to clear", [&] { return BarMessage(own.nid).empty(); }, kShown + 1);
+    EXPECT_NEAR(Clock::UnixSeconds() - ownAt, kShown, 0.3);
+    EXPECT_EQ(BarMessage(mate->nid), "Interrupted") << "the other tank's message has its own time";
+    Look(journey, name + "-one-cleared");
+    journey.WaitUntil("the other message to clear", [&] { return BarMessage(mate->nid).empty(); }, kShown + 1);
+    EXPECT_NEAR(Clock::UnixSeconds() - mateAt, kShown, 0.3);
+}
+
+TEST(Journey, InterruptedCasts) { InterruptTwoCasts(kPhone, "interrupted"); }
+TEST(Journey, InterruptedCastsOnATallPhone) { InterruptTwoCasts(kTallPhone, "interrupted-tall"); }
+TEST(Journey, InterruptedCastsOnATablet) { InterruptTwoCasts(kTablet, "interrupted-tablet"); }
+
+/// A high score and many towers: the result page counts up to them before the score page takes its place.
+void CountUpHighScores(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    EnterMatch(journey, 1);
+    WaitForPhase(journey, "the match", BitGame::Running);
+    standin::Tank& own = OwnTank(journey);
+    standin::Tank& enemy = EnemyTank(journey);
+    World(journey).ScoreOf(own.team).points = 4780;
+    World(journey).ScoreOf(own.team).kills[static_cast<std::size_t>(standin::Kind::Tower)] = 14;
+    World(journey).ScoreOf(enemy.team).points = 395;
+    World(journey).Damage(*World(journey).FindStructure(standin::Kind::Base, enemy.team), kLethal, own);
+
+    WaitForPhase(journey, "the game over", BitGame::GameOver, 10);
+    const Ref<PageGameResult> result = PageGameStatus::Instance->pageGameResult;
+    journey.WaitUntil("the result page", [&] { return result->object->IsActive() && !result->elements.empty(); });
+    const auto counted = [&] {
+        std::vector<std::string> shown;
+        std::vector<std::string> totals;
+        for (std::size_t place = 0; place < result->elements.size(); ++place) {
+            const TeamScoreData& score =
+                GameManager::Instance->resultTeamScores.at(GameManager::Instance->resultTeams[place]);
+            const PageGameResultElement& element = *result->elements[place];
+            shown.push_back(element.textPoints->text + " " + element.textAmountBases->text + " " +
+                            element.textAmountTowers->text);
+            totals.push_back(fmt::format("{} x {} x {}", score.Points, score.BaseKills, score.TowerKills));
+        }
+        return std::pair{shown, totals};
+    };
+    // The page is up for a little over five seconds.
+    journey.WaitUntil(
+        "the totals",
+        [&] {
+            const auto [shown, totals] = counted();
+            return shown == totals;
+        },
+        3);
+    EXPECT_GT(std::stoi(result->elements.front()->textPoints->text), 4780);
+    journey.Wait(0.2F);
+    Look(journey, name);
+}
+
+TEST(Journey, ResultCountsToHighScores) { CountUpHighScores(kPhone, "result-high"); }
+TEST(Journey, ResultCountsToHighScoresOnATallPhone) { CountUpHighScores(kTallPhone, "result-high-tall"); }
+TEST(Journey, ResultCountsToHighScoresOnATablet) { CountUpHighScores(kTablet, "result-high-tablet"); }
+
+/// A tank of fire orbs off its platform: three orbs circle it, apart, and the tank shows between them.
+void CircleFireOrbs(const JourneyOptions& screen, const std::string& name) {
+    constexpr uint8_t kDeranger = 6;
+    constexpr uint8_t kFireOrbs = 93;
+    GameJourney journey({.account = "developer", .screen = screen});
+    journey.StandIn().Games().options.scriptedTanksPlay = false;
+    journey.ToLounge();
+    // What the tank carousel does when the player picks a tank.
+    Appearance::GetLoungeTank(kDeranger, true);
+    GameCoordinator::Instance->UpdateTank();
+    journey.Wait(1);
+    journey.TapText("Battle");
+    journey.WaitUntil("the match runs", [] { return GameManager::isGameRunning && LocalPlayer::tank; }, 180);
+    const Ref<AbilityFireOrb> orbs = Ability::Find(LocalPlayer::tank->nid, kFireOrbs).As<AbilityFireOrb>();
+    ASSERT_TRUE(orbs);
+    journey.WaitUntil(
+        "three orbs circle",
+        [&] {
+            return std::ranges::count_if(orbs->Orbs(), [](const Ref<FireOrb>& orb) { return orb->IsCircling(); }) == 3;
+        },
+        10);
+    journey.Wait(1);
+    // Each orb's ball of fire, its halo included, is smaller than the tank, and keeps clear of the other orbs. The
+    // flames trail behind.
+    const float tankWidth = 2 * LocalPlayer::tank->radius();
+    std::vector<Bounds> fires;
+    for (const Ref<FireOrb>& orb : orbs->Orbs()) {
+        Bounds fire;
+        const Ref<SceneObject>& look = orb->visualEffect;
+        const Ref<SpriteRenderer> halo = look->GetComponent<SpriteRenderer>();
+        fire.Encapsulate(look->GetComponent<MeshRenderer>()->WorldBounds());
+        fire.Encapsulate(Bounds::Around(look->Position(), Vec3(halo->size.x * look->WorldScale().x / 2)));
+        EXPECT_LT(std::max(fire.Size().x, fire.Size().z), tankWidth);
+        for (const Bounds& other : fires) {
+            const bool apart = fire.min.x > other.max.x || other.min.x > fire.max.x || fire.min.z > other.max.z ||
+                               other.min.z > fire.max.z || fire.min.y > other.max.y || other.min.y > fire.max.y;
+            EXPECT_TRUE(apart) << "two orbs run into one";
+        }
+        fires.push_back(fire);
+    }
+    Look(journey, name + "-orbs");
+}
+
+TEST(Journey, FireOrbs) { CircleFireOrbs(kPhone, "fire-orbs"); }
+TEST(Journey, FireOrbsOnATallPhone) { CircleFireOrbs(kTallPhone, "fire-orbs-tall"); }
+TEST(Journey, FireOrbsOnATablet) { CircleFireOrbs(kTablet, "fire-orbs-tablet"); }
 
 }  // namespace
 }  // namespace hb

@@ -60,6 +60,10 @@ bool StepTowardsBattle(ClientJourney& journey) {
     }
     // An opened chest shows its cards one by one.
     if (const auto position = Reachable(FindShownText("Tap to continue"))) return journey.TapAt(*position), true;
+    // The rewarded ad: collect it once watched, or skip it while it plays.
+    for (const char* leave : {"Collect", "Skip"}) {
+        if (const auto position = Reachable(FindShownText(leave))) return journey.TapAt(*position), true;
+    }
     if (const auto position = Reachable(FindByPathEnd("Close"))) return journey.TapAt(*position), true;
     // A sub-page of the start page.
     if (const auto position = Reachable(FindByPathEnd("Back"))) return journey.TapAt(*position), true;

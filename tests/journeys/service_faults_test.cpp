@@ -28,8 +28,8 @@ std::string NameOf(const FaultCase& each) {
 constexpr float kFaultSeconds = 20;
 
 /// What tells a player that something is wrong.
-const char* const kNotices[] = {"No Server", "No Internet", "Reconnecting",    "Servers are offline",
-                                "Net LAG",   "Poor!",       "Connection lost!"};
+const char* const kNotices[] = {"No Server", "No Internet", "Reconnecting",     "Servers are offline",
+                                "Net LAG",   "Poor!",       "Connection lost!", "The connection to the match was lost"};
 
 bool Told(const ClientJourney& journey) {
     return std::ranges::any_of(kNotices, [&](const char* notice) { return journey.SeesText(notice); });
@@ -43,9 +43,12 @@ bool Tells(const FaultCase& each) {
     // A cut before there is a link to cut is no fault at all.
     const bool lounge =
         each.moment == Moment::InTheLounge || (each.moment == Moment::AtStart && each.fault == Fault::Stopped);
-    const bool matchStall = each.service == Service::Match && each.fault == Fault::Stalled &&
-                            (each.moment == Moment::WhileLoading || each.moment == Moment::InAMatch);
-    return (coordinatorDrop && lounge) || matchStall;
+    // A match that is lost, whether its server refuses, falls silent or cuts the link, is explained on the way back.
+    // A link cut while loading is made again, and the match goes on.
+    const bool matchLost =
+        each.service == Service::Match &&
+        (each.moment == Moment::InAMatch || (each.moment == Moment::WhileLoading && each.fault != Fault::Cut));
+    return (coordinatorDrop && lounge) || matchLost;
 }
 
 void Break(standin::StandIn& standIn, const FaultCase& each) {
@@ -117,7 +120,9 @@ void Play(const FaultCase& each) {
     const double until = Clock::UnixSeconds() + kFaultSeconds;
     while (Clock::UnixSeconds() < until) {
         journey.Step();
-        told = told || Told(journey);
+        if (told || !Told(journey)) continue;
+        told = true;
+        journey.Screenshot("service-faults-" + NameOf(each) + "-told");
     }
     journey.Screenshot("service-faults-" + NameOf(each));
     Mend(journey.StandIn(), each);

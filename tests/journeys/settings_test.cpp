@@ -1,13 +1,16 @@
 #include "core/data/data.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/message_manager.h"
 #include "lounge/audio/audio_2d.h"
 #include "lounge/settings/page_credits.h"
 #include "lounge/settings/page_my_settings.h"
 #include "platform/input/input.h"
+#include "platform/io/local_files.h"
 #include "platform/io/local_store.h"
 #include "platform/render/quality.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/slider.h"
 #include "tests/journeys/game_journey.h"
@@ -115,6 +118,32 @@ TEST(Journey, Settings) {
     EXPECT_FALSE(FrameLoop::IsQuitting());
     journey.Wait(0.5F);
     journey.Screenshot("settings-after-credits");
+}
+
+TEST(Journey, AChangeThatCannotBeSavedIsToldOnce) {
+    GameJourney journey;
+    journey.ToLounge();
+    // A folder where the preferences are written aside makes every save of them fail, as a full disk does.
+    const auto dataFolder = GameJourney::DataFolderIn(journey.Folder());
+    std::filesystem::create_directories(dataFolder / fmt::format("preferences.json.{}.tmp", getpid()) / "x");
+    const auto toast = [] { return MessageManager::instance->object->IsActive(); };
+
+    OpenSettings(journey);
+    Window()->sliderVolume->SetValue(0.3F);
+    journey.TapText("Save");
+    journey.WaitUntil("the toast", toast);
+    journey.Screenshot("settings-not-saved");
+    EXPECT_THAT(MessageManager::instance->text->text, testing::HasSubstr("could not be saved"));
+    // The change holds for this run.
+    EXPECT_FLOAT_EQ(LocalStore::GetFloat("MyVol"), 0.3F);
+    journey.WaitUntil("the toast to go", [&] { return !toast(); });
+
+    OpenSettings(journey);
+    Window()->sliderVolume->SetValue(0.6F);
+    journey.TapText("Save");
+    journey.WaitUntil("the window to close", [] { return !WindowShown(); });
+    journey.Wait(1);
+    EXPECT_FALSE(toast());
 }
 
 }  // namespace

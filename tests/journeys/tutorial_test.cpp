@@ -1,18 +1,59 @@
+#include "game/input/input_reciever_component.h"
 #include "game/input/local_player.h"
 #include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
+#include "game/tutorial/on_boarding.h"
 #include "game/tutorial/on_boarding_io.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/target_ui.h"
 #include "tests/journeys/processes.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
 
 using testing::IsEmpty;
+
+/// At most one hint shows, whole, and below the tank: clear of the clock, the enemy's structures and their bars,
+/// which lie ahead of it.
+void ExpectHintsInTheirPlace(const std::string& shot) {
+    int shown = 0;
+    for (const Ref<SceneObject>& panel : OnBoarding::Instance->gamneObjectOverlay) {
+        if (!IsShown(*panel)) continue;
+        ++shown;
+        const std::optional<Vec2> top = ScreenPositionOf(*panel, {0.5f, 1});
+        ASSERT_TRUE(top) << shot;
+        const Vec3 tank = Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position());
+        EXPECT_LT(top->y, tank.y) << shot << ": a hint reaches up over the tank";
+    }
+    EXPECT_LE(shown, 1) << shot << ": hints lie over each other";
+}
+
+/// The tap-here markers stand on open ground, so that a tap on a structure never lands on one.
+void ExpectTapHereOnOpenGround(const std::string& shot) {
+    const Ref<SceneObject> canvas = OnBoarding::Instance->tapHereCanvas;
+    if (!canvas->IsActiveInHierarchy()) return;
+    for (const Ref<SceneObject>& marker : canvas->Children()) {
+        const std::optional<Vec2> centre = IsShown(*marker) ? ScreenPositionOf(*marker) : std::nullopt;
+        if (!centre) continue;
+        const std::optional<Vec3> ground = InputRecieverComponent::GetClickWorldPosition(*centre);
+        ASSERT_TRUE(ground) << shot << ": a marker off the arena";
+        Interactable::OnEach([&](Interactable& each) {
+            if (!HasAny(each.type, TypeInteractable::Structure)) return;
+            EXPECT_GT(Distance(Flat(each.object->Position()), Flat(*ground)), 10)
+                << shot << ": a marker on " << int{each.nid};
+        });
+    }
+}
+
+void Look(GameJourney& journey, const std::string& shot) {
+    journey.Screenshot(shot);
+    ExpectHintsInTheirPlace(shot);
+    ExpectTapHereOnOpenGround(shot);
+}
 
 /// A newcomer in the tutorial, who does what the panels say. Positions on the arena are turned into the point of the
 /// screen that shows them, as the player would find them there.
@@ -43,7 +84,7 @@ public:
             journey.TapAt(JourneyDriver::ScreenPoint(0.5f, 0.5f));
         }
         journey.WaitForText("Tap here to drive");
-        journey.Screenshot(shots + "-tap-here");
+        Look(journey, shots + "-tap-here");
     }
 
     /// The first drive, where the marker says, after which the way on must still be told.
@@ -109,7 +150,7 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
         EXPECT_FLOAT_EQ(HealthBarManager::floatingBars.at(nid).image->fillAmount, 1) << "the bar of " << int{nid};
     player.TapHereToDrive();
     player.DriveTo(kBeforeTheGate);
-    journey.Screenshot(shots + "-at-the-gate");
+    Look(journey, shots + "-at-the-gate");
     player.Destroy(Newcomer::Structure(kEnemyGate), 20);
 
     // As the tour says: the towers first, then the base. The hints come when they come, and are followed.
@@ -118,7 +159,7 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
     bool repaired = false;
     const auto followHints = [&] {
         if (!repaired && journey.SeesText("You are hit!")) {
-            journey.Screenshot(shots + "-repair-hint");
+            Look(journey, shots + "-repair-hint");
             const float hurt = Newcomer::Tank().health;
             journey.TapText("Repair");
             journey.WaitForText("Well Done");
@@ -127,7 +168,7 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
             repaired = true;
         }
         if (journey.SeesText("Hit harder")) {
-            journey.Screenshot(shots + "-abilities-hint");
+            Look(journey, shots + "-abilities-hint");
             journey.TapText("Plasma Beam");
             usedAbility = true;
         }
@@ -171,6 +212,16 @@ TEST(Journey, Tutorial) {
     EXPECT_FALSE(journey.SeesText("Tutorial"));
 }
 
+void PlayTheTutorialOn(const JourneyOptions& screen, const std::string& shots) {
+    GameJourney journey({.account = "new", .screen = screen});
+    journey.ToLounge();
+    Newcomer(journey).StartTheTutorial(shots);
+    WinTheTutorial(journey, shots);
+}
+
+TEST(Journey, TutorialOnATallPhone) { PlayTheTutorialOn(kTallPhone, "tutorial-tall"); }
+TEST(Journey, TutorialOnATablet) { PlayTheTutorialOn(kTablet, "tutorial-tablet"); }
+
 TEST(Journey, TutorialFailedAndTriedAgain) {
     GameJourney journey({.account = "new"});
     journey.ToLounge();
@@ -178,7 +229,7 @@ TEST(Journey, TutorialFailedAndTriedAgain) {
     player.StartTheTutorial("tutorial-again");
     // The newcomer only looks around, and the clock runs out.
     journey.WaitForText("Hurry!", 170);
-    journey.Screenshot("tutorial-again-thirty-seconds");
+    Look(journey, "tutorial-again-thirty-seconds");
     journey.WaitForText("Time Out", 40);
     journey.Screenshot("tutorial-again-failed");
     journey.TapText("Okay");
@@ -198,7 +249,12 @@ TEST(Journey, TutorialStraightAtTheBase) {
     // newcomer may lose, but not within seconds of coming under fire.
     std::optional<float> firstHit;
     for (int tick = 0; tick < 900 && !journey.SeesText("Congratulation") && !journey.SeesText("You Failed"); ++tick) {
-        if (!firstHit && Newcomer::Tank().health < Newcomer::Tank().healthMax) firstHit = Time::Now();
+        if (!firstHit && Newcomer::Tank().health < Newcomer::Tank().healthMax) {
+            firstHit = Time::Now();
+            journey.Step(1);
+            EXPECT_FALSE(OnBoarding::Instance->tapHereCanvas->IsActiveInHierarchy()) << "the marker stays under fire";
+            Look(journey, "tutorial-straight-first-hit");
+        }
         if (journey.SeesText("You are hit!")) journey.TapText("Repair");
         if (journey.SeesText("Hit harder")) journey.TapText("Rocket");
         if (tick % 10 == 0) {
@@ -208,7 +264,7 @@ TEST(Journey, TutorialStraightAtTheBase) {
         }
         journey.Wait(0.1f);
     }
-    journey.Screenshot("tutorial-straight-end");
+    Look(journey, "tutorial-straight-end");
     ASSERT_TRUE(firstHit) << "the towers never fired";
     if (journey.SeesText("You Failed"))
         EXPECT_GT(Time::Now() - *firstHit, 15) << "died within seconds of the first hit";

@@ -88,6 +88,32 @@ TEST_F(GameLink, AnUndecodableFrameEndsReceptionAndTheSilenceThenClosesTheLink) 
     EXPECT_THAT(notices, ElementsAre("disconnected", "error"));
 }
 
+TEST_F(GameLink, ACommandWithANumberThatIsNotFiniteIsDroppedAndTheStreamGoesOn) {
+    const std::string nan = "0000C07F", infinity = "0000807F", minusInfinity = "000080FF";
+    const std::pair<CommandProto, std::string> cases[] = {
+        {INTERACTABLE_HEALTH_CHANGE, "09" + nan},
+        {GAME_TIMESCALES, infinity},
+        {GAME_TIMESCALES, nan},
+        {TANK_MOVE, "02" + minusInfinity + "09"},
+        {NETWORK_OBJECT_POS_CORRECTION, "09 04030201" + nan + "0000C842"},
+        {NETWORK_OBJECT_POS_CORRECTION, "09 04030201 0000B442" + infinity},
+    };
+    for (const auto& [id, payload] : cases) {
+        SCOPED_TRACE(payload);
+        LogCapture log;
+        delivered.clear();
+        Bytes stream = ServerFrame(id, 0, Hex(payload));
+        std::ranges::copy(ServerFrame(SYSTEM_KEEPALIVE, 0, Hex("00000000")), std::back_inserter(stream));
+        link->Buffer(stream);
+        EXPECT_THAT(delivered, ElementsAre(SYSTEM_KEEPALIVE));
+        EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("not finite")));
+    }
+    // The stream is still in step: a sound command after them all arrives.
+    link->Buffer(ServerFrame(GAME_TIMESCALES, 0, Hex("0000C03F")));
+    for (int step = 0; step < 5; ++step) link->OnFixedUpdate();
+    EXPECT_THAT(delivered, ElementsAre(SYSTEM_KEEPALIVE, GAME_TIMESCALES));
+}
+
 TEST_F(GameLink, AHandlerMayCloseAndDestroyTheLinkThatCallsIt) {
     link->event_OnCommand.Add([this](const MSGGameCommand&) {
         link->Close();

@@ -174,6 +174,28 @@ TEST_F(OnlineMatch, NoTimeScaleFromTheServerStopsTheLink) {
     }
 }
 
+TEST_F(OnlineMatch, HealthFromTheServerIsHeldWithinNoneAndFull) {
+    JoinRunningMatch();
+    Play({Tank(9, A), Structure(3, "Wall", A, 1e9F)});
+    const Ref<Interactable> tank = Interactable::GetByNid(9);
+    const Ref<Interactable> wall = Interactable::GetByNid(3);
+    ASSERT_TRUE(tank && wall && tank->healthMax > 0);
+    EXPECT_EQ(wall->health, wall->healthMax);
+    const std::pair<MSGGameCommand, float> cases[] = {
+        {Table::HEALTH_CHANGE(9, -1e9F), 0},
+        {Table::HEALTH_CHANGE(9, 1e9F), tank->healthMax},
+        {Table::HEALTH_CHANGE(9, 40), 40},
+        {Table::OBJECT_POSITION_SYNC(9, Extensions::ToInt({-20, 0, 0}), 0, -5), 0},
+        {Table::OBJECT_POSITION_SYNC(9, Extensions::ToInt({-20, 0, 0}), 0, 1e30F), tank->healthMax},
+    };
+    for (const auto& [cmd, held] : cases) {
+        Play({cmd});
+        EXPECT_EQ(tank->health, held) << cmd.ToString();
+        EXPECT_GE(tank->HealthShare(), 0);
+        EXPECT_LE(tank->HealthShare(), 1);
+    }
+}
+
 TEST_F(OnlineMatch, UnansweredKeepAlivesShowTheLagPaneFromTheSecondReportOn) {
     const Ref<SceneObject> pane = SceneObject::Create("Lag", services);
     pane->SetActive(false);

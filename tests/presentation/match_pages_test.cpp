@@ -12,6 +12,7 @@
 #include "platform/ui/widgets/button.h"
 #include "presentation/hud/button_ability.h"
 #include "presentation/hud/button_ability_bar.h"
+#include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/target_location.h"
 #include "presentation/pages/joined_player.h"
 #include "presentation/pages/joined_players.h"
@@ -83,7 +84,8 @@ TEST_F(MatchPages, TheEndAlwaysLeadsToTheResultWhichCountsUpInItsPlaces) {
             bases.push_back(elements[0]->textAmountBases->text);
     }
     EXPECT_THAT(bases, ElementsAre("x 0", "x 1", "x 2", "x 3"));
-    RunFor(13000);
+    // The page is up for five seconds before the score page replaces it.
+    RunFor(1000);
     EXPECT_EQ(elements[0]->textPoints->text, "300");
 
     // A second score rebuilds the page in place.
@@ -153,6 +155,52 @@ TEST_F(MatchPages, AButtonKeepsItsPictureThroughActivationAndCooldown) {
     EXPECT_LT(button->image->fillAmount, 0.1F) << "the fill starts again from nothing";
 }
 
+TEST_F(MatchPages, LargeScoresAndManyTowersAreCountedBeforeTheScorePageComes) {
+    GameManager::Instance->resultTeams = {A, B};
+    GameManager::Instance->resultTeamScores[A] = {.Points = 4100, .TowerKills = 30, .BaseKills = 1};
+    GameManager::Instance->resultTeamScores[B] = {.Points = 35, .TowerKills = 2};
+    GameManager::teamsAlive = {A, B};
+    PageGameStatus::Show(Empty);
+    RunFor(2700);
+    RunFrames();
+    const Ref<PageGameResult> result = PageGameStatus::Instance->pageGameResult;
+    ASSERT_EQ(result->elements.size(), 2U);
+
+    RunFor(300);
+    EXPECT_THAT(std::stoi(result->elements[1]->textPoints->text), testing::AllOf(testing::Ge(5), testing::Le(8)))
+        << "small scores count one by one, about every 43 ms";
+    RunFor(1900);
+    EXPECT_THAT(Texts(result->elements, &PageGameResultElement::textPoints), ElementsAre("4100", "35"));
+    EXPECT_THAT(Texts(result->elements, &PageGameResultElement::textAmountTowers), ElementsAre("x 30", "x 2"));
+    EXPECT_THAT(Texts(result->elements, &PageGameResultElement::textAmountBases), ElementsAre("x 1", "x 0"));
+}
+
+TEST_F(MatchPages, ATimedMessageClearsOnItsOwnBarWhateverOtherBarsSay) {
+    const Ref<InteractableTank> first = Spawn(A, kSpawnPoint);
+    const Ref<InteractableTank> second = Spawn(B, kSpawnPoint);
+    RunFrames();
+    const auto message = [](const Ref<InteractableTank>& tank) {
+        return HealthBarManager::floatingBars.at(tank->nid).transform->Find("Message")->GetComponent<Text>()->text;
+    };
+    HealthBarManager::SetMessage(first->nid, "Interrupted", 3);
+    RunFor(1000);
+    HealthBarManager::SetMessage(second->nid, "Interrupted", 3);
+    RunFor(500);
+    HealthBarManager::SetMessage(second->nid, "Slowed");
+    RunFor(1600);
+    EXPECT_EQ(message(first), "") << "cleared three seconds after it was set";
+    EXPECT_EQ(message(second), "Slowed") << "an untimed message cancels its own bar's clearing";
+
+    // A new message on the same bar still replaces the clearing of the one before.
+    HealthBarManager::SetMessage(first->nid, "Interrupted", 1);
+    RunFor(500);
+    HealthBarManager::SetMessage(first->nid, "Interrupted", 3);
+    RunFor(1000);
+    EXPECT_EQ(message(first), "Interrupted");
+    RunFor(2100);
+    EXPECT_EQ(message(first), "");
+}
+
 TEST_F(MatchPages, AGroundAbilityArmsItsButtonAndTheRingUntilAnyOtherPressOrTap) {
     GameManager::isGameRunning = true;
     GameX::localPlayerHasControl = true;
@@ -166,16 +214,23 @@ TEST_F(MatchPages, AGroundAbilityArmsItsButtonAndTheRingUntilAnyOtherPressOrTap)
     ASSERT_TRUE(ring);
     EXPECT_FALSE(ring->IsActive());
 
+    const Color usable = meteor->image->color;
     meteor->Pushed();
     EXPECT_EQ(ButtonAbility::activeButton, meteor);
     EXPECT_TRUE(ring->IsActive());
     EXPECT_EQ(ring->LocalScale(), Vec3(2 * meteor->stats().range, 2 * meteor->stats().range, 0));
     EXPECT_TRUE(meteor->armedFrame->IsActive());
+    RunFrames(3);
+    const Color armed = meteor->image->color;
+    EXPECT_TRUE(armed.b > 0.9F && armed.r < 0.7F * armed.b && armed.g < 0.7F * armed.b)
+        << "an armed button stays tinted blue";
 
     stun->Pushed();
     EXPECT_EQ(ButtonAbility::activeButton, stun) << "the second ground ability takes over the ring";
     EXPECT_EQ(ring->LocalScale().x, 2 * stun->stats().range);
     EXPECT_FALSE(meteor->armedFrame->IsActive());
+    EXPECT_EQ(meteor->image->color, usable);
+    EXPECT_EQ(stun->image->color, armed);
 
     stun->Pushed();
     EXPECT_FALSE(ButtonAbility::activeButton) << "a second press of the armed button disarms it";

@@ -132,6 +132,21 @@ void GameCoordinator::ProcessRequests() {
         stream.Clear();
         connection->Disconnect();
     }
+    WatchUnfinishedFrame();
+}
+
+void GameCoordinator::WatchUnfinishedFrame() {
+    InvokingAction::Remove(frameWatch);
+    const std::optional<int32_t> waited = stream.MillisecondsWaitingForRest();
+    if (!waited) return;
+    if (*waited < TcpChannel::kSilenceLimitMs) {
+        frameWatch =
+            InvokingAction::Execute(this, [this] { WatchUnfinishedFrame(); }, TcpChannel::kSilenceLimitMs - *waited);
+        return;
+    }
+    Log::Error("<b>[GameCoordinator]</b> The rest of a frame has not come in {} ms; dropping the connection", *waited);
+    stream.Clear();
+    if (connection) connection->Disconnect();
 }
 
 void GameCoordinator::Send(FrameBytes frame) {

@@ -86,6 +86,8 @@ private:
     Task<> OnConnected(Ref<TcpChannel> channel);
     void OnData(const FrameBytes& chunk);
     void ProcessRequests();
+    /// A frame whose rest does not come within the channel's silence limit costs the connection, like a bad length.
+    void WatchUnfinishedFrame();
     void OnError();
     void EndSession();
     void TryReconnect();
@@ -111,6 +113,7 @@ private:
 
     InvokingAction::Handle reconnection;
     InvokingAction::Handle keepAlive;
+    InvokingAction::Handle frameWatch;
     int pingTicks = 0;
     int32_t pingRequestTime = 0;
     /// The last round trip in milliseconds.

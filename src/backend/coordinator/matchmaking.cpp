@@ -29,10 +29,18 @@ void ShowThenReturnToLounge(const std::string& text) {
     if (PagePreGame::Instance) PagePreGame::Instance->SetText(text, kNoticeMs, true);
 }
 
-void ReadServerAddress(NetPacket& packet, DataArena& arena) {
+/// False, after a warning, when the port is not one: the arena keeps what it had.
+bool ReadServerAddress(NetPacket& packet, DataArena& arena) {
     const std::string ip = packet.ReadString();
-    arena.port = static_cast<uint16_t>(packet.ReadInt32());
+    const int32_t number = packet.ReadInt32();
+    const std::optional<uint16_t> port = IpEndPoint::RemotePort(number);
+    if (!port) {
+        Log::Warning("<b>[MatchMaker]</b> The game server's port {} is out of range; the match cannot start", number);
+        return false;
+    }
+    arena.port = *port;
     arena.ip = ip;
+    return true;
 }
 
 DataArena ReadArena(NetPacket& packet) {
@@ -111,10 +119,14 @@ void Matchmaking::OnMatchPreparationState(NetPacket& packet) {
     // Nothing changes until the whole frame has been read and checked: a gate opened for a match that never loads
     // would let the next one start without an address.
     DataArena arena = ReadArena(packet);
-    if (state == kStateServerReady) ReadServerAddress(packet, arena);
+    const bool reachable = state != kStateServerReady || ReadServerAddress(packet, arena);
     std::vector<GamePlayer> players = ReadPlayers(packet);
     if (arena.teams > kMaxTeams || !Scenes::Exists(arena.scene)) {
         Log::Warning("Cannot play a match of {} teams in the scene \"{}\"", arena.teams, arena.scene);
+        OnMatchPreparationFailed();
+        return;
+    }
+    if (!reachable) {
         OnMatchPreparationFailed();
         return;
     }
@@ -132,8 +144,11 @@ void Matchmaking::OnMatchPreparationFailed() {
 }
 
 void Matchmaking::OnMatchStart(NetPacket& packet) {
-    ReadServerAddress(packet, GameManager::arena);
     inQueue = false;
+    if (!ReadServerAddress(packet, GameManager::arena)) {
+        BattlegroundIO::Instance->FailToStart();
+        return;
+    }
     Debug::Log(fmt::format("Match Ready! [{}@{}]", GameManager::arena.ip, GameManager::arena.port));
     BattlegroundIO::Instance->hostLoader.Set(true);
 }

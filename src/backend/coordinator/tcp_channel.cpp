@@ -8,7 +8,6 @@ namespace {
 
 constexpr size_t kReceiveSize = 8192;
 constexpr int kReceiveTimeoutMs = 3000;
-constexpr int32_t kSilenceLimitMs = 20'000;
 
 }  // namespace
 

@@ -21,6 +21,8 @@ enum class SocketError {
 class TcpChannel : public Object {
 public:
     using Bytes = SocketExtensions::Bytes;
+    /// Silence for this long and the channel no longer counts as connected.
+    static constexpr int32_t kSilenceLimitMs = 20'000;
 
     Event<const Bytes&> OnDataReceived;
     Event<SocketError> OnDisconnect;

@@ -26,7 +26,7 @@ Task<> PostToEndpoint(HttpForm form) {
     const WebReply reply = co_await Post(std::move(request));
     if (reply.IsTransportError()) {
         Log::Info(reply.error + " - DebugNet.Send()");
-    } else if (!reply.IsComplete()) {
+    } else if (reply.outcome == WebReply::Outcome::TooManyAttempts) {
         Log::Error("Error: DebugNet.Send() - too many attempts");
     }
 }

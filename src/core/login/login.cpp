@@ -17,6 +17,7 @@
 #include "lounge/settings/page_my_settings.h"
 #include "platform/io/local_store.h"
 #include "platform/io/records.h"
+#include "platform/io/tcp_socket.h"
 #include "platform/scene/bindings.h"
 #include "platform/services/analytics.h"
 #include "platform/services/device.h"
@@ -28,6 +29,7 @@ namespace {
 using AuthService::Provider;
 
 constexpr const char* kDeviceIdKey = "UniqueDeviceID";
+constexpr std::string_view kDeviceIdPrefix = "KVO-";
 
 /// The reader's own error quotes the text it stumbled over, which here may be the password.
 std::optional<DataUser> ReadUser(const std::string& body) {
@@ -77,11 +79,20 @@ Task<> Login::StartUp() {
 }
 
 std::string Login::GetUniqueDeviceID() {
-    std::string id = LocalStore::GetString(kDeviceIdKey);
-    if (id.empty()) {
-        id = "KVO-" + Device::UniqueIdentifier();
-        LocalStore::SetString(kDeviceIdKey, id);
+    // The identity is kept twice, in the preferences and in the device's own file, and each copy mends the other: no
+    // single damage, nor two at different starts, makes the player a new account.
+    const std::string stored = LocalStore::GetString(kDeviceIdKey);
+    const bool whole =
+        stored.starts_with(kDeviceIdPrefix) && Device::IsIdentifier(stored.substr(kDeviceIdPrefix.size()));
+    if (whole) {
+        Device::KeepIdentifier(stored.substr(kDeviceIdPrefix.size()));
+        return stored;
     }
+    // A text of another form may come from an earlier client; it still names the player when the file has nothing.
+    const std::optional<std::string> kept = Device::StoredIdentifier();
+    if (!kept && !stored.empty()) return stored;
+    std::string id = std::string(kDeviceIdPrefix) + (kept ? *kept : Device::UniqueIdentifier());
+    LocalStore::SetString(kDeviceIdKey, id);
     return id;
 }
 
@@ -119,6 +130,9 @@ Task<> Login::DoLogin(bool relogin, bool requestServiceLogin) {
     if (!IsAlive()) co_return;
     if (reply.IsComplete()) {
         OnSignInReply(reply.text, relogin);
+    } else if (reply.IsUnreadable()) {
+        // Like a service that is down: nothing is kept, and the note signs in again.
+        RetryLaterAtStart();
     } else if (reply.IsTransportError()) {
         Debug::LogError(reply.error + " Login.DoLogin() : ");
         co_await Delay(kRetryDelayMs);
@@ -152,7 +166,7 @@ void Login::OnSignInReply(const std::string& body, bool relogin) {
     }
     // A reply that is no user record says nothing about the session, which is left as it is.
     const std::optional<DataUser> user = ReadUser(body);
-    if (!user) return;
+    if (!user) return RetryLaterAtStart();
     // A refusal carries nothing but its text, so it must not replace the record of a running session.
     if (!user->msg.empty()) {
         loggedIn = false;
@@ -161,6 +175,12 @@ void Login::OnSignInReply(const std::string& body, bool relogin) {
         return;
     }
 
+    const auto webPort = IpEndPoint::RemotePort(user->aPort), coordinatorPort = IpEndPoint::RemotePort(user->gcPort);
+    if (!webPort || !coordinatorPort) {
+        Debug::LogError(fmt::format("Login.DoLogin - the reply names the port {} or {}, which is out of range",
+                                    user->aPort, user->gcPort));
+        return RetryLaterAtStart();
+    }
     Data::user = *user;
     authorization = "Basic " + ToBase64(GetUniqueDeviceID() + ":" + user->pwg);
     auditorUrl = fmt::format("http://{}:{}", user->aIP, user->aPort);

@@ -53,6 +53,8 @@ Task<> Login::GetGame(bool relogin) {
         Debug::LogError(reply.error + " @ Login.GetGame()");
         co_await Delay(kRetryDelayMs);
         if (IsAlive()) DoLogin(false, true);
+    } else if (reply.IsUnreadable()) {
+        RetryLaterAtStart();
     } else if (!reply.IsComplete()) {
         Debug::LogError("Login.GetGame() - too many attempts");
         RetryLaterAtStart();
@@ -81,7 +83,17 @@ bool Login::AcceptsThisClient(const DataGame& game) {
 }
 
 void Login::ClientCheckCacheVersions(const Json& json) {
-    const auto game = ReadJson<DataGame>(json);
+    DataGame game;
+    try {
+        game = ReadJson<DataGame>(json);
+        // The fields that the relogin takes must fit as well, before anything changes.
+        DataGame merged = Data::game;
+        MergeJson(json, merged);
+    } catch (const JsonError& error) {
+        Debug::LogError(std::string("Login.GetGame - the reply is not a game record: ") + error.what());
+        RetryLaterAtStart();
+        return;
+    }
     if (!AcceptsThisClient(game)) return;
 
     // The reply proves that the credential works, also on the road that skipped the sign-in.

@@ -104,13 +104,21 @@ Task<> Login::MidnightShopReset() {
     if (!NetworkDaemon::gameRunning && ShopCards::Instance) ShopCards::Instance->Clear();
     const int32_t endingGeneration = Data::game.gm;
     co_await Delay(kShopResetLeadSeconds * 1000);
-    const auto text = co_await PostLounge({.path = "/gameInShop",
-                                           .form = HttpForm().Add("gm", endingGeneration),
-                                           .errorSuffix = " Login.MidnightShopReset()",
-                                           .giveUpText = "Login.MidnightShopReset() - too many attempts",
-                                           .schedule = {.stepMs = kShopResetStepMs}});
+    const WebReply answer = co_await PostLoungeReply({.path = "/gameInShop",
+                                                      .form = HttpForm().Add("gm", endingGeneration),
+                                                      .errorSuffix = " Login.MidnightShopReset()",
+                                                      .giveUpText = "Login.MidnightShopReset() - too many attempts",
+                                                      .schedule = {.stepMs = kShopResetStepMs}});
     // A games reply that brought the new day meanwhile has refilled the shelf and scheduled the next reset.
-    if (!text || !IsAlive() || Data::game.gm != endingGeneration) co_return;
+    if (!IsAlive() || Data::game.gm != endingGeneration) co_return;
+    if (answer.IsUnreadable()) {
+        // Like a record of the day that ends: asked for again.
+        InvokeShopReset(kShopResetRetrySeconds);
+        Debug::LogWarning("MidnightShopReset out of Sync, retrying in 3 seconds");
+        co_return;
+    }
+    if (!answer.IsComplete()) co_return;
+    const std::optional<std::string> text = answer.text;
     if (text->empty()) {
         Debug::LogWarning("EMPTY gameInShop");
         co_return;

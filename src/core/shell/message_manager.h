@@ -16,6 +16,8 @@ public:
     /// Replaces what it shows, for so many seconds. An empty message hides it.
     static void Set(const std::string& message, float duration);
     static void Clear();
+    /// Tells the player, once a run, that a change was not saved. Waits for the overlay when there is none yet.
+    static void TellSaveFailed();
     void Hide() { object->SetActive(false); }
 
     void Describe(Bindings& bind) override;

@@ -28,7 +28,7 @@ protected:
 
 private:
     void ReadReply(std::string_view json) override;
-    void ReadCache(std::string_view bytes) override;
+    bool ReadCache(std::string_view bytes) override;
     std::string WriteCache() const override;
 };
 

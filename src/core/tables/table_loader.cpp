@@ -31,17 +31,20 @@ bool TableLoader::TryCache() {
         Debug::LogWarning("File not found " + PathName().string());
         return false;
     }
-    try {
-        ReadCache(LocalFiles::Read(PathName()).value());
-        return true;
-    } catch (const std::exception&) {
+    bool usable = false;
+    const auto use = [&](std::string_view bytes) { usable = ReadCache(bytes); };
+    if (!LocalFiles::ReadOrSetAside(PathName(), "cached table", use)) {
         Debug::LogWarning("Data Corrupted " + PathName().string());
         return false;
     }
+    if (!usable) Debug::LogWarning("Stale cache " + PathName().string());
+    fromCache = usable;
+    return usable;
 }
 
 void TableLoader::Fetch(int32_t cache) {
     lastFetchFailed = false;
+    fromCache = false;
     Download(cache);
 }
 
@@ -82,6 +85,27 @@ void TableLoader::OnLoaded() {
     ready = true;
     lastFetchFailed = false;
     OnReady();
+    if (std::vector<Ref<TableLoader>> stale = StaleTables(); !stale.empty()) {
+        FinishAfter(std::move(stale));
+        return;
+    }
+    FinishLight.Set(Ref<JSONComponent>(this));
+}
+
+Task<> TableLoader::FinishAfter(std::vector<Ref<TableLoader>> stale) {
+    // Fetching clears FromCache(), so each table is fetched once at most, and this ends.
+    while (!stale.empty()) {
+        for (const Ref<TableLoader>& table : stale) {
+            Debug::LogWarning("Stale cache " + table->PathName().string() + ": it lacks rows of " + typeName);
+            table->FinishLight.ReUse();
+            table->Fetch(table->VersionIn(Data::game));
+        }
+        for (const Ref<TableLoader>& table : stale) {
+            co_await table->FinishLight.Signal();
+            if (!IsAlive()) co_return;
+        }
+        stale = StaleTables();
+    }
     FinishLight.Set(Ref<JSONComponent>(this));
 }
 

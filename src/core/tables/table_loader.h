@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data/data_game.h"
 #include "core/tables/json_component.h"
@@ -24,6 +25,8 @@ public:
     std::filesystem::path PathName() const;
     int32_t VersionIn(const DataGame& game) const { return versionField ? game.*versionField : kUncached; }
     bool IsReady() const { return ready; }
+    /// Whether the table in memory was read from the local cache, and not fetched in this run.
+    bool FromCache() const { return fromCache; }
 
     /// Reads the cached copy when it has this version, and fetches the table otherwise.
     void Load(int32_t cache);
@@ -47,23 +50,28 @@ protected:
     void OnStart() override;
     /// Runs when the table is ready, before FinishLight is set.
     virtual void OnReady() {}
+    /// Cached tables that lack what this table's rows need. Each is fetched once more before this table is ready.
+    virtual std::vector<Ref<TableLoader>> StaleTables() const { return {}; }
     void SaveTable(int32_t cache);
 
 private:
-    /// Both readers throw, leaving the table as it was, when the input does not fit it.
+    /// Both readers throw, leaving the table as it was, when the input does not fit it. ReadCache() is false, and
+    /// leaves the table too, when the cached table is well formed but of no use.
     virtual void ReadReply(std::string_view json) = 0;
-    virtual void ReadCache(std::string_view bytes) = 0;
+    virtual bool ReadCache(std::string_view bytes) = 0;
     virtual std::string WriteCache() const = 0;
 
     bool TryCache();
     Task<> Download(int32_t cache);
     void Fail(const std::string& message);
     void OnLoaded();
+    Task<> FinishAfter(std::vector<Ref<TableLoader>> stale);
 
     std::string typeName;
     VersionField versionField;
     int32_t cached = 0;
     bool ready = false;
+    bool fromCache = false;
     bool lastFetchFailed = false;
 };
 

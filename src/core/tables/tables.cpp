@@ -1,5 +1,6 @@
 #include "core/tables/tables.h"
 
+#include "core/data/data.h"
 #include "platform/io/cache_serializer.h"
 #include "platform/io/records.h"
 
@@ -11,8 +12,14 @@ void GetJSON<T>::ReadReply(std::string_view json) {
 }
 
 template <class T>
-void GetJSON<T>::ReadCache(std::string_view bytes) {
-    data = FromCacheBytes<T>(bytes);
+bool GetJSON<T>::ReadCache(std::string_view bytes) {
+    T table = FromCacheBytes<T>(bytes);
+    // A game-data table without rows serves nobody: it is stale, whatever its version says.
+    if constexpr (std::ranges::range<T>) {
+        if (std::ranges::empty(table)) return false;
+    }
+    data = std::move(table);
+    return true;
 }
 
 template <class T>
@@ -36,5 +43,24 @@ template class GetJSON<std::vector<DataLevelCard>>;
 template class GetJSON<std::vector<DataMyLoot>>;
 template class GetJSON<std::vector<DataMyTank>>;
 template class GetJSON<DataMyCard>;
+
+std::vector<Ref<TableLoader>> MyTankIO::StaleTables() const {
+    std::vector<uint8_t> playable = Data::game.freeToPlay;
+    for (const DataMyTank& tank : data) {
+        if (tank.purchased) playable.push_back(tank.tank_id);
+    }
+    std::vector<Ref<TableLoader>> stale;
+    const auto add = [&](Ref<TableLoader> table) {
+        if (table && table->FromCache() && std::ranges::count(stale, table) == 0) stale.push_back(std::move(table));
+    };
+    for (const uint8_t id : playable) {
+        if (const DataTank* tank = FindRow(TankIO::data, &DataTank::id, id)) {
+            if (FindRow(SkinIO::data, &DataSkin::id, tank->skin_id) == nullptr) add(SkinIO::instance);
+        } else {
+            add(TankIO::instance);
+        }
+    }
+    return stale;
+}
 
 }  // namespace hb

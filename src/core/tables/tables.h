@@ -126,6 +126,10 @@ public:
 class MyTankIO : public GetJSON<std::vector<DataMyTank>> {
 public:
     MyTankIO() : GetJSON("myTanks") {}
+
+protected:
+    /// The cached tank or skin table, when it has no row for a tank that the player may play.
+    std::vector<Ref<TableLoader>> StaleTables() const override;
 };
 
 }  // namespace hb

@@ -16,7 +16,8 @@ Task<std::optional<std::string>> PostLounge(LoungeRequest request) {
 
 Task<WebReply> PostLoungeReply(LoungeRequest request) {
     WebReply reply = co_await Post(WebRequest::ToGameApi(request.path, request.form, request.schedule));
-    if (reply.IsComplete()) co_return reply;
+    // An unreadable reply has been logged on its way.
+    if (reply.IsComplete() || reply.IsUnreadable()) co_return reply;
     if (reply.IsTransportError()) {
         CanvasManager::Error(reply.error + request.errorSuffix);
     } else if (request.giveUpLocally) {

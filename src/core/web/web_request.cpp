@@ -2,13 +2,35 @@
 
 #include "core/login/login.h"
 #include "core/web/async.h"
+#include "platform/io/json.h"
+#include "platform/io/log.h"
 #include "platform/text/text.h"
 
 namespace hb {
 namespace {
 
+/// The path of a URL, without its host, which may be a setting of the user's.
+std::string UrlPath(const std::string& url) {
+    const size_t host = url.find("://");
+    const size_t path = url.find('/', host == std::string::npos ? 0 : host + 3);
+    return path == std::string::npos ? "/" : url.substr(path);
+}
+
 bool IsWhole(const HttpTransfer& transfer) {
     return ParseNumber<size_t>(transfer.Header("content-length").value_or("")) == transfer.body.size();
+}
+
+/// What keeps a body from being read as JSON, or nothing when it can be. The body itself is never quoted, because it
+/// may hold a credential.
+std::optional<std::string> UnreadableBecause(const std::string& body) {
+    if (body.empty()) return std::nullopt;
+    try {
+        const Json json = Json::Parse(body);
+        if (json.IsObject() || json.IsArray()) return std::nullopt;
+        return "it is neither a JSON object nor a list";
+    } catch (const JsonError&) {
+        return "it is no JSON, or not the whole of it";
+    }
 }
 
 }  // namespace
@@ -43,6 +65,10 @@ Task<WebReply> Post(WebRequest request) {
             }
             request.resendAfterError(transfer->error);
         } else if (IsWhole(*transfer)) {
+            if (std::optional<std::string> problem = UnreadableBecause(transfer->body)) {
+                Log::Warning("The reply from {} is unreadable: {}", UrlPath(request.url()), *problem);
+                co_return WebReply{.outcome = WebReply::Outcome::Unreadable, .error = std::move(*problem)};
+            }
             co_return WebReply{.text = transfer->body};
         }
         if (attempt >= schedule.maxSends) co_return WebReply{.outcome = WebReply::Outcome::TooManyAttempts};

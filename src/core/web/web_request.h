@@ -20,16 +20,18 @@ struct ResendSchedule {
 
 /// How a request ended.
 struct WebReply {
-    enum class Outcome { Complete, TransportError, TooManyAttempts };
+    /// `Unreadable`: a whole reply whose body is no JSON object or list. It has been logged, and counts as failed.
+    enum class Outcome { Complete, TransportError, TooManyAttempts, Unreadable };
 
     Outcome outcome = Outcome::Complete;
     /// The body of a complete reply, which may be empty.
     std::string text = {};
-    /// The text of a transport error.
+    /// The text of a transport error, or what is wrong with an unreadable reply.
     std::string error = {};
 
     bool IsComplete() const { return outcome == Outcome::Complete; }
     bool IsTransportError() const { return outcome == Outcome::TransportError; }
+    bool IsUnreadable() const { return outcome == Outcome::Unreadable; }
 };
 
 /// A form post by the convention that every web API of the game shares: a reply counts only when its "content-length"
@@ -54,7 +56,8 @@ struct WebRequest {
     static WebRequest To(std::string url, HttpForm form, std::string authorization = {});
 };
 
-/// Runs the request to its end. It logs nothing: each caller has its own texts.
+/// Runs the request to its end. It logs only an unreadable reply, which no caller could use: each caller has its own
+/// texts for the rest. A complete reply is empty or holds a JSON object or list.
 Task<WebReply> Post(WebRequest request);
 
 /// The headers of a form post, with the credential when there is one.

@@ -36,6 +36,10 @@ Task<> AdminTableLoader::Get() {
     const WebReply reply = co_await Post(std::move(request));
     if (!IsAlive() || ticket != mine) co_return;
 
+    if (reply.IsUnreadable()) {
+        Debug::LogError("GetJson @ " + name + " - unreadable reply: " + reply.error);
+        co_return Finish(false);
+    }
     if (!reply.IsComplete()) {
         // The last run waits as each run before it did, then gives up.
         co_await Delay(kStepMs * kMaxSends);

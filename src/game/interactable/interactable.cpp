@@ -1,5 +1,7 @@
 #include "game/interactable/interactable.h"
 
+#include <algorithm>
+
 #include "core/logging/debug.h"
 #include "game/input/local_player.h"
 #include "game/interactable/interactable_state.h"
@@ -36,9 +38,16 @@ void Interactable::OnStartClient() { initializationLight.Set(); }
 
 bool Interactable::isServer() { return GameManager::onBoarding; }
 
+void Interactable::StoreHealth(float value) {
+    if (!std::isfinite(value)) return;
+    health = healthMax > 0 ? std::clamp(value, 0.0F, healthMax) : std::max(0.0F, value);
+}
+
 void Interactable::OnHealth(float value) {
     if (!std::isfinite(value)) return;
-    const float damage = std::max(0.0F, health) - std::max(0.0F, value);
+    if (healthMax > 0) value = std::min(value, healthMax);
+    value = std::max(0.0F, value);
+    const float damage = std::max(0.0F, health) - value;
     if (damage > 0) {
         // The new health stands whatever the listeners write back, but shields still need to hear of the hit.
         OnModifyDamageTakenEventArgs hit{damage};
@@ -105,7 +114,7 @@ void Interactable::OnPositionSync(CompressedPose location, float rotation, float
     object->SetPosition(Extensions::ToVector(location));
     object->SetYaw(rotation);
     // A correction is no hit: with the health stored first, nothing blinks and no number shows.
-    health = hp;
+    StoreHealth(hp);
     OnHealth(hp);
 }
 

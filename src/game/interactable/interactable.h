@@ -35,7 +35,7 @@ public:
     BitInteractable bit = BitInteractable::None;
     /// The bits as the last `OnBitInteractable` left them.
     BitInteractable bitPrevious = BitInteractable::None;
-    /// May go below 0.
+    /// Held within 0 and `healthMax` by `StoreHealth`.
     float health = 0;
     float healthMax = 0;
     float armor = 0;
@@ -61,6 +61,9 @@ public:
 
     // Applying state.
 
+    /// Sets the health without showing a change: held within 0 and `healthMax` (once that is known), and a value that
+    /// is not finite is ignored.
+    void StoreHealth(float value);
     /// A value that is not finite is ignored, here and in the next.
     void OnHealth(float value);
     void OnRotateToAngle(float value);

@@ -31,7 +31,10 @@ void InteractableGate::OnCreate() {
 void InteractableGate::OnStart() {
     InteractableStructure::OnStart();
     // The tutorial's barriers keep the health they spawned with as their whole.
-    if (!isServer()) healthMax = kBarrierHealth;
+    if (!isServer()) {
+        healthMax = kBarrierHealth;
+        StoreHealth(health);
+    }
     // A ruin must not be played shut and open again.
     if (!HasAny(bit, BitInteractable::Dead)) GameManager::gateAnimators.push_back(animator);
 }

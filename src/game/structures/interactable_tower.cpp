@@ -121,7 +121,8 @@ Ref<Interactable> InteractableTower::GetClosestEnemyInSight() const {
         if (squared >= nearestSquared) continue;
         const Vec3 eye = cannonTransform->Position();
         const auto hit = Physics::Raycast(eye, Normalized(position - eye), rangeWarningShot, enemyMask);
-        if (hit && hit->collider->object->name == candidate->object->name) return candidate;
+        // The object itself: every tank of a model bears its template's name.
+        if (hit && hit->collider->object == candidate->object) return candidate;
         nearestSquared = squared;
     }
     return {};

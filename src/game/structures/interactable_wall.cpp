@@ -40,7 +40,10 @@ void InteractableWall::OnCreate() {
 void InteractableWall::OnStart() {
     InteractableStructure::OnStart();
     // The tutorial's barriers keep the health they spawned with as their whole.
-    if (!isServer()) healthMax = kBarrierHealth;
+    if (!isServer()) {
+        healthMax = kBarrierHealth;
+        StoreHealth(health);
+    }
     // A player who rejoins sees the damage done so far. The tutorial's walls are weak, but start whole.
     if (!isServer()) OnHealthCallback();
 }

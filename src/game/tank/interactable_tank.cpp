@@ -136,7 +136,7 @@ void InteractableTank::OnPositionSync(std::int32_t location, float rotation, flo
     object->SetYaw(rotation);
     agent->updateRotation = true;
     // With the health stored first, the correction does not look like a hit.
-    if (std::isfinite(hp)) health = hp;
+    StoreHealth(hp);
     OnHealth(hp);
 }
 

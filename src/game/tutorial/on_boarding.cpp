@@ -2,8 +2,12 @@
 
 #include "core/shell/page_message_box.h"
 #include "game/game_x.h"
+#include "game/input/local_player.h"
 #include "game/interactable/interactable.h"
 #include "game/match/game_manager.h"
+#include "game/tank/interactable_tank.h"
+#include "game/tutorial/on_boarding_io.h"
+#include "platform/render/camera.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
@@ -22,6 +26,25 @@ constexpr Vec3 kEnemyBaseView{90, 0, 0};
 constexpr Vec3 kEnemyDefencesView{33, 0, 0};
 constexpr Vec3 kOwnSideView{-73, 0, 0};
 constexpr float kBlinkSeconds = 0.33f;
+
+/// How far ahead of the tank the tap-here markers stand, and how much ground they keep clear of structures, so that
+/// a tap meant for a target never lands on a marker.
+constexpr float kTapHereAhead = 26;
+constexpr float kTapHereLeast = 12;
+constexpr float kTapHereClearance = 14;
+constexpr float kTapHereStep = 2;
+/// A tank this near has driven there.
+constexpr float kTapHereReached = 6;
+
+bool IsClearGround(Vec3 point) {
+    bool clear = true;
+    Interactable::OnEach([&](Interactable& each) {
+        if (HasAny(each.type, TypeInteractable::Structure) &&
+            Distance(Flat(each.object->Position()), point) < kTapHereClearance)
+            clear = false;
+    });
+    return clear;
+}
 
 }  // namespace
 
@@ -87,7 +110,8 @@ void OnBoarding::RunTourStep() {
         case kHandOver:
             SetBackgroundTakesTaps(false);
             if (CameraManager::Instance) CameraManager::Instance->isCameraTraveling = false;
-            tapHereCanvas->SetActive(true);
+            ShowTapHere();
+            SetHint(Hint::General, true);
             MiniMap::SetCanvasGroupAlpha(1);
             GameX::localPlayerHasControl = true;
             break;
@@ -109,7 +133,18 @@ void OnBoarding::Blink(TweenId& tween, std::vector<MaterialPtr> materials, bool 
     if (on) tween = Tween::Value(this, 1.0f, 0.0f, kBlinkSeconds, write).SetLoop(Loop::PingPong).Id();
 }
 
-void OnBoarding::SetHint(Hint hint, bool shown) { gamneObjectOverlay.at(Bits(hint))->SetActive(shown); }
+void OnBoarding::SetHint(Hint hint, bool shown) {
+    std::erase(hintsWanted, hint);
+    if (shown) hintsWanted.push_back(hint);
+    ShowNewestHint();
+}
+
+void OnBoarding::ShowNewestHint() {
+    for (std::size_t panel = 0; panel < gamneObjectOverlay.size(); ++panel) {
+        const bool newest = !hintsWanted.empty() && Bits(hintsWanted.back()) == panel;
+        if (gamneObjectOverlay[panel]->IsActive() != newest) gamneObjectOverlay[panel]->SetActive(newest);
+    }
+}
 
 void OnBoarding::ShowHintFor(Hint hint, float seconds, std::string_view name) {
     SetHint(hint, true);
@@ -117,7 +152,8 @@ void OnBoarding::ShowHintFor(Hint hint, float seconds, std::string_view name) {
 }
 
 void OnBoarding::TapClear() {
-    for (const Ref<SceneObject>& panel : gamneObjectOverlay) panel->SetActive(false);
+    hintsWanted.clear();
+    ShowNewestHint();
 }
 
 void OnBoarding::TextOverlay30Seconds(float delay) {
@@ -129,6 +165,31 @@ void OnBoarding::TextOverlayAbilities() { ButtonAbilityBar::SetAlpha(1); }
 
 void OnBoarding::UnhideTapHereCanvas() {
     for (const Ref<SceneObject>& marker : tapHereCanvas->Children()) marker->SetActive(true);
+}
+
+void OnBoarding::ShowTapHere() {
+    if (!LocalPlayer::tank) return;
+    const Vec3 from = Flat(LocalPlayer::tank->object->Position());
+    const Ref<Interactable> enemyBase = OnBoardingIO::Instance ? OnBoardingIO::Instance->enemyBase : nullptr;
+    const Vec3 ahead =
+        enemyBase ? Normalized(Flat(enemyBase->object->Position()) - from) : Flat(LocalPlayer::tank->object->Forward());
+    float distance = kTapHereAhead;
+    while (distance > kTapHereLeast && !IsClearGround(from + ahead * distance)) distance -= kTapHereStep;
+    tapHereGround = from + ahead * distance;
+    tapHereCanvas->SetActive(true);
+    OnLateUpdate();
+}
+
+void OnBoarding::OnLateUpdate() {
+    if (!tapHereCanvas || !tapHereCanvas->IsActive()) return;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    if (LocalPlayer::tank && Distance(Flat(LocalPlayer::tank->object->Position()), tapHereGround) < kTapHereReached) {
+        tapHereCanvas->SetActive(false);
+        return;
+    }
+    const Vec3 screen = camera->WorldToScreenPoint(tapHereGround);
+    for (const Ref<SceneObject>& marker : tapHereCanvas->Children()) marker->SetPosition(Vec3(screen.x, screen.y, 0));
 }
 
 }  // namespace hb

@@ -18,8 +18,10 @@ public:
     Ref<SceneObject> background;
     /// One panel for each step of the tour.
     std::vector<Ref<SceneObject>> gamneObjectSequenceOverlay;
+    /// The hints share one place on the screen, clear of what lies ahead of the tank: the newest one wanted shows,
+    /// and the one it covered comes back when it goes.
     std::vector<Ref<SceneObject>> gamneObjectOverlay;
-    /// Its children are the tap-here markers.
+    /// Its children are the tap-here markers, which stand on the ground ahead of the tank.
     Ref<SceneObject> tapHereCanvas;
 
     /// The materials of the enemy's base and of its defences, which blink during the tour.
@@ -42,20 +44,28 @@ public:
     /// Reveals the ability bar.
     void TextOverlayAbilities();
     void UnhideTapHereCanvas();
+    /// Shows the tap-here markers on a free patch of ground ahead of the local tank.
+    void ShowTapHere();
 
     void Describe(Bindings& bind) override;
     void OnCreate() override { Instance = this; }
     void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
     void MessageWelcomeOkay();
     void SetBackgroundTakesTaps(bool takes);
     void RunTourStep();
     void Blink(TweenId& tween, std::vector<MaterialPtr> materials, bool on);
+    void ShowNewestHint();
 
     TweenId baseBlinkTweenId = 0;
     TweenId defenceBlinkTweenId = 0;
     std::size_t tapIndex = 0;
+    /// The hints wanted on the screen, the newest last.
+    std::vector<Hint> hintsWanted;
+    /// Where the tap-here markers stand.
+    Vec3 tapHereGround;
 };
 
 }  // namespace hb

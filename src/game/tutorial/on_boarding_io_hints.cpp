@@ -74,14 +74,17 @@ void OnBoardingIO::OnTarget(std::uint8_t /*fromNid*/, std::uint8_t targetNid) {
     hints.lastNid = targetNid;
 }
 
-void OnBoardingIO::OnDamageTaken(InteractableTank& tank, float /*amount*/) {
+void OnBoardingIO::OnDamageTaken(InteractableTank& tank, float amount) {
     if (tank.health < kRepairHintHealth) {
         ButtonAbilityBar::SetAlpha(1);
         if (GetsAbilityHints(tank) && !std::exchange(hints.repairShown, true)) {
             OnBoarding::Instance->SetHint(Hint::Repair, true);
         }
     }
-    if (!std::exchange(hints.firstHealthChangeSeen, true)) OnBoarding::Instance->tapHereCanvas->SetActive(false);
+    // A tank under fire has better things to tap than the ground; the first health change may come before the
+    // markers do, so every hit takes them away.
+    if (!std::exchange(hints.firstHealthChangeSeen, true) || amount > 0)
+        OnBoarding::Instance->tapHereCanvas->SetActive(false);
 }
 
 void OnBoardingIO::OnEnemyBaseDamage(Interactable& base, const Ability* sourceAbility, float /*amount*/) {
@@ -129,7 +132,7 @@ void OnBoardingIO::Respawn() {
 
     overlay.ShowHintFor(Hint::Respawn, kRespawnHintSeconds, "RespawnHideDelay");
     overlay.UnhideTapHereCanvas();
-    overlay.tapHereCanvas->SetActive(true);
+    overlay.ShowTapHere();
 }
 
 }  // namespace hb

@@ -12,8 +12,12 @@ std::string PortraitCache::FileName(const DataSkin& skin) {
 }
 
 TexturePtr PortraitCache::Load(const DataSkin& skin) {
-    const std::optional<std::string> bytes = LocalFiles::Read(Folder() / FileName(skin));
-    const std::optional<Bitmap> picture = bytes ? Bitmap::DecodePng(*bytes) : std::nullopt;
+    std::optional<Bitmap> picture;
+    // A damaged portrait is set aside, so that the one rendered in its place can be written.
+    LocalFiles::ReadOrSetAside(Folder() / FileName(skin), "portrait", [&](std::string_view bytes) {
+        picture = Bitmap::DecodePng(bytes);
+        if (!picture) throw std::runtime_error("not a PNG picture of a usable size");
+    });
     return picture ? std::make_shared<Texture>(*picture, TextureOptions{.mipmaps = true}) : nullptr;
 }
 

@@ -40,7 +40,7 @@ void LinkMonitor::OnReply(uint16_t tickIndex, NetConnection* link) {
 }
 
 void LinkMonitor::Lag(const std::string& description, int32_t timeout) {
-    if (!CanvasGame::active || std::exchange(firstLag, false)) return;
+    if (!CanvasGame::TakesTransientTexts() || std::exchange(firstLag, false)) return;
     const Ref<SceneObject> pane = CanvasGame::Instance->reconnectPane;
     pane->SetActive(true);
     CanvasGame::Instance->lagDescription->text = description;

@@ -4,6 +4,7 @@
 #include "core/data/data.h"
 #include "core/logging/debug.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/message_manager.h"
 #include "core/singletons/smb_controller.h"
 #include "core/tools/game_protocol_translation.h"
 #include "core/tools/util.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr std::string_view kKeepAlive = "KeepAlive";
 constexpr float kKeepAliveSeconds = 2;
+constexpr std::string_view kMatchLostToast = "The connection to the match was lost";
+constexpr float kMatchLostToastSeconds = 5;
 /// Long enough for the lounge to have loaded.
 constexpr int32_t kPlayButtonResetMs = 2000;
 
@@ -128,6 +131,10 @@ void NetworkDaemon::ForceStopClient() {
 
 void NetworkDaemon::OnDisconnect() {
     Debug::Log("CTCP Client - OnDisconnect [timeout/error]");
+    // After the result the server may close first; before it, the player would otherwise not know why the match ended.
+    const bool over =
+        GameManager::Instance && HasAny(GameManager::Instance->bitGame, BitGame::GameOver | BitGame::Ended);
+    if (!over) MessageManager::Set(std::string(kMatchLostToast), kMatchLostToastSeconds);
     ReturnToLounge();
 }
 

@@ -1,5 +1,8 @@
 #include "net/link/net_connection.h"
 
+#include <optional>
+
+#include "core/logging/debug.h"
 #include "core/tools/util.h"
 
 namespace hb {
@@ -40,8 +43,17 @@ void NetConnection::ExtractMSGs() {
         }
         if (myReceiveBuffer.size() < MSGGameCommand::kServerHeaderSize + payloadSize) return;
 
-        MSGGameCommand cmd = MSGGameCommand::Deserialize(myReceiveBuffer);
-        myReceiveBuffer.erase(myReceiveBuffer.begin(), myReceiveBuffer.begin() + static_cast<ptrdiff_t>(cmd.Size()));
+        std::optional<MSGGameCommand> decoded;
+        try {
+            decoded = MSGGameCommand::Deserialize(myReceiveBuffer);
+        } catch (const RefusedValueError& error) {
+            // The frame is whole, so only its command is lost.
+            Debug::LogError(fmt::format("Dropped the game command [{}]: {}", ToText(id), error.what()));
+        }
+        const auto frameEnd = myReceiveBuffer.begin() + MSGGameCommand::kServerHeaderSize + payloadSize;
+        myReceiveBuffer.erase(myReceiveBuffer.begin(), frameEnd);
+        if (!decoded) continue;
+        MSGGameCommand& cmd = *decoded;
         if (id == CommandProto::SYSTEM_KEEPALIVE) {
             event_OnCommand.Raise(cmd);
         } else {

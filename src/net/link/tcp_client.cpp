@@ -24,6 +24,15 @@ Task<> TCPClient::Connect(std::string ip, int port) {
     }
     if (!IsAlive() || isDisposed) co_return;
 
+    if (socket && !socket->ConnectError().empty()) {
+        // Refused, unreachable and the like: the system's reason says which.
+        const std::string reason = socket->ConnectError();
+        Log::Error("Connecting to remote server: {}:{} failed: {}", ip, port, reason);
+        event_OnError.Raise(*this,
+                            fmt::format("Connecting to remote server <b>{}:{}</b> failed: {}", ip, port, reason));
+        Close();
+        co_return;
+    }
     if (!socket || !socket->IsConnected()) {
         Log::Error("begin - Connecting to remote server: {}:{} timed out!", ip, port);
         event_OnError.Raise(*this, fmt::format("Connecting to remote server <b>{}:{}</b> timed out!", ip, port));

@@ -33,6 +33,10 @@ void BattlegroundIO::Reset() {
     hostLoader = {};
 }
 
+void BattlegroundIO::FailToStart() {
+    if (!loading.IsDone()) hostLoader.Set(false);
+}
+
 Task<> BattlegroundIO::LoadAndOpen(DataArena arena) {
     GameManager::Cleanup(false);
     bool ready = false;

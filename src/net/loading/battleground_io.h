@@ -18,6 +18,8 @@ public:
     void Load(DataArena arena);
     /// Ends such a load and forgets the address.
     void Reset();
+    /// A load under way gives up as one whose server never came, and ends in the lounge.
+    void FailToStart();
 
 private:
     Task<> LoadAndOpen(DataArena arena);

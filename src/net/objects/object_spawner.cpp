@@ -38,9 +38,7 @@ Ref<T> Place(const Record& record) {
     return Adopt<T>(*Template::Load(record.prefab).Instantiate(position, rotation, GameManager::scene), record);
 }
 
-void TakeHealth(Interactable& interactable, float health) {
-    if (std::isfinite(health)) interactable.health = health;
-}
+void TakeHealth(Interactable& interactable, float health) { interactable.StoreHealth(health); }
 
 void OnTankLoaded(InteractableTank& tank) {
     try {

@@ -1,6 +1,8 @@
 #include "net/protocol/wire_format.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace hb {
 namespace {
@@ -48,6 +50,12 @@ NetworkWriter& NetworkWriter::WritePacked(uint32_t value) {
     }
     if (value <= kFourByteMax) return Write(kFourByteTag, Byte(value), Byte(value >> 8), Byte(value >> 16));
     return Write(kFiveByteTag, value);
+}
+
+void NetworkReader::ReadField(float& number) {
+    number = in.Read<float>();
+    if (!std::isfinite(number))
+        throw RefusedValueError("A number on the wire is not finite: " + std::to_string(number));
 }
 
 void NetworkReader::ReadField(std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ namespace hb {
 
 /// A text of this many bytes or more can be neither written nor read.
 inline constexpr size_t kWireTextLimit = 32768;
+
+/// A value that was read whole but cannot be used, such as a number that is not finite. The frame around it is sound,
+/// so the stream goes on after the command that carries it.
+class RefusedValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Writes the fields of a game command's payload, each in the encoding of its C++ type.
 class NetworkWriter {
@@ -76,6 +84,8 @@ private:
         for (T& item : items) ReadField(item);
     }
     void ReadField(bool& flag) { flag = in.Read<uint8_t>() == 1; }
+    /// Throws RefusedValueError for an infinity or a NaN.
+    void ReadField(float& number);
     void ReadField(std::string& text);
 
     ByteReader in;

@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/io/json.h"
 #include "platform/io/log.h"
 
 namespace hb {
@@ -65,16 +68,67 @@ std::error_code WriteAndRename(const fs::path& aside, const fs::path& path, std:
 const fs::path& DataFolder::Path() { return CurrentDataFolder(); }
 void DataFolder::SetPath(fs::path folder) { CurrentDataFolder() = std::move(folder); }
 
-std::optional<std::string> LocalFiles::Read(const fs::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> LocalFiles::Read(const fs::path& path, std::size_t limit) {
+    // Without O_NONBLOCK opening a pipe would wait for a writer that never comes.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return std::nullopt;
+    struct stat status{};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || static_cast<uintmax_t>(status.st_size) > limit) {
+        close(file);
+        return std::nullopt;
+    }
     std::string bytes;
     std::array<char, 16384> block;
     ssize_t count = 0;
-    while ((count = read(file, block.data(), block.size())) > 0) bytes.append(block.data(), static_cast<size_t>(count));
+    // The size is checked again as the bytes come, since the file may grow while it is read.
+    while (bytes.size() <= limit && (count = read(file, block.data(), block.size())) != 0) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) break;
+        bytes.append(block.data(), static_cast<size_t>(count));
+    }
     close(file);
-    if (count < 0) return std::nullopt;
+    if (count < 0 || bytes.size() > limit) return std::nullopt;
     return bytes;
+}
+
+bool LocalFiles::ReadOrSetAside(const fs::path& path, std::string_view what,
+                                const std::function<void(std::string_view bytes)>& use) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error)) || error) return false;
+    std::string problem = "it cannot be read, is no file or is too big";
+    if (const std::optional<std::string> bytes = Read(path)) {
+        try {
+            use(*bytes);
+            return true;
+        } catch (const std::exception& refused) {
+            problem = refused.what();
+        }
+    }
+    Log::Warning("The {} is damaged ({}); it was kept as {}", what, problem, SetAside(path).string());
+    return false;
+}
+
+std::optional<Json> LocalFiles::ReadJson(const fs::path& path, std::string_view what) {
+    std::optional<Json> document;
+    ReadOrSetAside(path, what, [&](std::string_view bytes) { document = Json::Parse(bytes); });
+    return document;
+}
+
+void LocalFiles::RemoveLeftovers(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.ends_with(".tmp") || !entry->is_regular_file(error)) continue;
+        const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
+        const size_t dot = stem.rfind('.');
+        if (dot == std::string_view::npos || dot + 1 == stem.size()) continue;
+        const std::string_view digits = stem.substr(dot + 1);
+        if (digits.find_first_not_of("0123456789") != std::string_view::npos || digits.size() > 9) continue;
+        const pid_t writer = static_cast<pid_t>(std::stol(std::string(digits)));
+        // Another client that shares the folder may be writing it now.
+        if (writer > 1 && writer != getpid() && (kill(writer, 0) == 0 || errno == EPERM)) continue;
+        DeleteIfExists(entry->path());
+    }
 }
 
 bool LocalFiles::Write(const fs::path& path, std::string_view bytes) {

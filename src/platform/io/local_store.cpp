@@ -1,30 +1,28 @@
 #include "platform/io/local_store.h"
 
 #include <limits>
-#include <nlohmann/json.hpp>
 
+#include "platform/io/json.h"
 #include "platform/io/local_files.h"
 #include "platform/io/log.h"
 
 namespace hb {
 namespace {
 
-using Document = nlohmann::ordered_json;
-
 std::filesystem::path StorePath() { return DataFolder::Path() / "preferences.json"; }
 
-Document ReadStore(const std::filesystem::path& path) {
-    if (!LocalFiles::Exists(path)) return Document::object();
-    Document values = Document::parse(LocalFiles::Read(path).value_or(""), nullptr, false);
-    if (values.is_object()) return values;
-    Log::Warning("The preferences are damaged; the file was kept as {}", LocalFiles::SetAside(path).string());
-    return Document::object();
+Json ReadStore(const std::filesystem::path& path) {
+    std::optional<Json> values = LocalFiles::ReadJson(path, "preferences file");
+    if (!values) return Json::Object();
+    if (values->IsObject()) return std::move(*values);
+    Log::Warning("The preferences file holds no object; it was kept as {}", LocalFiles::SetAside(path).string());
+    return Json::Object();
 }
 
 /// Read on first use, and again after the data folder has changed.
-Document& Values() {
+Json& Values() {
     static std::filesystem::path loadedFrom;
-    static Document values;
+    static Json values;
     if (loadedFrom != StorePath()) {
         loadedFrom = StorePath();
         values = ReadStore(loadedFrom);
@@ -34,44 +32,44 @@ Document& Values() {
 
 void Save() {
     // A failed write has been logged; the values stay in memory and go out with the next change.
-    std::ignore = LocalFiles::Write(StorePath(), Values().dump(2, ' ', false, Document::error_handler_t::replace));
+    if (!LocalFiles::Write(StorePath(), Values().Dump()) && LocalStore::onSaveFailed) LocalStore::onSaveFailed();
 }
 
-const Document& Get(const std::string& key) {
-    static const Document missing;
-    const auto found = Values().find(key);
-    return found == Values().end() ? missing : *found;
+const Json& Get(const std::string& key) {
+    static const Json missing;
+    const Json* found = Values().Find(key);
+    return found ? *found : missing;
 }
 
-void Set(const std::string& key, Document value) {
-    if (Get(key) == value) return;
-    Values()[key] = std::move(value);
+void Set(const std::string& key, Json value) {
+    if (const Json* found = Values().Find(key); found && *found == value) return;
+    Values().Set(key, std::move(value));
     Save();
 }
 
 template <class T>
-bool Fits(const Document& number) {
-    const auto value = number.get<double>();
+bool Fits(const Json& number) {
+    const double value = number.AsDouble();
     return value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
 }
 
 }  // namespace
 
-bool LocalStore::HasKey(const std::string& key) { return Values().contains(key); }
+bool LocalStore::HasKey(const std::string& key) { return Values().Find(key) != nullptr; }
 
 int32_t LocalStore::GetInt(const std::string& key, int32_t fallback) {
-    const Document& value = Get(key);
-    return value.is_number_integer() && Fits<int32_t>(value) ? value.get<int32_t>() : fallback;
+    const Json& value = Get(key);
+    return value.IsInteger() && Fits<int32_t>(value) ? static_cast<int32_t>(value.AsInteger()) : fallback;
 }
 
 float LocalStore::GetFloat(const std::string& key, float fallback) {
-    const Document& value = Get(key);
-    return value.is_number() && Fits<float>(value) ? value.get<float>() : fallback;
+    const Json& value = Get(key);
+    return value.IsNumber() && Fits<float>(value) ? static_cast<float>(value.AsDouble()) : fallback;
 }
 
 std::string LocalStore::GetString(const std::string& key, const std::string& fallback) {
-    const Document& value = Get(key);
-    return value.is_string() ? value.get<std::string>() : fallback;
+    const Json& value = Get(key);
+    return value.IsString() ? value.AsString() : fallback;
 }
 
 void LocalStore::SetInt(const std::string& key, int32_t value) { Set(key, value); }
@@ -79,7 +77,9 @@ void LocalStore::SetFloat(const std::string& key, float value) { Set(key, value)
 void LocalStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 void LocalStore::DeleteKey(const std::string& key) {
-    if (Values().erase(key) > 0) Save();
+    if (!HasKey(key)) return;
+    Values().Erase(key);
+    Save();
 }
 
 }  // namespace hb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace hb {
@@ -9,6 +10,9 @@ namespace hb {
 /// Every change is saved at once. A damaged file is set aside, and the store starts empty.
 class LocalStore {
 public:
+    /// Told when a change could not be saved: it lasts only until the client quits, unless a later save succeeds.
+    static inline std::function<void()> onSaveFailed;
+
     static bool HasKey(const std::string& key);
 
     /// The getters give the fallback for a missing key and for a value of another type.

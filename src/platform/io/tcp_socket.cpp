@@ -49,12 +49,18 @@ IpEndPoint IpEndPoint::Parse(const std::string& address, int port) {
     return {address, static_cast<uint16_t>(port)};
 }
 
+std::optional<uint16_t> IpEndPoint::RemotePort(int64_t number) {
+    if (number < 1 || number > std::numeric_limits<uint16_t>::max()) return std::nullopt;
+    return static_cast<uint16_t>(number);
+}
+
 /// Every socket has an I/O context of its own, so sockets on different threads share nothing.
 struct TcpSocket::Impl {
     asio::io_context context{1};
     Tcp::socket socket{context};
     TcpOptions options;
     State state = State::Idle;
+    std::string connectError;
     std::vector<uint8_t> sendQueue;
     bool sendFailed = false;
 
@@ -111,6 +117,7 @@ void TcpSocket::Connect(const IpEndPoint& endPoint) {
     impl->socket.async_connect(remote, [this](const asio::error_code& error) {
         if (impl->state != State::Connecting) return;
         if (error) {
+            impl->connectError = error.message();
             Close();
         } else {
             impl->state = State::Connected;
@@ -150,6 +157,8 @@ void TcpSocket::Close() {
 }
 
 TcpSocket::State TcpSocket::GetState() const { return impl->state; }
+
+std::string TcpSocket::ConnectError() const { return impl->connectError; }
 
 IpEndPoint TcpSocket::Peer() const {
     const Tcp::endpoint peer = impl->socket.remote_endpoint();

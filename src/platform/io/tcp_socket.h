@@ -16,6 +16,9 @@ struct IpEndPoint {
 
     /// Throws std::invalid_argument when the address is not numeric or the port is out of range.
     static IpEndPoint Parse(const std::string& address, int port);
+    /// The port of a peer to connect to, from a number that came from outside: nothing unless it lies within 1 and
+    /// 65535, so that a number out of range is never cut down to another port.
+    static std::optional<uint16_t> RemotePort(int64_t number);
 };
 
 /// A buffer size or time-out of 0 keeps the system's default. The time-outs are handed to the system, which applies
@@ -56,6 +59,8 @@ public:
 
     State GetState() const;
     bool IsConnected() const { return GetState() == State::Connected; }
+    /// Why the connect failed, in the system's words ("Connection refused"); empty while it has not failed.
+    std::string ConnectError() const;
     /// The other end of a connected socket. Throws when there is none.
     IpEndPoint Peer() const;
     bool HasSendFailed() const;

@@ -63,6 +63,17 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
 std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes) {
+    // The header's size is checked before decoding, so that a small file cannot ask for gigabytes of pixels.
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.size() < kSignature.size() + 8 || !bytes.starts_with(kSignature)) return std::nullopt;
+    const auto side = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return value;
+    };
+    const uint32_t width = side(kSignature.size());
+    const uint32_t height = side(kSignature.size() + 4);
+    if (width == 0 || height == 0 || width > kMaxPngSide || height > kMaxPngSide) return std::nullopt;
     const Stream stream = Open(bytes);
     return stream ? Adopt(IMG_LoadPNG_RW(stream.get())) : std::nullopt;
 }

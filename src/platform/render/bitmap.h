@@ -34,6 +34,9 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
     /// Empty when the bytes are not a readable PNG file.
+    /// The largest width and height that DecodePng() accepts.
+    static constexpr uint32_t kMaxPngSide = 8192;
+    /// Nothing when the bytes are no PNG picture, or one wider or taller than kMaxPngSide.
     static std::optional<Bitmap> DecodePng(std::string_view bytes);
     std::string EncodePng() const;
 

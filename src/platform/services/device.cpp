@@ -19,10 +19,6 @@ namespace {
 
 constexpr size_t kIdentifierLength = 32;
 
-bool IsIdentifier(const std::string& text) {
-    return text.size() == kIdentifierLength && text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
 /// Not drawn from the game's random source: that one can be seeded, and this names an account.
 std::string NewIdentifier() {
     std::random_device source;
@@ -43,18 +39,35 @@ void OpenInBrowser(std::string url) {
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
+std::filesystem::path IdentifierPath() { return DataFolder::Path() / "device-id"; }
+
 }  // namespace
 
 std::string Device::UniqueIdentifier() {
-    const std::filesystem::path path = DataFolder::Path() / "device-id";
-    if (LocalFiles::Exists(path)) {
-        if (std::string stored = LocalFiles::Read(path).value_or(""); IsIdentifier(stored)) return stored;
-        Log::Warning("The device id is damaged; it was kept as {}", LocalFiles::SetAside(path).string());
-    }
+    if (std::optional<std::string> stored = StoredIdentifier()) return std::move(*stored);
     std::string identifier = NewIdentifier();
-    // A failed write has been logged, and the identifier still serves for this run.
-    std::ignore = LocalFiles::Write(path, identifier);
+    KeepIdentifier(identifier);
     return identifier;
+}
+
+std::optional<std::string> Device::StoredIdentifier() {
+    std::optional<std::string> stored;
+    LocalFiles::ReadOrSetAside(IdentifierPath(), "device id", [&](std::string_view bytes) {
+        if (!IsIdentifier(std::string(bytes))) throw std::runtime_error("not an identifier");
+        stored = bytes;
+    });
+    return stored;
+}
+
+bool Device::IsIdentifier(const std::string& text) {
+    return text.size() == kIdentifierLength && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+void Device::KeepIdentifier(const std::string& identifier) {
+    // Reading first sets a damaged file aside, which a folder in its place must be before a write can replace it.
+    if (!IsIdentifier(identifier) || StoredIdentifier() == identifier) return;
+    // A failed write has been logged, and the identifier still serves for this run.
+    std::ignore = LocalFiles::Write(IdentifierPath(), identifier);
 }
 
 std::string Device::ApplicationVersion() { return BuildInfo::kVersion; }

@@ -38,6 +38,7 @@ public:
     void SetAnchoredY(float y) { SetAnchoredPosition({AnchoredPosition().x, y}); }
     Vec2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vec2 value) { sizeDelta = value; }
+    Vec2 AnchorMin() const { return anchorMin; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return pivot; }
     void SetPivot(Vec2 value) { pivot = value; }

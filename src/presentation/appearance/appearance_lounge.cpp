@@ -1,6 +1,7 @@
 // The tank on the lounge's stage, and the skins that the player has chosen.
 #include "backend/coordinator/game_coordinator.h"
 #include "core/logging/debug.h"
+#include "core/shell/message_manager.h"
 #include "core/tables/tables.h"
 #include "game/game_x.h"
 #include "platform/io/cache_serializer.h"
@@ -79,17 +80,16 @@ void Appearance::SetLoungePalette(const DataSkin& skin) {
 
 void Appearance::LoadMySelectedSkin() {
     if (!LocalFiles::Exists(SkinsFile())) return;
-    try {
-        mySkins = FromCacheBytes<std::vector<DataSkin>>(LocalFiles::Read(SkinsFile()).value_or(""));
-    } catch (const JsonError&) {
-        Debug::LogError("LoadMySelectedSkin fail");
-        DeleteIfExists();
-    }
+    // A damaged file is set aside rather than deleted: a folder in its place could not be deleted, nor written over.
+    const auto use = [](std::string_view bytes) { mySkins = FromCacheBytes<std::vector<DataSkin>>(bytes); };
+    if (!LocalFiles::ReadOrSetAside(SkinsFile(), "chosen-skin file", use)) Debug::LogError("LoadMySelectedSkin fail");
 }
 
 void Appearance::SaveMySelectedSkins() {
     // A failed write leaves the earlier file whole, so there is nothing to delete.
-    if (!LocalFiles::Write(SkinsFile(), ToCacheBytes(mySkins))) Debug::LogError("SaveMySelectedSkins fail");
+    if (LocalFiles::Write(SkinsFile(), ToCacheBytes(mySkins))) return;
+    Debug::LogError("SaveMySelectedSkins fail");
+    MessageManager::TellSaveFailed();
 }
 
 void Appearance::DeleteIfExists() { LocalFiles::DeleteIfExists(SkinsFile()); }

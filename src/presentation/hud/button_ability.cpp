@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kPressSound = 0;
 constexpr float kCastToastSeconds = 1;
-constexpr Color kArmedTint{0, 0, 1, 1};
+// Light enough that the picture still reads through it.
+constexpr Color kArmedTint{0.38F, 0.66F, 1, 1};
 
 bool MayAct() { return GameManager::isGameRunning && GameX::localPlayerHasControl; }
 
@@ -57,8 +58,10 @@ void ButtonAbility::UpdateUI() {
 }
 
 void ButtonAbility::ButtonAppearance(bool active) {
-    image->color = active ? ActiveColor : InactiveColor;
-    image->grey = !active;
+    // An armed button stays blue until it is disarmed, whatever its state: that is what says a tap will aim it.
+    const bool armed = activeButton == this;
+    image->color = armed ? kArmedTint : active ? ActiveColor : InactiveColor;
+    image->grey = !active && !armed;
 }
 
 void ButtonAbility::Pushed() {
@@ -74,8 +77,7 @@ void ButtonAbility::Pushed() {
     if (Audio2D::Instance) Audio2D::Instance->PlayOneShot(kPressSound);
     if (HasAny(stats().bit, BitAbility::UsingTargetLocation)) {
         activeButton = this;
-        // Until the next refresh repaints it from the ability's state; the frame stays.
-        image->color = kArmedTint;
+        ButtonAppearance(true);
         armedFrame->SetActive(true);
         TargetLocation::RangeSet(stats().range);
         TargetLocation::On();
@@ -100,9 +102,10 @@ void ButtonAbility::ClickedOnGround(Vec3 point) {
 
 void ButtonAbility::ClearActiveButton() {
     if (!activeButton) return;
-    activeButton->armedFrame->SetActive(false);
+    const Ref<ButtonAbility> disarmed = std::exchange(activeButton, nullptr);
+    disarmed->armedFrame->SetActive(false);
+    if (disarmed->ability) disarmed->ButtonAppearance(disarmed->ability->IsUsable());
     TargetLocation::Off();
-    activeButton = nullptr;
 }
 
 }  // namespace hb

@@ -152,18 +152,18 @@ void HealthBarManager::SetOrientation(uint8_t nid, float x, float y, float z, fl
 }
 
 void HealthBarManager::SetMessage(uint8_t nid, const std::string& message) {
-    if (const auto* bar = FindBar(nid, " ::: REPORT ME ::: HealthBarManager.SetMessage(" + message + ")")) {
+    if (auto* bar = FindBar(nid, " ::: REPORT ME ::: HealthBarManager.SetMessage(" + message + ")")) {
         Part<Text>(*bar, "Message").text = message;
-        InvokingAction::Remove(pendingClear);
+        InvokingAction::Remove(std::exchange(bar->pendingClear, {}));
     }
 }
 
 void HealthBarManager::SetMessage(uint8_t nid, const std::string& message, float duration) {
     const std::string call = "HealthBarManager.SetMessage(" + message + ")";
-    const auto* bar = FindBar(nid, " ::: REPORT ME ::: " + call, call);
+    auto* bar = FindBar(nid, " ::: REPORT ME ::: " + call, call);
     if (bar == nullptr) return;
     SetMessage(nid, message);
-    pendingClear =
+    bar->pendingClear =
         InvokingAction::Execute(bar->transform, [nid] { SetMessage(nid, ""); }, TruncateToInt(duration * 1000));
 }
 

@@ -24,6 +24,8 @@ struct FloatingBarList {
     Ref<Image> emote = {};
     /// The game time at which the emote goes; 0 while none shows.
     float emoteTimer = 0;
+    /// The clearing of this bar's timed message, so that a message on another bar leaves it be.
+    InvokingAction::Handle pendingClear;
 };
 
 /// The bars that float over tanks and structures, by network id. Without an instance there are no bars.
@@ -52,7 +54,7 @@ public:
     static void SetUsername(uint8_t nid, const std::string& username);
     static void SetOrientation(uint8_t nid, float x, float y, float z);
     static void SetOrientation(uint8_t nid, float x, float y, float z, float scale);
-    /// All bars share one timer: any message cancels the clearing of the one before.
+    /// A new message on a bar cancels the clearing of that bar's timed one.
     static void SetMessage(uint8_t nid, const std::string& message);
     static void SetMessage(uint8_t nid, const std::string& message, float duration);
     static void Emote(uint8_t nid, uint16_t emote_id);
@@ -63,9 +65,6 @@ public:
     void OnCreate() override { Instance = this; }
     void OnLateUpdate() override;
     void OnDisable() override { Cleanup(); }
-
-private:
-    static inline InvokingAction::Handle pendingClear;
 };
 
 }  // namespace hb

@@ -20,10 +20,27 @@ public:
     Ref<SceneObject> reconnectPane;
     Ref<Text> lagDescription;
 
+    /// Where the toasts go during a match: below the tank and clear of the roster, the banners and the emotes.
+    Vec2 toastAnchor{0.5F, 0.25F};
+    float toastWidth = 560;
+
     static void SetActive(bool value);
+    /// Toasts, the lag pane and the healing note go when a page of the match's end comes up, and for good once
+    /// the match is over, so that none lies over a banner, a title or a row.
+    static void ClearTransientTexts(bool forGood);
+    /// The lag pane may show.
+    static bool TakesTransientTexts() { return active && !quiet; }
 
     void Describe(Bindings& bind) override;
     void OnCreate() override { Instance = this; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static inline bool quiet = false;
+    /// The toast's own place, given back when the match ends.
+    Vec2 loungeToastAnchor{};
+    Vec2 loungeToastSize{};
 };
 
 }  // namespace hb

@@ -64,12 +64,18 @@ void PageGameResult::Build() {
 
 void PageGameResult::OnUpdate() {
     if (!ready || Util::TimeDiff(pointsTimer) <= pointsUpdateInterval) return;
+    // A slow frame makes up for the steps it missed, so that the count takes no longer on a slow phone.
+    const auto stepsDue = [](int32_t timer, int interval) {
+        return std::max(1, Util::TimeDiff(timer) / std::max(1, interval));
+    };
+    const int pointSteps = stepsDue(pointsTimer, pointsUpdateInterval);
     pointsTimer = Util::GetTime();
-    for (const auto& element : elements) element->CountPoints();
+    for (const auto& element : elements) element->CountPoints(pointSteps);
 
     if (Util::TimeDiff(destructiblesTimer) <= destructiblesUpdateInterval) return;
+    const int destructibleSteps = stepsDue(destructiblesTimer, destructiblesUpdateInterval);
     destructiblesTimer = Util::GetTime();
-    for (const auto& element : elements) element->CountDestructibles();
+    for (const auto& element : elements) element->CountDestructibles(destructibleSteps);
 }
 
 }  // namespace hb

@@ -7,6 +7,15 @@
 #include "platform/ui/text.h"
 
 namespace hb {
+namespace {
+
+template <class T>
+void CountUp(T& counter, T amount, int steps, int mostSteps) {
+    const int stride = std::max(1, (amount + mostSteps - 1) / mostSteps);
+    counter = static_cast<T>(std::clamp(counter + (steps * stride), int{counter}, int{amount}));
+}
+
+}  // namespace
 
 void PageGameResultElement::Describe(Bindings& bind) {
     HB_FIELDS(bind, textTeam, textPlace, textPoints, textAmountTowers, textAmountBases, imageFrame, frameYou);
@@ -19,14 +28,14 @@ void PageGameResultElement::SetScore(const TeamScoreData& score) {
     ShowCounters();
 }
 
-void PageGameResultElement::CountPoints() {
-    if (amountPointsCounter < amountPoints) ++amountPointsCounter;
+void PageGameResultElement::CountPoints(int steps) {
+    CountUp(amountPointsCounter, amountPoints, steps, kPointsSteps);
     ShowCounters();
 }
 
-void PageGameResultElement::CountDestructibles() {
-    if (amountBasesCounter < amountBases) ++amountBasesCounter;
-    if (amountTowersCounter < amountTowers) ++amountTowersCounter;
+void PageGameResultElement::CountDestructibles(int steps) {
+    CountUp(amountBasesCounter, amountBases, steps, kDestructiblesSteps);
+    CountUp(amountTowersCounter, amountTowers, steps, kDestructiblesSteps);
     ShowCounters();
 }
 

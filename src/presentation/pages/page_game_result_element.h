@@ -21,9 +21,13 @@ public:
     Ref<SceneObject> frameYou;
 
     void SetScore(const TeamScoreData& score);
-    /// Each raises its numbers by one, up to the score.
-    void CountPoints();
-    void CountDestructibles();
+    /// Each raises its numbers by `steps` strides, up to the score. A stride is one, or as much more as lets a number
+    /// reach its score in the steps given here, so that large scores too are reached while the page is up.
+    void CountPoints(int steps = 1);
+    void CountDestructibles(int steps = 1);
+
+    static constexpr int kPointsSteps = 36;
+    static constexpr int kDestructiblesSteps = 9;
 
     void Describe(Bindings& bind) override;
 

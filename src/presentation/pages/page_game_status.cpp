@@ -16,6 +16,7 @@
 #include "presentation/hud/button_ability_bar.h"
 #include "presentation/hud/emote_bar.h"
 #include "presentation/hud/mini_map.h"
+#include "presentation/pages/canvas_game.h"
 #include "presentation/pages/follow_players.h"
 #include "presentation/pages/page_game.h"
 #include "presentation/pages/page_game_respawn.h"
@@ -28,7 +29,8 @@ constexpr int kBannerMs = 2772;
 constexpr float kGameOverSeconds = 2.7F;
 
 /// Takes away what a player needs only while there is something to fight for.
-void StandDown() {
+void StandDown(bool forGood) {
+    CanvasGame::ClearTransientTexts(forGood);
     ButtonAbilityBar::SetAlpha(0);
     LocalPlayer::SetActive(false);
     PageGameRespawn::Hide();
@@ -83,7 +85,7 @@ void PageGameStatus::ShowOwnDefeat() {
     if (const auto platform = InteractableSpawn::GetBase(LocalPlayer::team))
         CameraManager::TravelToPosition(platform->object->Position());
     PageGame::Instance->abilityBar->SetActive(false);
-    StandDown();
+    StandDown(false);
     text->text = "Your Base\nwas defeated";
     text->SetEnabled(true);
     backgroundImage->SetEnabled(true);
@@ -110,7 +112,7 @@ void PageGameStatus::ShowGameOver() {
     if (std::exchange(gameOverInProgress, true)) return;
     pageGameOver->SetActive(true);
     followPlayers->object->SetActive(false);
-    StandDown();
+    StandDown(true);
     MiniMap::SetCanvasGroupAlpha(0);
     backgroundImage->SetEnabled(true);
     text->SetEnabled(false);
@@ -119,6 +121,7 @@ void PageGameStatus::ShowGameOver() {
 }
 
 void PageGameStatus::ShowPageGameResult() {
+    CanvasGame::ClearTransientTexts(true);
     EmoteBar::SetAlpha(0);
     PageGame::Instance->topBar->object->SetActive(false);
     pageGameOver->SetActive(false);

@@ -3,6 +3,8 @@
 #include "core/login/login_visuals.h"
 #include "core/tables/tables.h"
 #include "game/game_x.h"
+#include "platform/io/cache_serializer.h"
+#include "platform/io/local_files.h"
 #include "platform/io/local_store.h"
 #include "platform/services/analytics.h"
 #include "platform/services/game_services.h"
@@ -81,6 +83,63 @@ TEST_F(SignIn, TablesComeFromTheCacheUnlessTheFileIsDamagedOrMissing) {
     EXPECT_GT(std::filesystem::file_size(folder.path / "tanks.dat"), 40U);
 }
 
+TEST_F(SignIn, ACachedTableWithoutTheRowsOfThePlayersTanksIsFetchedAgain) {
+    StartAndLoad();
+    const Json tanks = ToJson(TankIO::data);
+    const Json skins = ToJson(SkinIO::data);
+    // Well formed, and of the right version, but of no use to the lounge.
+    ASSERT_TRUE(LocalFiles::Write(folder.path / "tanks.dat", ToCacheBytes(std::vector<DataTank>{})));
+    ASSERT_TRUE(LocalFiles::Write(folder.path / "skins.dat", ToCacheBytes(std::vector<DataSkin>{{.id = 999}})));
+    TankIO::data.clear();
+    SkinIO::data.clear();
+    standIn.Web().ClearRequests();
+
+    for (const auto& loader : Login::Instance->IO->GetComponents<TableLoader>())
+        loader->Load(loader->VersionIn(Data::game));
+    Settle();
+
+    std::vector<std::string> paths;
+    for (const auto& request : Requests()) paths.push_back(request.path);
+    EXPECT_THAT(paths, testing::UnorderedElementsAre("/tanks", "/skins", "/myTanks", "/myCards", "/myLoots"));
+    EXPECT_EQ(ToJson(TankIO::data), tanks);
+    EXPECT_EQ(ToJson(SkinIO::data), skins);
+    EXPECT_EQ(FromCacheBytes<std::vector<DataSkin>>(LocalFiles::Read(folder.path / "skins.dat").value()).size(),
+              SkinIO::data.size());
+}
+
+/// The identity that a start in this folder signs in with: the preferences are read afresh.
+std::string IdentityAtStart(const std::filesystem::path& folder) {
+    DataFolder::SetPath(folder / "another");
+    std::ignore = LocalStore::HasKey("UniqueDeviceID");
+    DataFolder::SetPath(folder);
+    return Login::GetUniqueDeviceID();
+}
+
+TEST(Identity, NeitherOneDamageNorTwoAtDifferentStartsMakeANewPlayer) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> damages{
+        {"emptied", [](const auto& path) { ASSERT_TRUE(LocalFiles::Write(path, "")); }},
+        {"garbled", [](const auto& path) { ASSERT_TRUE(LocalFiles::Write(path, R"({"UniqueDeviceID": 7})")); }},
+        {"a folder", [](const auto& path) { std::filesystem::create_directories(path / "x"); }},
+    };
+    for (const auto& [how, damage] : damages) {
+        for (const bool preferencesFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, preferences first: {}", how, preferencesFirst));
+            const TempDataFolder folder;
+            const std::string identity = IdentityAtStart(folder.path);
+            ASSERT_THAT(identity, testing::StartsWith("KVO-"));
+            std::vector<std::filesystem::path> files{folder.path / "device-id", folder.path / "preferences.json"};
+            if (preferencesFirst) std::ranges::reverse(files);
+
+            for (const auto& file : files) {
+                std::filesystem::remove(file);
+                damage(file);
+                EXPECT_EQ(IdentityAtStart(folder.path), identity) << file;
+            }
+            EXPECT_EQ(IdentityAtStart(folder.path), identity);
+        }
+    }
+}
+
 TEST_F(SignIn, UnreachableHostsAreTriedInOrderAndNeverAgain) {
     settings::webHosts.value = {"http://127.0.0.2", "http://127.0.0.3", "http://127.0.0.1"};
     const int64_t start = Clock::Milliseconds();
@@ -109,6 +168,47 @@ TEST_F(SignIn, NoTableLoadsUntilTheServersTakeThisClientAndThenARetryIsTheFirstP
     standIn.SetStatus({.build = GameX::build, .version = 1});
     Login::ReLogin();
     EXPECT_TRUE(RunUntil(AllLoaded));
+}
+
+TEST_F(SignIn, AnUnreadableSignInOrGamesReplyFailsTheRequestAndTheNextReadableOneGoesOn) {
+    const std::string nested = std::string(10'000, '[') + std::string(10'000, ']');
+    Start();
+    Settle();
+    ASSERT_TRUE(AllLoaded());
+    // Each case on a fresh start would cost a process; a first pass that never got through is the same thing.
+    const std::pair<const char*, std::string> cases[] = {
+        {"/a/login", "<html><body>Bad gateway</body></html>"},
+        {"/a/login", "null"},
+        {"/a/login", "[1, 2]"},
+        {"/a/login", nested},
+        {"/a/login", R"({"pwg": "x", "aIP": "127.0.0.1", "aPort": 70000, "gcIP": "127.0.0.1", "gcPort": 1})"},
+        {"/a/games", "<html>"},
+        {"/a/games", "null"},
+        {"/a/games", "[]"},
+        {"/a/games", nested},
+        {"/a/games", R"({"build": 1, "active": "yes"})"},
+        {"/a/games", R"({"build": 1, "active": true, "gm": 1e30})"},
+    };
+    const DataGame game = Data::game;
+    for (const auto& [path, body] : cases) {
+        SCOPED_TRACE(std::string(path) + " " + body.substr(0, 60));
+        log.lines.clear();
+        posted.clear();
+        const size_t sent = Requests(path).size();
+        standIn.Web().Misbehave(path, WebFault::Replace(body), 1);
+        Login::Instance->DoLogin(false, true);
+        Settle();
+        EXPECT_THAT(Requests(path), SizeIs(sent + 1));
+        std::vector<std::string> said = posted;
+        said.insert(said.end(), log.lines.begin(), log.lines.end());
+        EXPECT_THAT(said, testing::Contains(
+                              testing::AnyOf(HasSubstr("unreadable"), HasSubstr("not a"), HasSubstr("out of range"))));
+        EXPECT_EQ(ToJson(Data::game), ToJson(game));
+    }
+    Login::Instance->DoLogin(false, true);
+    Settle();
+    EXPECT_TRUE(Login::loggedIn);
+    EXPECT_THAT(log.errors, testing::Each(Not(HasSubstr("EXCEPTION"))));
 }
 
 TEST_F(SignIn, TablesThatEndWithoutDataHoldTheStartUntilALaterGamesReplyFetchesThem) {
@@ -193,7 +293,7 @@ TEST_F(SignIn, TheDailyResetAsksAgainUntilTheNewDayHasBegunAlsoAfterABrokenReply
     RunWithNetwork(1900);
     EXPECT_THAT(Requests("/gameInShop"), IsEmpty());
     RunWithNetwork(300);
-    EXPECT_TRUE(WasPosted("Login.MidnightShopReset(): the reply is no JSON"));
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("/gameInShop is unreadable")));
     EXPECT_TRUE(WasPosted("MidnightShopReset out of Sync"));
     ASSERT_TRUE(RunUntil([&] { return Data::game.gm == today + 1; }, 10'000));
 

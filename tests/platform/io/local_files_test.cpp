@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,10 +12,13 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "platform/io/cache_serializer.h"
+#include "platform/io/json.h"
 #include "platform/io/local_store.h"
+#include "platform/text/text.h"
 #include "tests/support/temp_data_folder.h"
 
 namespace hb {
@@ -56,14 +60,16 @@ TEST(LocalFiles, AFullDiskLeavesEveryEarlierFileWholeAndNothingBesideThem) {
 
     // A file-size limit fails writes as a full disk does, and only in the child.
     const int written = InChild([&] {
+        int told = 0;
+        LocalStore::onSaveFailed = [&] { ++told; };
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit tight{1 << 20, RLIM_INFINITY};
         if (setrlimit(RLIMIT_FSIZE, &tight) != 0) return 9;
         const std::string big(2 << 20, 'x');
         const bool tableWritten = LocalFiles::Write(table, big);
         LocalStore::SetString("MyEmail", big);
-        // The store keeps the new value for this run.
-        return (tableWritten ? 1 : 0) + (LocalStore::GetString("MyEmail") == big ? 0 : 2);
+        // The store keeps the new value for this run, and says that it could not save it.
+        return (tableWritten ? 1 : 0) + (LocalStore::GetString("MyEmail") == big ? 0 : 2) + (told == 1 ? 0 : 4);
     });
 
     EXPECT_EQ(written, 0);
@@ -136,6 +142,86 @@ TEST(LocalStore, ValuesSurviveAReloadAndAWrongTypeGivesTheFallback) {
     EXPECT_EQ(LocalStore::GetString("MyEmail"), "a@b");
     EXPECT_FALSE(LocalStore::HasKey("gone"));
     EXPECT_EQ(LocalStore::GetInt("MyEmail", 9), 9);
+}
+
+/// A file whose name, given to `make`, is turned into something that no file of ours is.
+struct Damage {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    ASSERT_TRUE(LocalFiles::Write(path, bytes));
+}
+
+const std::vector<Damage>& Damages() {
+    static const std::vector<Damage> damages{
+        {"a cut-off object", [](const auto& path) { WriteFile(path, R"({"tanks": 3, "cut)"); }},
+        {"an empty file", [](const auto& path) { WriteFile(path, ""); }},
+        {"a list", [](const auto& path) { WriteFile(path, "[1]"); }},
+        {"deep nesting",
+         [](const auto& path) {
+             WriteFile(path, R"({"tanks": 3, "x": )" + std::string(200000, '[') + std::string(200000, ']') + "}");
+         }},
+        {"a folder", [](const auto& path) { std::filesystem::create_directories(path / "inside"); }},
+        {"a pipe", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"an endless device", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    return damages;
+}
+
+TEST(LocalFiles, ReadRefusesWhatIsNoFileOrTooBigAndNeverWaits) {
+    const TempDataFolder folder;
+    WriteFile(folder.path / "small", "12345");
+    EXPECT_EQ(LocalFiles::Read(folder.path / "small", 5), "12345");
+    EXPECT_EQ(LocalFiles::Read(folder.path / "small", 4), std::nullopt);
+    EXPECT_EQ(LocalFiles::Read(folder.path / "missing"), std::nullopt);
+    for (const Damage& damage : std::span(Damages()).subspan(4)) {
+        const auto path = folder.path / damage.what;
+        damage.make(path);
+        EXPECT_EQ(LocalFiles::Read(path), std::nullopt) << damage.what;
+    }
+}
+
+TEST(LocalStore, EveryKindOfDamagedFileIsSetAsideAndTheStoreWorksOn) {
+    for (const Damage& damage : Damages()) {
+        SCOPED_TRACE(damage.what);
+        const TempDataFolder folder;
+        const auto path = folder.path / "preferences.json";
+        damage.make(path);
+
+        EXPECT_FALSE(LocalStore::HasKey("tanks"));
+        LocalStore::SetInt("tanks", 4);
+        DataFolder::SetPath(folder.path / "elsewhere");
+        EXPECT_FALSE(LocalStore::HasKey("tanks"));
+        DataFolder::SetPath(folder.path);
+
+        EXPECT_EQ(LocalStore::GetInt("tanks"), 4);
+        EXPECT_TRUE(LocalFiles::Exists(folder.path / "preferences.json.damaged") ||
+                    std::filesystem::is_symlink(folder.path / "preferences.json.damaged"));
+    }
+}
+
+TEST(LocalFiles, LeftoversOfKilledWritesGoAndThoseOfARunningClientStay) {
+    const TempDataFolder folder;
+    std::fflush(nullptr);
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = ToText(gone);
+    const std::string alive = ToText(getppid());
+    for (const std::string& name :
+         std::vector<std::string>{"tanks.dat." + dead + ".tmp", "Skins/T1M1P1M1.png." + dead + ".tmp",
+                                  "tanks.dat." + ToText(getpid()) + ".tmp", "skins.dat." + alive + ".tmp", "notes.tmp",
+                                  "notes.x.tmp", "tanks.dat"}) {
+        WriteFile(folder.path / name, "x");
+    }
+
+    LocalFiles::RemoveLeftovers(folder.path);
+
+    EXPECT_THAT(FilesIn(folder.path),
+                testing::ElementsAre("Skins", "notes.tmp", "notes.x.tmp", "skins.dat." + alive + ".tmp", "tanks.dat"));
+    EXPECT_THAT(FilesIn(folder.path / "Skins"), testing::IsEmpty());
 }
 
 TEST(LocalStore, ADamagedFileIsSetAsideAndTheStoreWorksOn) {
