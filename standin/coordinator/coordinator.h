@@ -45,6 +45,8 @@ public:
 
     /// The frames with this id that clients have sent, oldest first.
     std::vector<Frame> Received(Message id) const;
+    /// Forgets the frames received so far.
+    void ClearReceived() { received.clear(); }
     /// The number of authenticated clients.
     size_t ClientCount() const;
 

@@ -35,6 +35,9 @@ public:
     void Refresh(int32_t cache);
     /// Fetches the table again if its last fetch ended without data.
     void RetryIfFailed();
+    /// Takes the body of a reply to the fetch of this version: reads it and saves it to the cache, or keeps the table
+    /// as it was when the body is "[]" or cannot be read.
+    void Accept(const std::string& body, int32_t cache);
 
     /// Forgets the stored version; the next Load() deletes the file.
     void ClearCache();
@@ -60,7 +63,6 @@ private:
 
     bool TryCache();
     Task<> Download(int32_t cache);
-    void Accept(const std::string& body, int32_t cache);
     void Fail(const std::string& message);
     void OnLoaded();
     Task<> FinishAfter(std::vector<Ref<TableLoader>> stale);

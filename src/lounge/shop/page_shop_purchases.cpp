@@ -9,6 +9,7 @@
 #include "core/web/lounge_request.h"
 #include "lounge/garage/page_garage_skins.h"
 #include "lounge/menus/mainmenu.h"
+#include "lounge/shop/card_reply.h"
 #include "lounge/shop/page_shop.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_cards.h"
@@ -25,17 +26,6 @@ namespace {
 
 constexpr std::string_view kBuyTank = "PageShop.BuyTankWithGold()";
 constexpr std::string_view kBuyCard = "Shop.BuyCard()";
-
-/// The reply of "/shopCard".
-struct CardReply {
-    uint32_t gold = 0;
-    uint32_t gems = 0;
-    uint32_t energy = 0;
-    DataMyCards cards;
-    int32_t gm = 0;
-    std::string msg;
-};
-HB_RECORD(CardReply, gold, gems, energy, cards, gm, msg)
 
 void AddToBadge(int page, uint16_t amount) {
     const auto item = CanvasLounge::mainmenu.find(page);

@@ -37,6 +37,8 @@ public:
     bool cardUpdated = false;
 
     Task<> Submit();
+    /// Takes the reply of an upgrade. False when the reply is refused or incomplete; nothing has changed then.
+    bool Apply(const std::string& text);
     void Close();
 
     void Describe(Bindings& bind) override;
@@ -46,8 +48,6 @@ public:
 private:
     void Fill();
     void SetButton(bool usable);
-    /// False when the reply is refused or incomplete; nothing has changed then.
-    bool Apply(const std::string& text);
 
     bool initialized = false;
 };

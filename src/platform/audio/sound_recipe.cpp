@@ -172,6 +172,10 @@ void FromJson(const Json& json, SoundRecipe& recipe, ReadContext& /*context*/) {
     recipe.length = fields.Number("length", NaturalLength(recipe) / beat) * beat;
     fields.RejectOthers();
     if (recipe.voices.empty() || recipe.length < kShortestSound) throw JsonError("there is nothing to hear");
+    // The limits above are in beats, and a slow tempo stretches them.
+    if (recipe.length > kLongestSound) {
+        throw JsonError(fmt::format("the sound lasts longer than {} seconds", kLongestSound)).Inside("length");
+    }
 }
 
 }  // namespace hb

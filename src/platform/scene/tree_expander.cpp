@@ -168,17 +168,18 @@ const Json& ExpandTemplate(std::string_view path) {
 
 const Json& ExpandScene(std::string_view path) {
     static Cache scenes;
-    return Cached(scenes, path, [path] {
-        Json scene = Content::ReadJson(path, Scenes::kExtension);
-        Json roots = Json::Array();
-        const FileExpander expander(fmt::format("{}{}", path, Scenes::kExtension), 0);
-        expander.InFile([&] {
-            if (!scene["objects"].IsArray()) throw JsonError("expected a list", "objects");
-            Theme::Substitute(scene);
-            for (const Json& root : scene["objects"].AsArray()) roots.Add(expander.ExpandObject(root));
-        });
-        return roots;
+    return Cached(scenes, path, [path] { return ExpandSceneFile(path, Content::ReadJson(path, Scenes::kExtension)); });
+}
+
+Json ExpandSceneFile(std::string_view path, Json scene) {
+    Json roots = Json::Array();
+    const FileExpander expander(fmt::format("{}{}", path, Scenes::kExtension), 0);
+    expander.InFile([&] {
+        if (!scene["objects"].IsArray()) throw JsonError("expected a list", "objects");
+        Theme::Substitute(scene);
+        for (const Json& root : scene["objects"].AsArray()) roots.Add(expander.ExpandObject(root));
     });
+    return roots;
 }
 
 }  // namespace hb

@@ -13,6 +13,8 @@ namespace hb {
 const Json& ExpandTemplate(std::string_view path);
 /// A list of the scene's root objects.
 const Json& ExpandScene(std::string_view path);
+/// The same for a scene file that has been read already, as `path`; the result is not kept.
+Json ExpandSceneFile(std::string_view path, Json scene);
 
 /// In an object's entry, a key that starts with a capital names a component.
 inline bool IsComponentKey(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }

@@ -28,11 +28,13 @@ TEST(Synthesiser, PlaysAPatternInTuneAndInTime) {
 }
 
 TEST(Synthesiser, SaysWhereAMistakeIs) {
-    const std::pair<const char*, const char*> cases[] = {{R"({"voices": []})", "nothing to hear"},
-                                                         {R"({"voices": [{}, {"notes": "H4"}]})", "voices[1]"},
-                                                         {R"({"voices": [{"notes": "C4:x"}]})", "C4:x"},
-                                                         {R"({"voices": [{"lowpass": [900, 0]}]})", "lowpass"},
-                                                         {R"({"voices": [{"atack": 1}]})", "atack"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"voices": []})", "nothing to hear"},
+        {R"({"voices": [{}, {"notes": "H4"}]})", "voices[1]"},
+        {R"({"voices": [{"notes": "C4:x"}]})", "C4:x"},
+        {R"({"voices": [{"lowpass": [900, 0]}]})", "lowpass"},
+        {R"({"voices": [{"atack": 1}]})", "atack"},
+        {R"({"tempo": 1, "length": 20, "voices": [{"notes": "A4"}]})", "longer than 600 seconds"}};
     for (const auto& [text, expected] : cases)
         EXPECT_THAT([&] { Recipe(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(expected)));
 }
