@@ -38,7 +38,11 @@ struct Application::State {
 Application::Application(const ApplicationOptions& options) : state(std::make_unique<State>(options)) {
     InputFeed::Reset();
     InstallPlatform();
-    if (!options.offscreen) Audio::OpenSpeakers();
+    if (!options.offscreen) {
+        Audio::OpenSpeakers();
+    } else if (options.loopbackSound) {
+        Audio::OpenLoopback();
+    }
 }
 
 Application::~Application() {
