@@ -91,13 +91,24 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(Output output) {
-    constexpr std::array<ALCint, 7> kMemoryFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                  ALC_SHORT_SOFT,           ALC_FREQUENCY,   kSampleRate};
+    // Every clip is stereo, and the mixer need not make room for more voices than there are channels.
+    constexpr std::array<ALCint, 5> kSpeakerFormat{ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, kChannelCount, 0};
+    constexpr std::array<ALCint, 11> kMemoryFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                   ALC_STEREO_SOFT,
+                                                   ALC_FORMAT_TYPE_SOFT,
+                                                   ALC_SHORT_SOFT,
+                                                   ALC_FREQUENCY,
+                                                   kSampleRate,
+                                                   ALC_MONO_SOURCES,
+                                                   0,
+                                                   ALC_STEREO_SOURCES,
+                                                   kChannelCount,
+                                                   0};
     const bool toMemory = output == Output::Memory;
     auto handles = std::make_unique<Handles>();
     handles->device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!handles->device) return nullptr;
-    handles->context = alcCreateContext(handles->device, toMemory ? kMemoryFormat.data() : nullptr);
+    handles->context = alcCreateContext(handles->device, toMemory ? kMemoryFormat.data() : kSpeakerFormat.data());
     if (!handles->context || !alcMakeContextCurrent(handles->context)) return nullptr;
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(handles)));
 }

@@ -412,8 +412,8 @@ struct SynthesisStream::Found {
 
     SoundRecipe recipe;
     float scale = 1;
-    /// The start of a loop, with what rang on past its end added in.
-    Track head;
+    /// The start of a loop, with what rang on past its end added in, at its level.
+    std::vector<std::int16_t> head;
 };
 
 SynthesisStream::SynthesisStream(const SoundRecipe& recipe) {
@@ -421,7 +421,7 @@ SynthesisStream::SynthesisStream(const SoundRecipe& recipe) {
     const SoundRecipe& own = found->recipe;
     const std::size_t length = LoopFrames(own);
     TrackRenderer renderer(own);
-    found->head.resize(std::min(length, renderer.Total() - length));
+    Track head(std::min(length, renderer.Total() - length));
     float peak = kSilentPeak;
     Track block(kBlockFrames);
     while (renderer.Position() < renderer.Total()) {
@@ -430,17 +430,19 @@ SynthesisStream::SynthesisStream(const SoundRecipe& recipe) {
         renderer.Next(part);
         for (std::size_t k = 0; k < part.size(); ++k) {
             const std::size_t frame = from + k;
-            if (frame < found->head.size()) {
-                found->head[frame] = part[k];
+            if (frame < head.size()) {
+                head[frame] = part[k];
             } else if (frame >= length) {
-                found->head[frame % length] += part[k];
+                head[frame % length] += part[k];
             } else {
                 FadeOut(own, frame, part[k]);
                 peak = Peak(std::span(&part[k], 1), peak);
             }
         }
     }
-    found->scale = ScaleFor(own, Peak(found->head, peak));
+    found->scale = ScaleFor(own, Peak(head, peak));
+    found->head.resize(head.size() * 2);
+    Convert(head, found->scale, found->head.data());
     shared = std::move(found);
 }
 
@@ -467,15 +469,17 @@ std::size_t SynthesisStream::Read(std::span<std::int16_t> samples) {
     const std::size_t count = std::min(samples.size() / 2, Frames() - std::min(from, Frames()));
     Track track(count);
     renderer->Next(track);
+    const std::size_t headFrames = shared->head.size() / 2;
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t frame = from + k;
-        if (frame < shared->head.size()) {
-            track[k] = shared->head[frame];
+        if (frame < headFrames) {
+            samples[2 * k] = shared->head[2 * frame];
+            samples[2 * k + 1] = shared->head[2 * frame + 1];
         } else {
             FadeOut(recipe, frame, track[k]);
+            Convert(std::span(&track[k], 1), shared->scale, &samples[2 * k]);
         }
     }
-    Convert(track, shared->scale, samples.data());
     return count;
 }
 
