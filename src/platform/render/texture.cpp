@@ -40,7 +40,11 @@ TexturePtr Texture::Load(const std::string& path) {
     const std::optional<Bitmap> bitmap = Bitmap::RasteriseSvg(Content::Read(path, kExtension));
     if (!bitmap) throw ContentError(path + ".svg is not a readable picture");
     const auto again = [path] { return Bitmap::RasteriseSvg(Content::Read(path, kExtension)).value(); };
-    return cache[path] = std::make_shared<Texture>(*bitmap, TextureOptions{.repeat = true, .mipmaps = true}, again);
+    auto texture = std::make_shared<Texture>(*bitmap, TextureOptions{.repeat = true, .mipmaps = true}, again);
+    // Many pictures are loaded with their page and never shown, so they are drawn again when first shown.
+    texture->image = Bitmap();
+    texture->dropped = true;
+    return cache[path] = std::move(texture);
 }
 
 void Texture::Update(int x, int y, const Bitmap& region) {
@@ -62,14 +66,14 @@ void Texture::Update(int x, int y, const Bitmap& region) {
 }
 
 void Texture::Restore() {
-    image = remake && uploaded ? Premultiplied(remake()) : Bitmap(width, height);
+    image = remake && dropped ? Premultiplied(remake()) : Bitmap(width, height);
     if (image.width != width || image.height != height) image = Bitmap(width, height);
     firstStaleRow = 0;
     endStaleRow = height;
     patches.clear();
 }
 
-bool Texture::Lost() const { return uploaded && !remake && image.pixels.empty() && !storage; }
+bool Texture::Lost() const { return dropped && !remake && image.pixels.empty() && !storage; }
 
 void Texture::Bind() {
     const bool isNew = !storage;
@@ -97,7 +101,7 @@ void Texture::Bind() {
     patches.clear();
     // The device has the pixels now.
     image = Bitmap();
-    uploaded = true;
+    dropped = true;
 }
 
 void FromJson(const Json& json, TexturePtr& texture, ReadContext& /*context*/) {

@@ -65,7 +65,7 @@ private:
     int height;
     TextureOptions options;
     Remake remake;
-    /// Premultiplied; empty once it has reached the device.
+    /// Premultiplied; empty once it has reached the device, or until it is needed where it can be made again.
     Bitmap image;
     /// The rows from `firstStaleRow` up to `endStaleRow` of `image` have not been uploaded yet.
     int firstStaleRow = 0;
@@ -73,7 +73,8 @@ private:
     /// Changes since the image reached the device.
     std::vector<Patch> patches;
     DeviceObject storage;
-    bool uploaded = false;
+    /// Its pixels have been let go: they are on the device, or can be made again.
+    bool dropped = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -12,6 +12,9 @@ namespace {
 
 /// Enough for the screen and the three sizes of portrait.
 constexpr size_t kMultisampledBuffers = 4;
+/// A multisampled buffer holds several times the memory of its picture, so one that has not been drawn into for this
+/// many frames, such as that of a picture taken once, is let go.
+constexpr std::uint64_t kIdleMultisampledFrames = 90;
 /// Multisampling costs a software renderer half a frame again, which it has to spare only at this rate.
 constexpr int kRelaxedFrameRate = 30;
 /// Shader time wraps, as a float grows too coarse for fast effects within hours.
@@ -41,6 +44,9 @@ FrameRenderer::FrameRenderer() {
 FrameRenderer::~FrameRenderer() { current = nullptr; }
 
 void FrameRenderer::DrawFrame(bool toScreen) {
+    ++frames;
+    while (!multisampled.empty() && frames - multisampled.back().lastUsed > kIdleMultisampledFrames)
+        multisampled.pop_back();
     painter.stats = {};
     painter.time = static_cast<float>(std::fmod(Time::PreciseNow(), kTimePeriod));
     std::vector<Ref<Camera>> onScreen;
@@ -111,14 +117,16 @@ void FrameRenderer::DrawCameras(std::span<const Ref<Camera>> cameras, const Targ
 }
 
 const Framebuffer& FrameRenderer::MultisampledBuffer(glm::ivec2 size) {
-    const auto found = std::ranges::find(multisampled, size, &Framebuffer::Size);
+    const auto found =
+        std::ranges::find_if(multisampled, [&](const Multisampled& entry) { return entry.buffer.Size() == size; });
     if (found != multisampled.end()) {
         multisampled.splice(multisampled.begin(), multisampled, found);
     } else {
         if (multisampled.size() == kMultisampledBuffers) multisampled.pop_back();
-        multisampled.emplace_front(size, Framebuffer::Format::Multisampled);
+        multisampled.emplace_front(Framebuffer(size, Framebuffer::Format::Multisampled));
     }
-    return multisampled.front();
+    multisampled.front().lastUsed = frames;
+    return multisampled.front().buffer;
 }
 
 Bitmap FrameRenderer::ReadScreen() const {
