@@ -353,16 +353,20 @@ Json FullMatch(const Folders& folders) {
     const double logicMs = LogicP99(player);
     Progress("drawing");
     player.App().SetDrawing(true);
-    // Unlimited, so that the frame rates are what the renderer can do; the default level smooths only at its own
-    // target of 30 frames a second, and the player's lowest setting aims for 60.
+    // The memory in the match is that of a player at the default settings, which smooth edges only at their own
+    // target of 30 frames a second; the player's lowest setting aims for 60. Frames never wait here, so the frame
+    // rates are what the renderer can do, and a target only decides the smoothing.
+    const Drawn byDefault = DrawFrames(player, Quality::kHighest, kDefaultFrameRate);
+    const double matchMebibytes = StatusMebibytes("VmRSS");
     const Drawn low = DrawFrames(player, 0, 0);
     const Drawn high = DrawFrames(player, Quality::kHighest, 0);
     const Drawn lowCapped = DrawFrames(player, 0, kLowestSettingFrameRate);
-    const Drawn byDefault = DrawFrames(player, Quality::kHighest, kDefaultFrameRate);
+    Quality::SetLevel(Quality::kHighest);
+    Quality::SetTargetFrameRate(kDefaultFrameRate);
     SaveScreenshot(player);
     player.App().SetDrawing(false);
-    const double matchMebibytes = StatusMebibytes("VmRSS");
-    const double peakMebibytes = StatusMebibytes("VmHWM");
+    // The peak is counted a little behind the resident memory.
+    const double peakMebibytes = std::max(StatusMebibytes("VmHWM"), matchMebibytes);
     if (!GameManager::isGameRunning) throw std::runtime_error("The match ended before its figures were taken");
     player.afterServices = nullptr;
     Json combat = player.StandIn().Ask(Json::Object({{"figures", true}}));
