@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "platform/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_filter.h"
 #include "platform/render/quality.h"
@@ -45,8 +46,11 @@ FrameRenderer::~FrameRenderer() { current = nullptr; }
 
 void FrameRenderer::DrawFrame(bool toScreen) {
     ++frames;
-    while (!multisampled.empty() && frames - multisampled.back().lastUsed > kIdleMultisampledFrames)
+    if (!multisampled.empty() && frames - multisampled.back().lastUsed > kIdleMultisampledFrames) {
         multisampled.pop_back();
+        // It is large, and the system gets its memory back only when asked.
+        Application::ReclaimFreedMemory();
+    }
     painter.stats = {};
     painter.time = static_cast<float>(std::fmod(Time::PreciseNow(), kTimePeriod));
     std::vector<Ref<Camera>> onScreen;
