@@ -104,7 +104,8 @@ BenchPlayer::~BenchPlayer() {
 }
 
 void BenchPlayer::Start() {
-    application.emplace(ApplicationOptions{.width = kWidth, .height = kHeight, .offscreen = true});
+    application.emplace(
+        ApplicationOptions{.width = kWidth, .height = kHeight, .offscreen = true, .loopbackSound = true});
     application->SetDrawing(false);
     lastFrame = Steady::now();
     client.emplace();

@@ -21,7 +21,8 @@ enum class Pace {
 };
 
 /// The real client with the real content at 540x960 on the software renderer, and the stand-in in a process of its
-/// own, moved in step with the client's frames. As in the game, a process runs one client, once.
+/// own, moved in step with the client's frames. Sound plays into memory, as it would to speakers. As in the game, a
+/// process runs one client, once.
 class BenchPlayer {
 public:
     /// `folder` keeps the client's data and the stand-in's state, so that a later process starts with a warm cache.

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -41,6 +42,9 @@ constexpr double kWarmUpSeconds = 12;
 constexpr int kLogicFrames = 1000;
 constexpr int kDrawnFrames = 200;
 constexpr int kWarmUpDrawnFrames = 10;
+/// The frame rates that the settings' choices aim for: the lowest quality at 60, and the default at 30.
+constexpr int kLowestSettingFrameRate = 60;
+constexpr int kDefaultFrameRate = 30;
 /// Memory is compared between the end of the second match and the end of this one.
 constexpr int kLastMatch = 20;
 constexpr double kMebibyte = 1024.0 * 1024.0;
@@ -280,21 +284,36 @@ double LogicP99(BenchPlayer& player) {
     return Percentile99(frames);
 }
 
+/// The processor time of every thread of this process, the stand-in's aside, in milliseconds.
+double ProcessCpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 struct Drawn {
     double fps = 0;
+    /// Of all threads, the renderer's and the sound's too.
+    double cpuMsPerFrame = 0;
     int drawCalls = 0;
 };
 
-Drawn DrawFrames(BenchPlayer& player, int level) {
+/// Draws frames at a quality level and a target frame rate, which decides whether a software renderer smooths.
+Drawn DrawFrames(BenchPlayer& player, int level, int targetFrameRate) {
     Quality::SetLevel(level);
+    Quality::SetTargetFrameRate(targetFrameRate);
     for (int frame = 0; frame < kWarmUpDrawnFrames; ++frame) player.Step();
     Drawn drawn;
     double totalMs = 0;
+    double cpuMs = 0;
     for (int frame = 0; frame < kDrawnFrames; ++frame) {
+        const double cpuBefore = ProcessCpuMilliseconds();
         totalMs += player.Step();
+        cpuMs += ProcessCpuMilliseconds() - cpuBefore;
         drawn.drawCalls = std::max(drawn.drawCalls, Rendering::Stats().drawCalls);
     }
     drawn.fps = kDrawnFrames * 1000 / totalMs;
+    drawn.cpuMsPerFrame = cpuMs / kDrawnFrames;
     return drawn;
 }
 
@@ -318,6 +337,7 @@ Json FullMatch(const Folders& folders) {
     // The start logo stays over the lounge for a fixed time after that.
     player.RunUntil("the start logo to go", BenchPlayer::InLounge, 60, Pace::RealTime);
     const double logoSeconds = SecondsSince(start);
+    const double startPeakMebibytes = StatusMebibytes("VmHWM");
     ToLounge(player);
     player.StandIn().Ask(Json::Object({{"shorten", true}}));
 
@@ -332,13 +352,21 @@ Json FullMatch(const Folders& folders) {
     Progress("measuring the logic");
     const double logicMs = LogicP99(player);
     Progress("drawing");
-    Quality::SetTargetFrameRate(0);
     player.App().SetDrawing(true);
-    const Drawn low = DrawFrames(player, 0);
-    const Drawn high = DrawFrames(player, Quality::kHighest);
+    // The memory in the match is that of a player at the default settings, which smooth edges only at their own
+    // target of 30 frames a second; the player's lowest setting aims for 60. Frames never wait here, so the frame
+    // rates are what the renderer can do, and a target only decides the smoothing.
+    const Drawn byDefault = DrawFrames(player, Quality::kHighest, kDefaultFrameRate);
+    const double matchMebibytes = StatusMebibytes("VmRSS");
+    const Drawn low = DrawFrames(player, 0, 0);
+    const Drawn high = DrawFrames(player, Quality::kHighest, 0);
+    const Drawn lowCapped = DrawFrames(player, 0, kLowestSettingFrameRate);
+    Quality::SetLevel(Quality::kHighest);
+    Quality::SetTargetFrameRate(kDefaultFrameRate);
     SaveScreenshot(player);
     player.App().SetDrawing(false);
-    const double peakMebibytes = StatusMebibytes("VmHWM");
+    // The peak is counted a little behind the resident memory.
+    const double peakMebibytes = std::max(StatusMebibytes("VmHWM"), matchMebibytes);
     if (!GameManager::isGameRunning) throw std::runtime_error("The match ended before its figures were taken");
     player.afterServices = nullptr;
     Json combat = player.StandIn().Ask(Json::Object({{"figures", true}}));
@@ -361,6 +389,10 @@ Json FullMatch(const Folders& folders) {
         {"draw_calls", std::max(low.drawCalls, high.drawCalls)},
         {"fps_low", low.fps},
         {"fps_high", high.fps},
+        {"cpu_ms_per_frame_low", lowCapped.cpuMsPerFrame},
+        {"cpu_ms_per_frame_default", byDefault.cpuMsPerFrame},
+        {"peak_rss_start_mib", startPeakMebibytes},
+        {"rss_match_mib", matchMebibytes},
         {"peak_rss_mib", peakMebibytes},
         {"rss_growth_mib", StatusMebibytes("VmRSS") - secondMatchMebibytes},
         {"rss_growth_last_match", kLastMatch},

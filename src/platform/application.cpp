@@ -17,12 +17,17 @@
 #include "platform/render/gl/window.h"
 #include "platform/render/quality.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/scene/scenes.h"
 
 namespace hb {
 namespace {
 
 /// While minimised, frames only keep the timers and connections going.
 constexpr int kMinimisedFrameRate = 20;
+/// Loading a scene, and then drawing it for the first time, which compiles its shaders, free much memory in the middle
+/// of the heap, where the system would not get it back. It is handed back after the load and once this many frames
+/// have been drawn.
+constexpr int kSettlingFrames = 60;
 
 }  // namespace
 
@@ -33,12 +38,18 @@ struct Application::State {
     gl::Window window;
     gl::FrameRenderer renderer;
     bool drawing = true;
+    int scenesLoaded = 0;
+    int framesSinceLoad = 0;
 };
 
 Application::Application(const ApplicationOptions& options) : state(std::make_unique<State>(options)) {
     InputFeed::Reset();
     InstallPlatform();
-    if (!options.offscreen) Audio::OpenSpeakers();
+    if (!options.offscreen) {
+        Audio::OpenSpeakers();
+    } else if (options.loopbackSound) {
+        Audio::OpenLoopback();
+    }
 }
 
 Application::~Application() {
@@ -72,6 +83,10 @@ void Application::Step() {
     const bool toScreen = state->drawing && !window.IsMinimised();
     RunGuarded("drawing", [&] { state->renderer.DrawFrame(toScreen); });
     if (toScreen) window.Present();
+
+    if (std::exchange(state->scenesLoaded, Scenes::LoadCount()) != Scenes::LoadCount()) state->framesSinceLoad = 0;
+    ++state->framesSinceLoad;
+    if (state->framesSinceLoad == 1 || state->framesSinceLoad == kSettlingFrames) ReclaimFreedMemory();
 }
 
 void Application::SetDrawing(bool on) { state->drawing = on; }

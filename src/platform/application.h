@@ -14,6 +14,8 @@ struct ApplicationOptions {
     int height = 960;
     /// Draws without a display, for tests and benchmarks.
     bool offscreen = false;
+    /// Offscreen, sound still plays, into memory as the frames go by. On screen it always plays to the speakers.
+    bool loopbackSound = false;
 };
 
 /// Opens the window, installs every platform system and drives the frames. One exists at a time.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/io/build_info.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -29,7 +31,11 @@ Ref<SceneObject> FirstShown(const std::string& path) {
 }  // namespace
 
 JourneyDriver::JourneyDriver(const JourneyOptions& options)
-    : options(options), application({.width = options.width, .height = options.height, .offscreen = true}) {
+    : options(options),
+      application({.width = options.width,
+                   .height = options.height,
+                   .offscreen = true,
+                   .loopbackSound = std::getenv("HULLBREAK_TEST_SOUND") != nullptr}) {
     application.SetDrawing(false);
     logSink = Log::AddSink([this](LogLevel level, std::string_view line) {
         const std::scoped_lock lock(errorsMutex);

@@ -15,6 +15,9 @@ class Audio {
 public:
     /// Starts playing on the machine's speakers, if it has any.
     static void OpenSpeakers();
+    /// Plays into memory rather than to speakers, mixed as the frames go by, as a device would play it. For measuring
+    /// the client as a player runs it where the machine has no speakers.
+    static void OpenLoopback();
     /// Replaces the device; null closes it. No source may be playing.
     static void SetDevice(std::unique_ptr<AudioDevice> value);
     static AudioDevice* Device();
@@ -26,6 +29,9 @@ public:
     /// Sets the level, in decibels, of the sources whose `mixerParameter` has this name. Each starts at 0.
     static void SetMixerParameter(const std::string& name, float decibels);
     static float MixerParameter(const std::string& name);
+
+    /// Once a frame: a loopback device plays the frame's real time, and the device takes what has been synthesised.
+    static void Update();
 
 private:
     static inline float listenerVolume = 1;

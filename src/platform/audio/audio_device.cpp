@@ -5,8 +5,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <mutex>
 
 #include "platform/audio/synthesiser.h"
 
@@ -14,8 +17,65 @@ namespace hb {
 namespace {
 
 constexpr int kChannelCount = 48;
+/// A stream is kept this far ahead of what is heard: about a second, in pieces of a fifth.
+constexpr std::size_t kPieceFrames = 8192;
+constexpr std::size_t kPiecesAhead = 6;
+
+template <class T>
+bool IsReady(const std::future<T>& pending) {
+    return pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Runs `make` on the synthesiser's thread; the future has its result, or what it threw.
+template <class Make>
+auto Later(SynthesisQueue& queue, SynthesisQueue::Urgency urgency, Make make) {
+    auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Make>()>>(std::move(make));
+    auto result = task->get_future();
+    queue.Post(urgency, [task] { (*task)(); });
+    return result;
+}
 
 }  // namespace
+
+/// What a channel that plays a long clip shares with the synthesiser's thread.
+struct AudioDevice::Stream {
+    struct Piece {
+        /// None once a clip that does not loop has ended.
+        std::vector<std::int16_t> samples;
+        std::size_t start = 0;
+    };
+
+    explicit Stream(const SynthesisStream& from) : cursor(from) {}
+
+    /// On the synthesiser's thread only.
+    void MakePiece() {
+        if (dropped) return;
+        Piece piece;
+        try {
+            if (cursor.Position() >= cursor.Frames() && loop) cursor.Seek(0);
+            piece.start = cursor.Position();
+            piece.samples.resize(2 * kPieceFrames);
+            piece.samples.resize(2 * cursor.Read(piece.samples));
+        } catch (const std::exception&) {
+            piece.samples.clear();
+        }
+        const std::scoped_lock lock(mutex);
+        made.push_back(std::move(piece));
+    }
+
+    std::deque<Piece> TakeMade() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(made, {});
+    }
+
+    SynthesisStream cursor;
+    std::atomic<bool> loop = false;
+    std::atomic<bool> dropped = false;
+
+private:
+    std::mutex mutex;
+    std::deque<Piece> made;
+};
 
 struct AudioDevice::Handles {
     ~Handles() {
@@ -31,18 +91,30 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(Output output) {
-    constexpr std::array<ALCint, 7> kMemoryFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                  ALC_SHORT_SOFT,           ALC_FREQUENCY,   kSampleRate};
+    // Every clip is stereo, and the mixer need not make room for more voices than there are channels.
+    constexpr std::array<ALCint, 5> kSpeakerFormat{ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, kChannelCount, 0};
+    constexpr std::array<ALCint, 11> kMemoryFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                   ALC_STEREO_SOFT,
+                                                   ALC_FORMAT_TYPE_SOFT,
+                                                   ALC_SHORT_SOFT,
+                                                   ALC_FREQUENCY,
+                                                   kSampleRate,
+                                                   ALC_MONO_SOURCES,
+                                                   0,
+                                                   ALC_STEREO_SOURCES,
+                                                   kChannelCount,
+                                                   0};
     const bool toMemory = output == Output::Memory;
     auto handles = std::make_unique<Handles>();
     handles->device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!handles->device) return nullptr;
-    handles->context = alcCreateContext(handles->device, toMemory ? kMemoryFormat.data() : nullptr);
+    handles->context = alcCreateContext(handles->device, toMemory ? kMemoryFormat.data() : kSpeakerFormat.data());
     if (!handles->context || !alcMakeContextCurrent(handles->context)) return nullptr;
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(handles)));
 }
 
-AudioDevice::AudioDevice(std::unique_ptr<Handles> handles) : handles(std::move(handles)) {
+AudioDevice::AudioDevice(std::unique_ptr<Handles> handles)
+    : handles(std::move(handles)), queue(std::make_unique<SynthesisQueue>()) {
     for (int i = 0; i < kChannelCount; ++i) {
         ALuint source = 0;
         alGenSources(1, &source);
@@ -54,44 +126,138 @@ AudioDevice::AudioDevice(std::unique_ptr<Handles> handles) : handles(std::move(h
 }
 
 AudioDevice::~AudioDevice() {
+    queue.reset();
+    for (const Channel channel : channels) Release(channel);
     alDeleteSources(static_cast<ALsizei>(channels.size()), channels.data());
     for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
+    alDeleteBuffers(static_cast<ALsizei>(spareStreamBuffers.size()), spareStreamBuffers.data());
 }
 
 bool AudioDevice::Prepare(const AudioClipPtr& clip) {
     Buffer& buffer = buffers[clip];
-    if (buffer.name != 0) return true;
-    if (!buffer.pending.valid())
-        buffer.pending = std::async(std::launch::async, [clip] { return Synthesise(clip->Recipe()); });
-    if (buffer.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (buffer.name != 0 || buffer.stream) return true;
+    if (clip->Length() > kLongestWholeClip) {
+        if (!buffer.pendingStream.valid()) {
+            buffer.pendingStream = Later(*queue, SynthesisQueue::Urgency::Plan, [clip] {
+                return std::shared_ptr<const SynthesisStream>(std::make_shared<SynthesisStream>(clip->Recipe()));
+            });
+        }
+    } else if (!buffer.pending.valid()) {
+        buffer.pending = Later(*queue, SynthesisQueue::Urgency::Clip, [clip] { return Synthesise(clip->Recipe()); });
+    }
+    Upload(clip, buffer);
+    return buffer.name != 0 || buffer.stream;
+}
 
+void AudioDevice::Upload(const AudioClipPtr& /*clip*/, Buffer& buffer) {
+    if (IsReady(buffer.pendingStream)) buffer.stream = buffer.pendingStream.get();
+    if (!IsReady(buffer.pending)) return;
     const std::vector<std::int16_t> samples = buffer.pending.get();
     alGenBuffers(1, &buffer.name);
     alBufferData(buffer.name, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
                  kSampleRate);
-    return true;
+}
+
+void AudioDevice::Update() {
+    // Samples are handed over as soon as they are made, rather than held until the clip is first played.
+    for (auto& [clip, buffer] : buffers) Upload(clip, buffer);
+    for (auto& [channel, streaming] : streams) Refill(channel, streaming);
+}
+
+void AudioDevice::Ask(Streaming& streaming) {
+    while (!streaming.ended && streaming.asked + streaming.queued.size() < kPiecesAhead) {
+        ++streaming.asked;
+        queue->Post(SynthesisQueue::Urgency::Stream, [stream = streaming.stream] { stream->MakePiece(); });
+    }
+}
+
+void AudioDevice::Refill(Channel channel, Streaming& streaming) {
+    if (!streaming.started) return;
+    const std::size_t frames = streaming.stream->cursor.Frames();
+    ALint processed = 0;
+    alGetSourcei(channel, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0 && !streaming.queued.empty(); --processed) {
+        ALuint name = 0;
+        alSourceUnqueueBuffers(channel, 1, &name);
+        spareStreamBuffers.push_back(name);
+        const Queued done = streaming.queued.front();
+        streaming.queued.pop_front();
+        streaming.restingSeconds = static_cast<float>((done.start + done.frames) % frames) / kSampleRate;
+    }
+    for (Stream::Piece& piece : streaming.stream->TakeMade()) {
+        --streaming.asked;
+        if (piece.samples.empty()) {
+            streaming.ended = true;
+            continue;
+        }
+        ALuint name = 0;
+        if (spareStreamBuffers.empty()) {
+            alGenBuffers(1, &name);
+        } else {
+            name = spareStreamBuffers.back();
+            spareStreamBuffers.pop_back();
+        }
+        alBufferData(name, AL_FORMAT_STEREO16, piece.samples.data(),
+                     static_cast<ALsizei>(std::span(piece.samples).size_bytes()), kSampleRate);
+        alSourceQueueBuffers(channel, 1, &name);
+        streaming.queued.push_back({name, piece.start, piece.samples.size() / 2});
+    }
+    Ask(streaming);
+    ALint state = AL_STOPPED;
+    alGetSourcei(channel, AL_SOURCE_STATE, &state);
+    // It starts once its first piece is there, and goes on after running dry.
+    if (state != AL_PLAYING && !streaming.queued.empty()) alSourcePlay(channel);
 }
 
 std::optional<AudioDevice::Channel> AudioDevice::Acquire(const AudioClipPtr& clip) {
     if (freeChannels.empty()) return std::nullopt;
     const Channel channel = freeChannels.back();
     freeChannels.pop_back();
-    alSourcei(channel, AL_BUFFER, static_cast<ALint>(buffers.at(clip).name));
+    const Buffer& buffer = buffers.at(clip);
+    alSourcei(channel, AL_BUFFER, static_cast<ALint>(buffer.name));
+    if (buffer.stream) streams[channel].stream = std::make_shared<Stream>(*buffer.stream);
     return channel;
 }
 
 void AudioDevice::Adjust(Channel channel, float gain, float pitch, bool loop) {
     alSourcef(channel, AL_GAIN, gain);
     alSourcef(channel, AL_PITCH, pitch);
-    alSourcei(channel, AL_LOOPING, loop);
+    const auto streaming = streams.find(channel);
+    // A stream loops by starting its synthesis again.
+    if (streaming != streams.end()) streaming->second.stream->loop = loop;
+    alSourcei(channel, AL_LOOPING, loop && streaming == streams.end());
 }
 
 void AudioDevice::Start(Channel channel, float seconds) {
-    alSourcef(channel, AL_SEC_OFFSET, seconds);
-    alSourcePlay(channel);
+    const auto found = streams.find(channel);
+    if (found == streams.end()) {
+        alSourcef(channel, AL_SEC_OFFSET, seconds);
+        alSourcePlay(channel);
+        return;
+    }
+    Streaming& streaming = found->second;
+    streaming.started = true;
+    streaming.restingSeconds = seconds;
+    const auto frame = static_cast<std::size_t>(std::max(0.0f, seconds) * kSampleRate);
+    queue->Post(SynthesisQueue::Urgency::Stream, [stream = streaming.stream, frame] {
+        if (!stream->dropped) stream->cursor.Seek(frame);
+    });
+    Ask(streaming);
 }
 
 std::optional<float> AudioDevice::Position(Channel channel) const {
+    if (const auto found = streams.find(channel); found != streams.end()) {
+        const Streaming& streaming = found->second;
+        if (streaming.queued.empty()) return streaming.ended ? std::nullopt : std::optional(streaming.restingSeconds);
+        ALint offset = 0;
+        alGetSourcei(channel, AL_SAMPLE_OFFSET, &offset);
+        auto left = static_cast<std::size_t>(std::max(offset, 0));
+        for (const Queued& piece : streaming.queued) {
+            if (left < piece.frames) return static_cast<float>(piece.start + left) / kSampleRate;
+            left -= piece.frames;
+        }
+        return static_cast<float>(streaming.queued.back().start + streaming.queued.back().frames - 1) / kSampleRate;
+    }
     ALfloat seconds = 0;
     ALint state = AL_STOPPED;
     alGetSourcef(channel, AL_SEC_OFFSET, &seconds);
@@ -102,7 +268,12 @@ std::optional<float> AudioDevice::Position(Channel channel) const {
 void AudioDevice::Release(Channel channel) {
     alSourceStop(channel);
     alSourcei(channel, AL_BUFFER, 0);
-    freeChannels.push_back(channel);
+    if (const auto found = streams.find(channel); found != streams.end()) {
+        for (const Queued& piece : found->second.queued) spareStreamBuffers.push_back(piece.name);
+        found->second.stream->dropped = true;
+        streams.erase(found);
+    }
+    if (std::ranges::find(freeChannels, channel) == freeChannels.end()) freeChannels.push_back(channel);
 }
 
 void AudioDevice::Mix(std::span<std::int16_t> samples) {

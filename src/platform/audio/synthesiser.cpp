@@ -5,7 +5,10 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <random>
+#include <span>
+#include <tuple>
 
 #include "platform/math/math.h"
 
@@ -104,13 +107,13 @@ float Envelope(const Voice& voice, float length, float time) {
     return rise * fall * fall * (voice.sustain + (1 - voice.sustain) * left * left * left);
 }
 
-void RenderChannel(const Voice& voice, float pitch, float length, unsigned seed, int channel, Track& out) {
-    Oscillator oscillator(voice.wave, seed);
-    Filter lowpass;
-    Filter highpass;
-    float step = 0;
-    float tremolo = 1;
-    for (std::size_t i = 0; i < out.size(); ++i) {
+/// One side of a note, a sample at a time.
+class NoteChannel {
+public:
+    NoteChannel(const Voice& voice, float pitch, float length, unsigned seed)
+        : voice(voice), pitch(pitch), length(length), oscillator(voice.wave, seed) {}
+
+    float Next() {
         const float time = static_cast<float>(i) * kSampleTime;
         if (i % kControlSamples == 0) {
             const float progress = std::min(1.0f, time / (voice.sweep > 0 ? voice.sweep : length));
@@ -120,121 +123,364 @@ void RenderChannel(const Voice& voice, float pitch, float length, unsigned seed,
             lowpass.Tune(voice.lowpass, progress, voice.resonance);
             highpass.Tune(voice.highpass, progress, 0);
         }
+        ++i;
         const float envelope = Envelope(voice, length, time);
         float sample = oscillator.Next(step, voice.fm.rate, voice.fm.depth * envelope);
         sample = highpass.HighPass(lowpass.LowPass(sample)) * envelope * tremolo;
-        out[i][channel] = voice.drive > 0 ? std::tanh(sample * (1 + voice.drive)) : sample;
+        return voice.drive > 0 ? std::tanh(sample * (1 + voice.drive)) : sample;
     }
-}
 
-Track RenderNote(const Voice& voice, float pitch, float length, unsigned seed) {
-    Track out(SampleCount(length + voice.release));
-    const float spread = std::exp2(voice.detune / 2400);
-    RenderChannel(voice, pitch / spread, length, seed, 0, out);
-    if (voice.detune > 0) RenderChannel(voice, pitch * spread, length, seed * 31, 1, out);
-    const Vec2 balance = glm::min(Vec2(1 - voice.pan, 1 + voice.pan), 1.0f) * voice.volume;
-    for (Vec2& sample : out) sample = (voice.detune > 0 ? sample : Vec2(sample.x)) * balance;
-    return out;
-}
+private:
+    const Voice& voice;
+    float pitch;
+    float length;
+    Oscillator oscillator;
+    Filter lowpass;
+    Filter highpass;
+    float step = 0;
+    float tremolo = 1;
+    std::size_t i = 0;
+};
 
-void Mix(const Track& source, std::size_t start, float gain, Track& target) {
-    if (gain == 0 || start >= target.size()) return;
-    const std::size_t count = std::min(source.size(), target.size() - start);
-    for (std::size_t i = 0; i < count; ++i) target[start + i] += source[i] * gain;
-}
-
-/// Repeats bounce from side to side and grow duller.
-void AddEcho(const SoundRecipe& recipe, Track& send, Track& out) {
-    const std::size_t delay = std::max<std::size_t>(1, SampleCount(recipe.echoTime));
-    Vec2 dulled(0);
-    for (std::size_t i = delay; i < send.size(); ++i) {
-        const Vec2 past = send[i - delay];
-        dulled += (Vec2(past.y, past.x * 0.7f) - dulled) * 0.45f + kFloor;
-        out[i] += dulled;
-        send[i] += dulled * recipe.echoFeedback;
+/// A note as it is played, a sample at a time, from its start. Detuned, it is two notes, one on each side.
+class NotePlayer {
+public:
+    NotePlayer(const Voice& voice, float pitch, float length, unsigned seed)
+        : spread(std::exp2(voice.detune / 2400)),
+          left(voice, pitch / spread, length, seed),
+          balance(glm::min(Vec2(1 - voice.pan, 1 + voice.pan), 1.0f) * voice.volume) {
+        if (voice.detune > 0) right.emplace(voice, pitch * spread, length, seed * 31);
     }
-}
 
-/// Eight damped delay lines that feed each other.
-void AddReverb(const SoundRecipe& recipe, const Track& send, Track& out) {
-    constexpr std::size_t kLines = 8;
-    constexpr std::array<std::size_t, kLines> kDelays{887, 1151, 1447, 1733, 2089, 2441, 2837, 3259};
-    constexpr float kBrightness = 0.55f;
-    constexpr float kWetGain = 0.3f;
-    std::array<std::vector<float>, kLines> lines;
-    std::array<float, kLines> keep{}, dulled{};
-    std::array<std::size_t, kLines> heads{};
-    for (std::size_t n = 0; n < kLines; ++n) {
-        lines[n].resize(kDelays[n]);
-        keep[n] = std::pow(0.001f, static_cast<float>(kDelays[n]) * kSampleTime / recipe.reverbTime);
+    Vec2 Next() {
+        const float first = left.Next();
+        return (right ? Vec2(first, right->Next()) : Vec2(first)) * balance;
     }
-    for (std::size_t i = 0; i < send.size(); ++i) {
-        float sum = 0;
-        for (std::size_t n = 0; n < kLines; ++n) {
-            dulled[n] += (lines[n][heads[n]] * keep[n] - dulled[n]) * kBrightness + kFloor;
-            sum += dulled[n];
+
+private:
+    float spread;
+    NoteChannel left;
+    std::optional<NoteChannel> right;
+    Vec2 balance;
+};
+
+/// Frames rendered at a time; the effects' sends hold no more than this.
+constexpr std::size_t kBlockFrames = 4096;
+/// What rings on past the end of a loop, to be heard at its start.
+constexpr float kLoopOverhang = 6;
+
+}  // namespace
+
+namespace detail {
+
+/// Renders the whole of a recipe, overhang and all, from its start: the notes and both effects, but not yet the seam
+/// and the level. It holds only the notes that sound and the effects' state, and renders in order, so that every
+/// frame comes out the same as if the whole track were mixed at once.
+class TrackRenderer {
+public:
+    explicit TrackRenderer(const SoundRecipe& recipe)
+        : recipe(recipe), total(SampleCount(recipe.length + (recipe.loop ? kLoopOverhang : 0))) {
+        const auto uses = [&](float Voice::* amount) {
+            return std::ranges::any_of(recipe.voices, [&](const Voice& v) { return v.*amount > 0; });
+        };
+        if (uses(&Voice::echo)) {
+            echoDelay = std::max<std::size_t>(1, SampleCount(recipe.echoTime));
+            echoHistory.resize(std::min(echoDelay, total));
+            echoSend.resize(kBlockFrames);
         }
-        for (std::size_t n = 0; n < kLines; ++n) {
-            const int side = static_cast<int>(n % 2);
-            const float sign = n & 2 ? -1.0f : 1.0f;
-            out[i][side] += dulled[n] * sign * kWetGain;
-            lines[n][heads[n]] = send[i][side] * sign + dulled[(n + 3) % kLines] - sum * (2.0f / kLines);
-            if (++heads[n] == kDelays[n]) heads[n] = 0;
+        if (uses(&Voice::reverb)) {
+            reverb.emplace(recipe);
+            reverbSend.resize(kBlockFrames);
         }
+        Plan();
+    }
+
+    std::size_t Total() const { return total; }
+    std::size_t Position() const { return position; }
+
+    /// Renders the next frames, as many as `out` holds and the track has left.
+    void Next(std::span<Vec2> out) {
+        while (!out.empty() && position < total) {
+            const std::size_t count = std::min({out.size(), kBlockFrames, total - position});
+            RenderBlock(out.first(count));
+            out = out.subspan(count);
+        }
+    }
+
+private:
+    /// One note played by a voice.
+    struct Play {
+        std::size_t voice = 0;
+        const SoundRecipe::Note* note = nullptr;
+        std::size_t start = 0;
+        std::size_t end = 0;
+        unsigned seed = 0;
+    };
+
+    /// Eight damped delay lines that feed each other.
+    struct Reverb {
+        static constexpr std::size_t kLines = 8;
+        static constexpr std::array<std::size_t, kLines> kDelays{887, 1151, 1447, 1733, 2089, 2441, 2837, 3259};
+        static constexpr float kBrightness = 0.55f;
+        static constexpr float kWetGain = 0.3f;
+
+        explicit Reverb(const SoundRecipe& recipe) {
+            for (std::size_t n = 0; n < kLines; ++n) {
+                lines[n].resize(kDelays[n]);
+                keep[n] = std::pow(0.001f, static_cast<float>(kDelays[n]) * kSampleTime / recipe.reverbTime);
+            }
+        }
+        void Add(std::span<const Vec2> send, std::span<Vec2> out) {
+            for (std::size_t i = 0; i < send.size(); ++i) {
+                float sum = 0;
+                for (std::size_t n = 0; n < kLines; ++n) {
+                    dulled[n] += (lines[n][heads[n]] * keep[n] - dulled[n]) * kBrightness + kFloor;
+                    sum += dulled[n];
+                }
+                for (std::size_t n = 0; n < kLines; ++n) {
+                    const int side = static_cast<int>(n % 2);
+                    const float sign = n & 2 ? -1.0f : 1.0f;
+                    out[i][side] += dulled[n] * sign * kWetGain;
+                    lines[n][heads[n]] = send[i][side] * sign + dulled[(n + 3) % kLines] - sum * (2.0f / kLines);
+                    if (++heads[n] == kDelays[n]) heads[n] = 0;
+                }
+            }
+        }
+
+        std::array<std::vector<float>, kLines> lines;
+        std::array<float, kLines> keep{}, dulled{};
+        std::array<std::size_t, kLines> heads{};
+    };
+
+    /// Where each note sounds, and the seed it is rendered with: a new one for each pitch and length that a voice
+    /// plays, in the order the voices and their notes come.
+    void Plan() {
+        unsigned seed = 0;
+        for (std::size_t v = 0; v < recipe.voices.size(); ++v) {
+            const Voice& voice = recipe.voices[v];
+            std::map<std::pair<float, float>, unsigned> seeds;
+            for (const SoundRecipe::Note& note : voice.notes) {
+                const std::size_t frames = SampleCount(note.length + voice.release);
+                auto found = seeds.find({note.pitch, note.length});
+                // A note too short to render has no samples to share, so each play of it takes a seed of its own.
+                if (found == seeds.end() || frames == 0)
+                    found = seeds.insert_or_assign({note.pitch, note.length}, seed += 7919).first;
+                const std::size_t start = SampleCount(note.start);
+                plays.push_back({v, &note, start, std::min(start + frames, total), found->second});
+            }
+        }
+    }
+
+    /// What a note plays within the block, from `first`, which is where it had come to.
+    std::span<const Vec2> NoteSamples(std::size_t index, std::size_t first, std::size_t last) {
+        const Play& play = plays[index];
+        auto player = players.find(index);
+        if (player == players.end()) {
+            player =
+                players.try_emplace(index, recipe.voices[play.voice], play.note->pitch, play.note->length, play.seed)
+                    .first;
+        }
+        for (std::size_t i = first; i < last; ++i) noteBlock[i - first] = player->second.Next();
+        if (last == play.end) players.erase(player);
+        return std::span(noteBlock).first(last - first);
+    }
+
+    static void Mix(std::span<const Vec2> source, float gain, std::span<Vec2> target) {
+        if (gain == 0) return;
+        for (std::size_t i = 0; i < source.size(); ++i) target[i] += source[i] * gain;
+    }
+
+    void RenderBlock(std::span<Vec2> out) {
+        const std::size_t from = position;
+        const std::size_t until = from + out.size();
+        std::ranges::fill(out, Vec2(0));
+        const std::span<Vec2> echoBlock = std::span(echoSend).first(echoSend.empty() ? 0 : out.size());
+        const std::span<Vec2> reverbBlock = std::span(reverbSend).first(reverbSend.empty() ? 0 : out.size());
+        std::ranges::fill(echoBlock, Vec2(0));
+        std::ranges::fill(reverbBlock, Vec2(0));
+        for (std::size_t index = 0; index < plays.size(); ++index) {
+            const Play& play = plays[index];
+            if (play.start >= until || play.end <= from) continue;
+            const std::size_t first = std::max(play.start, from);
+            const std::size_t last = std::min(play.end, until);
+            const std::span<const Vec2> samples = NoteSamples(index, first, last);
+            const Voice& voice = recipe.voices[play.voice];
+            const float volume = play.note->volume;
+            const std::size_t at = first - from;
+            Mix(samples, volume, out.subspan(at));
+            if (!echoBlock.empty()) Mix(samples, volume * voice.echo, echoBlock.subspan(at));
+            if (!reverbBlock.empty()) Mix(samples, volume * voice.reverb, reverbBlock.subspan(at));
+        }
+        if (!echoBlock.empty()) AddEcho(echoBlock, out);
+        if (reverb) reverb->Add(reverbBlock, out);
+        position = until;
+    }
+
+    /// Repeats bounce from side to side and grow duller.
+    void AddEcho(std::span<Vec2> send, std::span<Vec2> out) {
+        for (std::size_t k = 0; k < send.size(); ++k) {
+            const std::size_t i = position + k;
+            Vec2& history = echoHistory[i % echoDelay];
+            if (i >= echoDelay) {
+                const Vec2 past = history;
+                echoDulled += (Vec2(past.y, past.x * 0.7f) - echoDulled) * 0.45f + kFloor;
+                out[k] += echoDulled;
+                send[k] += echoDulled * recipe.echoFeedback;
+            }
+            history = send[k];
+        }
+    }
+
+    const SoundRecipe& recipe;
+    std::size_t total;
+    std::size_t position = 0;
+    std::vector<Play> plays;
+    /// The notes that have begun and not yet ended, by their index in `plays`.
+    std::map<std::size_t, NotePlayer> players;
+    Track noteBlock = Track(kBlockFrames);
+    std::size_t echoDelay = 1;
+    Track echoHistory;
+    Vec2 echoDulled{0};
+    Track echoSend;
+    std::optional<Reverb> reverb;
+    Track reverbSend;
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::TrackRenderer;
+
+std::size_t LoopFrames(const SoundRecipe& recipe) { return SampleCount(recipe.length); }
+
+/// The last hundredth of a second of a clip that does not loop fades out, so that it ends without a click.
+std::size_t FadeFrames(const SoundRecipe& recipe) {
+    return recipe.loop ? 0 : std::min(LoopFrames(recipe), SampleCount(0.01f));
+}
+
+void FadeOut(const SoundRecipe& recipe, std::size_t frame, Vec2& sample) {
+    const std::size_t length = LoopFrames(recipe);
+    const std::size_t fade = FadeFrames(recipe);
+    if (frame + fade >= length) {
+        const std::size_t i = length - 1 - frame;
+        sample *= static_cast<float>(i) / static_cast<float>(fade);
     }
 }
 
 void CloseEnd(const SoundRecipe& recipe, Track& track) {
-    const std::size_t length = SampleCount(recipe.length);
+    const std::size_t length = LoopFrames(recipe);
     if (recipe.loop) {
         for (std::size_t i = length; i < track.size(); ++i) track[i % length] += track[i];
     } else {
-        const std::size_t fade = std::min(length, SampleCount(0.01f));
-        for (std::size_t i = 0; i < fade; ++i)
-            track[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+        for (std::size_t frame = length - FadeFrames(recipe); frame < length; ++frame)
+            FadeOut(recipe, frame, track[frame]);
     }
     track.resize(length);
+}
+
+float Peak(std::span<const Vec2> track, float peak) {
+    for (Vec2 sample : track) peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
+    return peak;
+}
+
+constexpr float kSilentPeak = 1e-6f;
+
+float ScaleFor(const SoundRecipe& recipe, float peak) { return recipe.level * INT16_MAX / peak; }
+
+void Convert(std::span<const Vec2> track, float scale, std::int16_t* samples) {
+    for (Vec2 sample : track) {
+        *samples++ = static_cast<std::int16_t>(sample.x * scale);
+        *samples++ = static_cast<std::int16_t>(sample.y * scale);
+    }
 }
 
 }  // namespace
 
 std::vector<std::int16_t> Synthesise(const SoundRecipe& recipe) {
-    constexpr float kLoopOverhang = 6;
-    Track track(SampleCount(recipe.length + (recipe.loop ? kLoopOverhang : 0)));
-    const auto sendFor = [&](float Voice::* amount) {
-        return Track(std::ranges::any_of(recipe.voices, [&](const Voice& v) { return v.*amount > 0; }) ? track.size()
-                                                                                                       : 0);
-    };
-    Track echoSend = sendFor(&Voice::echo);
-    Track reverbSend = sendFor(&Voice::reverb);
+    TrackRenderer renderer(recipe);
+    Track track(renderer.Total());
+    renderer.Next(track);
+    CloseEnd(recipe, track);
+    std::vector<std::int16_t> samples(track.size() * 2);
+    Convert(track, ScaleFor(recipe, Peak(track, kSilentPeak)), samples.data());
+    return samples;
+}
 
-    unsigned seed = 0;
-    for (const Voice& voice : recipe.voices) {
-        // Music repeats a few notes many times, so each is rendered once.
-        std::map<std::pair<float, float>, Track> rendered;
-        for (const SoundRecipe::Note& note : voice.notes) {
-            Track& samples = rendered[{note.pitch, note.length}];
-            if (samples.empty()) samples = RenderNote(voice, note.pitch, note.length, seed += 7919);
-            const std::size_t start = SampleCount(note.start);
-            Mix(samples, start, note.volume, track);
-            Mix(samples, start, note.volume * voice.echo, echoSend);
-            Mix(samples, start, note.volume * voice.reverb, reverbSend);
+struct SynthesisStream::Found {
+    explicit Found(const SoundRecipe& recipe) : recipe(recipe) {}
+
+    SoundRecipe recipe;
+    float scale = 1;
+    /// The start of a loop, with what rang on past its end added in, at its level.
+    std::vector<std::int16_t> head;
+};
+
+SynthesisStream::SynthesisStream(const SoundRecipe& recipe) {
+    auto found = std::make_shared<Found>(recipe);
+    const SoundRecipe& own = found->recipe;
+    const std::size_t length = LoopFrames(own);
+    TrackRenderer renderer(own);
+    Track head(std::min(length, renderer.Total() - length));
+    float peak = kSilentPeak;
+    Track block(kBlockFrames);
+    while (renderer.Position() < renderer.Total()) {
+        const std::size_t from = renderer.Position();
+        const std::span<Vec2> part = std::span(block).first(std::min(kBlockFrames, renderer.Total() - from));
+        renderer.Next(part);
+        for (std::size_t k = 0; k < part.size(); ++k) {
+            const std::size_t frame = from + k;
+            if (frame < head.size()) {
+                head[frame] = part[k];
+            } else if (frame >= length) {
+                head[frame % length] += part[k];
+            } else {
+                FadeOut(own, frame, part[k]);
+                peak = Peak(std::span(&part[k], 1), peak);
+            }
         }
     }
-    AddEcho(recipe, echoSend, track);
-    AddReverb(recipe, reverbSend, track);
-    CloseEnd(recipe, track);
+    found->scale = ScaleFor(own, Peak(head, peak));
+    found->head.resize(head.size() * 2);
+    Convert(head, found->scale, found->head.data());
+    shared = std::move(found);
+}
 
-    float peak = 1e-6f;
-    for (Vec2 sample : track) peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
-    const float scale = recipe.level * INT16_MAX / peak;
-    std::vector<std::int16_t> samples;
-    samples.reserve(track.size() * 2);
-    for (Vec2 sample : track) {
-        samples.push_back(static_cast<std::int16_t>(sample.x * scale));
-        samples.push_back(static_cast<std::int16_t>(sample.y * scale));
+SynthesisStream::SynthesisStream(const SynthesisStream& other) : shared(other.shared) {}
+
+SynthesisStream::~SynthesisStream() = default;
+
+std::size_t SynthesisStream::Frames() const { return LoopFrames(shared->recipe); }
+
+std::size_t SynthesisStream::Position() const { return renderer ? renderer->Position() : 0; }
+
+void SynthesisStream::Seek(std::size_t frame) {
+    renderer = std::make_unique<TrackRenderer>(shared->recipe);
+    Track skipped(kBlockFrames);
+    frame = std::min(frame, Frames());
+    while (renderer->Position() < frame)
+        renderer->Next(std::span(skipped).first(std::min(kBlockFrames, frame - renderer->Position())));
+}
+
+std::size_t SynthesisStream::Read(std::span<std::int16_t> samples) {
+    if (!renderer) Seek(0);
+    const SoundRecipe& recipe = shared->recipe;
+    const std::size_t from = renderer->Position();
+    const std::size_t count = std::min(samples.size() / 2, Frames() - std::min(from, Frames()));
+    Track track(count);
+    renderer->Next(track);
+    const std::size_t headFrames = shared->head.size() / 2;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t frame = from + k;
+        if (frame < headFrames) {
+            samples[2 * k] = shared->head[2 * frame];
+            samples[2 * k + 1] = shared->head[2 * frame + 1];
+        } else {
+            FadeOut(recipe, frame, track[k]);
+            Convert(std::span(&track[k], 1), shared->scale, &samples[2 * k]);
+        }
     }
-    return samples;
+    return count;
 }
 
 }  // namespace hb

@@ -39,6 +39,7 @@ void Scenes::LoadNow(const std::string& name, LoadMode mode) {
     builder.MoveToScene(name);
     stage.loadedScenes.push_back(name);
     builder.Activate();
+    ++loadCount;
     loaded.Raise(name, mode);
 }
 

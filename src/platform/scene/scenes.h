@@ -21,6 +21,8 @@ public:
 
     /// Raised once a scene's components are created and enabled, before they start.
     static inline Event<const std::string&, LoadMode> loaded;
+    /// How many scenes have been loaded so far.
+    static int LoadCount() { return loadCount; }
 
     static bool Exists(std::string_view name);
     /// Loads in the next round of the scheduler, so that the caller's own scene outlives the call. The task fails
@@ -60,6 +62,9 @@ public:
         }
         return found;
     }
+
+private:
+    static inline int loadCount = 0;
 };
 
 }  // namespace hb

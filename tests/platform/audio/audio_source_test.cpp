@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/audio/audio.h"
@@ -108,6 +110,42 @@ TEST_F(AudioSourceTest, ChannelsComeBackAfterMoreSoundsThanTheDeviceHolds) {
     source->object->SetActive(true);
     source->Play();
     EXPECT_NEAR(Play(0.1f), 1, 0.05f);
+}
+
+/// Music is synthesised as it plays. It starts where it is asked to, keeps time, goes on across its seam when it
+/// loops, and ends when it does not.
+TEST_F(AudioSourceTest, LongClipsStreamWhileTheyPlay) {
+    const auto music = std::make_shared<AudioClip>(ReadStrict<SoundRecipe>(Json::Parse(
+        R"({"level": 0.2, "length": 12, "loop": true, "voices": [{"pitch": 300, "length": 12, "sustain": 1, "release": 0}]})")));
+    ASSERT_GT(music->Length(), AudioDevice::kLongestWholeClip);
+    OpenDevice();
+    while (!Audio::Device()->Prepare(music)) std::this_thread::yield();
+    source->clip = music;
+    source->loop = true;
+    source->SetTime(10.5f);
+    source->Play();
+    // The first pieces come from the synthesiser's thread, which is given a few times real time to keep ahead.
+    const auto pace = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    for (int frame = 0; frame < 500 && Play(0.02f) < 0.5f; ++frame) pace();
+    const float started = source->Time();
+    EXPECT_NEAR(started, 10.5f, 0.1f);
+    float lowest = 2;
+    for (int frame = 0; frame < 100; ++frame) {
+        lowest = std::min(lowest, Play(0.02f));
+        pace();
+    }
+    EXPECT_GT(lowest, 0.8f) << "no gap, and the loop's seam is heard";
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Time(), std::fmod(started + 2, 12.0f), 0.1f);
+
+    source->loop = false;
+    source->SetTime(11);
+    for (int frame = 0; frame < 200 && source->IsPlaying(); ++frame) {
+        Play(0.02f);
+        pace();
+    }
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_NEAR(Play(0.1f), 0, 0.01f);
 }
 
 }  // namespace

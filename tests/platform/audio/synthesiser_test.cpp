@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <span>
+
 #include "platform/audio/audio_clip.h"
 #include "platform/io/content.h"
 #include "platform/io/records.h"
@@ -25,6 +28,39 @@ TEST(Synthesiser, PlaysAPatternInTuneAndInTime) {
     ASSERT_EQ(samples.size(), 8U * 2 * kSampleRate);
     const int expected[] = {0, 0, 0, 0, 440, 0, 554, 100};
     for (std::size_t second = 0; second < 8; ++second) EXPECT_NEAR(CyclesIn(samples, second), expected[second], 2);
+}
+
+/// A stream gives what the whole clip holds, read in uneven pieces and from a point that it skips to: for a loop
+/// shorter than what rings on past its end, a long one with both effects, and a clip that fades out.
+TEST(Synthesiser, AStreamGivesTheSameSamplesAsTheWholeClip) {
+    const char* const recipes[] = {
+        R"({"length": 0.5, "loop": true, "voices": [{"wave": "saw", "notes": "A3 C4", "step": 0.2, "reverb": 0.8,
+            "release": 1.5}]})",
+        R"({"tempo": 150, "length": 40, "loop": true, "echoTime": 0.5, "voices": [
+            {"notes": "C4 E4 G4 C5", "step": 1, "play": "x.xxxxxxxx", "detune": 9, "echo": 0.4, "reverb": 0.5},
+            {"wave": "noise", "notes": "x . x x", "step": 0.5, "decay": 0.1, "highpass": 4000, "reverb": 0.3}]})",
+        R"({"voices": [{"pitch": [300, 90], "length": 0.8, "echo": 0.5}]})"};
+    for (const char* text : recipes) {
+        SCOPED_TRACE(text);
+        const SoundRecipe recipe = Recipe(text);
+        const std::vector<std::int16_t> whole = Synthesise(recipe);
+        SynthesisStream stream(recipe);
+        ASSERT_EQ(stream.Frames() * 2, whole.size());
+        std::vector<std::int16_t> streamed;
+        std::vector<std::int16_t> piece(2 * 3001);
+        for (std::size_t got; (got = stream.Read(piece)) > 0;)
+            streamed.insert(streamed.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(2 * got));
+        EXPECT_TRUE(streamed == whole);
+
+        SynthesisStream later(stream);
+        const std::size_t from = stream.Frames() * 2 / 3;
+        later.Seek(from);
+        EXPECT_EQ(later.Position(), from);
+        std::vector<std::int16_t> rest(whole.size() - 2 * from);
+        EXPECT_EQ(later.Read(rest), stream.Frames() - from);
+        EXPECT_TRUE(std::ranges::equal(rest, std::span(whole).subspan(2 * from)));
+        EXPECT_EQ(later.Read(piece), 0U);
+    }
 }
 
 TEST(Synthesiser, SaysWhereAMistakeIs) {

@@ -77,7 +77,8 @@ Bitmap PaintAtlas() {
 }  // namespace
 
 const TexturePtr& SpriteAtlas::GetTexture() {
-    static const TexturePtr texture = std::make_shared<Texture>(PaintAtlas(), TextureOptions{.mipmaps = true});
+    static const TexturePtr texture =
+        std::make_shared<Texture>(PaintAtlas(), TextureOptions{.mipmaps = true}, [] { return PaintAtlas(); });
     return texture;
 }
 

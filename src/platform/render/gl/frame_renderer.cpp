@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "platform/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_filter.h"
 #include "platform/render/quality.h"
@@ -12,6 +13,9 @@ namespace {
 
 /// Enough for the screen and the three sizes of portrait.
 constexpr size_t kMultisampledBuffers = 4;
+/// A multisampled buffer holds several times the memory of its picture, so one that has not been drawn into for this
+/// many frames, such as that of a picture taken once, is let go.
+constexpr std::uint64_t kIdleMultisampledFrames = 90;
 /// Multisampling costs a software renderer half a frame again, which it has to spare only at this rate.
 constexpr int kRelaxedFrameRate = 30;
 /// Shader time wraps, as a float grows too coarse for fast effects within hours.
@@ -41,6 +45,12 @@ FrameRenderer::FrameRenderer() {
 FrameRenderer::~FrameRenderer() { current = nullptr; }
 
 void FrameRenderer::DrawFrame(bool toScreen) {
+    ++frames;
+    if (!multisampled.empty() && frames - multisampled.back().lastUsed > kIdleMultisampledFrames) {
+        multisampled.pop_back();
+        // It is large, and the system gets its memory back only when asked.
+        Application::ReclaimFreedMemory();
+    }
     painter.stats = {};
     painter.time = static_cast<float>(std::fmod(Time::PreciseNow(), kTimePeriod));
     std::vector<Ref<Camera>> onScreen;
@@ -111,14 +121,16 @@ void FrameRenderer::DrawCameras(std::span<const Ref<Camera>> cameras, const Targ
 }
 
 const Framebuffer& FrameRenderer::MultisampledBuffer(glm::ivec2 size) {
-    const auto found = std::ranges::find(multisampled, size, &Framebuffer::Size);
+    const auto found =
+        std::ranges::find_if(multisampled, [&](const Multisampled& entry) { return entry.buffer.Size() == size; });
     if (found != multisampled.end()) {
         multisampled.splice(multisampled.begin(), multisampled, found);
     } else {
         if (multisampled.size() == kMultisampledBuffers) multisampled.pop_back();
-        multisampled.emplace_front(size, Framebuffer::Format::Multisampled);
+        multisampled.emplace_front(Framebuffer(size, Framebuffer::Format::Multisampled));
     }
-    return multisampled.front();
+    multisampled.front().lastUsed = frames;
+    return multisampled.front().buffer;
 }
 
 Bitmap FrameRenderer::ReadScreen() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 
 #include "platform/render/gl/camera_pass.h"
@@ -36,8 +37,13 @@ private:
     CameraPass cameraPass{painter};
     DrawList overlay;
     std::optional<Framebuffer> picture;
+    struct Multisampled {
+        Framebuffer buffer;
+        std::uint64_t lastUsed = 0;
+    };
     /// Most recently used first.
-    std::list<Framebuffer> multisampled;
+    std::list<Multisampled> multisampled;
+    std::uint64_t frames = 0;
     bool softwareDevice = false;
 };
 

@@ -42,7 +42,13 @@ public:
     template <typename Rasterise>
     const Entry& Get(const Key& key, Rasterise&& rasterise) {
         const auto found = entries.find(key);
-        return found != entries.end() ? found->second : Add(key, rasterise());
+        if (found == entries.end()) return Add(key, rasterise());
+        // The texture keeps no pixels once they are on the device, so a closed window takes them along.
+        if (found->second.region.texture && found->second.region.texture->Lost()) {
+            Clear();
+            return Add(key, rasterise());
+        }
+        return found->second;
     }
     /// A region of plain white.
     TextureRegion White();
