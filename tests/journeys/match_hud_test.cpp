@@ -1,14 +1,21 @@
 #include "abilities/catalogue/ability_fire_orb.h"
 #include "abilities/objects/fire_orb.h"
 #include "backend/coordinator/game_coordinator.h"
+#include "core/data/data_abilities.h"
+#include "core/data/data_catalogue.h"
 #include "core/data/team_score_data.h"
 #include "core/shell/message_manager.h"
+#include "core/tables/get_json.h"
+#include "game/game_x.h"
 #include "game/input/local_player.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
 #include "platform/async/clock.h"
+#include "platform/render/camera.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "presentation/appearance/appearance.h"
@@ -19,12 +26,15 @@
 #include "presentation/pages/follow_players.h"
 #include "presentation/pages/joined_player.h"
 #include "presentation/pages/joined_players.h"
+#include "presentation/pages/page_game.h"
 #include "presentation/pages/page_game_base_healing.h"
+#include "presentation/pages/page_game_fly_side_text.h"
 #include "presentation/pages/page_game_leaderboard.h"
 #include "presentation/pages/page_game_result.h"
 #include "presentation/pages/page_game_result_element.h"
 #include "presentation/pages/page_game_status.h"
 #include "standin/match/casting.h"
+#include "standin/match/driving.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/support/screen_search.h"
 
@@ -84,7 +94,7 @@ std::optional<Box> BoxOf(const Ref<SceneObject>& element) {
     return Box{*low, *high};
 }
 
-/// The toast and the lag pane lie over no page's title or rows, nor over each other.
+/// The toast, the lag pane and the kill banner lie over no page's title or rows, nor over each other.
 void ExpectTransientTextsCoverNothing(const std::string& name) {
     std::vector<std::pair<std::string, Ref<SceneObject>>> covered;
     if (JoinedPlayers::Instance) {
@@ -100,7 +110,8 @@ void ExpectTransientTextsCoverNothing(const std::string& name) {
     }
     const Ref<SceneObject> lag = CanvasGame::Instance->reconnectPane;
     covered.emplace_back("the lag pane", lag);
-    for (const Ref<SceneObject>& transient : {MessageManager::instance->object, lag}) {
+    const Ref<SceneObject> killBanner = PageGameFlySideText::Instance->object->Find("Banner");
+    for (const Ref<SceneObject>& transient : {MessageManager::instance->object, lag, killBanner}) {
         const std::optional<Box> box = BoxOf(transient);
         if (!box) continue;
         for (const auto& [what, element] : covered) {
@@ -110,10 +121,118 @@ void ExpectTransientTextsCoverNothing(const std::string& name) {
     }
 }
 
+/// The labels of the overlay, with where their letters lie.
+std::vector<std::pair<Ref<Text>, Area>> OverlayInks() {
+    std::vector<std::pair<Ref<Text>, Area>> inks;
+    for (const Ref<Text>& label : ShownLabels()) {
+        if (label->object->GetComponentInParent<Canvas>()->mode != CanvasMode::Overlay) continue;
+        if (const std::optional<Area> ink = InkOnScreen(*label)) inks.emplace_back(label, *ink);
+    }
+    return inks;
+}
+
+bool Covers(const Area& one, const Area& other) {
+    constexpr float kTouch = 1;
+    return one.min.x + kTouch < other.max.x && other.min.x + kTouch < one.max.x && one.min.y + kTouch < other.max.y &&
+           other.min.y + kTouch < one.max.y;
+}
+
+/// No two labels of the HUD and the match's pages lie over each other, and every one that is not on the ability bar
+/// is as large as the game's body text.
+void ExpectLabelsReadable(const std::string& name) {
+    constexpr float kBodySize = 28;
+    const std::vector<std::pair<Ref<Text>, Area>> inks = OverlayInks();
+    for (std::size_t one = 0; one < inks.size(); ++one) {
+        const auto& [label, ink] = inks[one];
+        for (std::size_t other = one + 1; other < inks.size(); ++other) {
+            EXPECT_FALSE(Covers(ink, inks[other].second)) << name << ": \"" << label->PlainText() << "\" and \""
+                                                          << inks[other].first->PlainText() << "\" run into each other";
+        }
+        const bool onAbilityBar = PageGame::Instance && label->object->IsWithin(PageGame::Instance->abilityBar);
+        if (!onAbilityBar) {
+            EXPECT_GE(label->Lines().format.size, kBodySize - 0.5F)
+                << name << ": \"" << label->PlainText() << "\" is smaller than the body text";
+        }
+    }
+}
+
+Area Merged(const Area& one, const Area& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
+
+/// No bar over the arena lies under the top bar, and no message over a tank's name or health, over another message,
+/// or off the screen.
+void ExpectBarsClear(const std::string& name) {
+    std::vector<std::pair<std::string, Area>> covered;
+    if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
+        for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
+            if (const std::optional<Box> box = BoxOf(part))
+                covered.emplace_back("the top bar", Area{box->low, box->high});
+        }
+    }
+    std::vector<std::pair<uint8_t, Area>> messages;
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
+        const Ref<SceneObject> health = bar.transform->Find("HealthBar");
+        if (const std::optional<Box> box = BoxOf(health)) {
+            Area parts{glm::min(box->low, box->high), glm::max(box->low, box->high)};
+            const Ref<Text> username = health->Find("Username")->GetComponent<Text>();
+            const std::optional<Area> ink = username->text.empty() ? std::nullopt : InkOnScreen(*username);
+            if (ink) parts = Merged(parts, *ink);
+            for (const auto& [what, area] : covered) {
+                EXPECT_FALSE(what == "the top bar" && Covers(parts, area))
+                    << name << ": the bar of " << int{nid} << " lies under the top bar";
+            }
+            covered.emplace_back("the bar of " + std::to_string(nid), parts);
+        }
+        const Ref<Text> message = bar.transform->Find("Message")->GetComponent<Text>();
+        if (message->text.empty()) continue;
+        if (const std::optional<Area> ink = InkOnScreen(*message)) messages.emplace_back(nid, *ink);
+    }
+    for (std::size_t one = 0; one < messages.size(); ++one) {
+        const auto& [nid, ink] = messages[one];
+        EXPECT_TRUE(ink.min.x >= 0 && ink.max.x <= Screen::Size().x && ink.min.y >= 0 && ink.max.y <= Screen::Size().y)
+            << name << ": the message of " << int{nid} << " leaves the screen";
+        for (const auto& [what, area] : covered) {
+            EXPECT_FALSE(Covers(ink, area)) << name << ": the message of " << int{nid} << " lies over " << what;
+        }
+        for (std::size_t other = one + 1; other < messages.size(); ++other) {
+            EXPECT_FALSE(Covers(ink, messages[other].second)) << name << ": two messages lie over each other";
+        }
+    }
+}
+
 void Look(GameJourney& journey, const std::string& name) {
     journey.Screenshot(name);
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
     ExpectTransientTextsCoverNothing(name);
+    ExpectLabelsReadable(name);
+    ExpectBarsClear(name);
+}
+
+/// Each tank's abilities are written on the ability bar's buttons in turn, as the bar labels them: none runs into
+/// another. The match's own labels come back after.
+void LabelEveryLoadout(GameJourney& journey, const std::string& name) {
+    constexpr uint8_t kTanks = 8;
+    std::vector<Ref<Text>> labels;
+    for (const Ref<SceneObject>& button : PageGame::Instance->abilityBar->Children())
+        labels.push_back(button->Find("Text")->GetComponent<Text>());
+    std::vector<std::string> own;
+    for (const Ref<Text>& label : labels) own.push_back(label->text);
+    const std::vector<DataAbility>& table = GetJSON<std::vector<DataAbility>>::data;
+    for (uint8_t tank = 1; tank <= kTanks; ++tank) {
+        DataTank record;
+        record.id = tank;
+        std::vector<std::string> names;
+        for (const uint8_t id : GameX::AbilityHackForTankId(record)) {
+            const auto row = std::ranges::find(table, id, &DataAbility::id);
+            if (row != table.end() && !HasAny(row->type, TypeAbility::Shot)) names.push_back(row->name);
+        }
+        ASSERT_EQ(names.size(), labels.size()) << "tank " << int{tank};
+        for (std::size_t place = 0; place < labels.size(); ++place) labels[place]->text = names[place];
+        journey.Screenshot(name + "-loadout-" + std::to_string(tank));
+        EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name << " tank " << int{tank};
+        ExpectLabelsReadable(name + "-loadout-" + std::to_string(tank));
+    }
+    for (std::size_t place = 0; place < labels.size(); ++place) labels[place]->text = own[place];
 }
 
 void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
@@ -134,6 +253,7 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     WaitForPhase(journey, "the match", BitGame::Running);
     journey.Wait(1.5F);
     Look(journey, name + "-running");
+    LabelEveryLoadout(journey, name);
 
     journey.TapText("Ram");
     journey.Wait(0.3F);
@@ -289,6 +409,27 @@ void InterruptTwoCasts(const JourneyOptions& screen, const std::string& name) {
         if (tank.team == own.team && &tank != &own) mate = &tank;
     }
     ASSERT_NE(mate, nullptr);
+    standin::Tank* neighbour = nullptr;
+    for (standin::Tank& tank : World(journey).tanks) {
+        if (tank.team == own.team && &tank != &own && &tank != mate) neighbour = &tank;
+    }
+    ASSERT_NE(neighbour, nullptr);
+    // One tank stands at the screen's left edge, and another just below the own tank, with its name where the own
+    // tank's message would go.
+    const Camera& camera = *Camera::Main();
+    const Vec3 ownPoint = LocalPlayer::tank->object->Position();
+    const Vec2 ownOnScreen(camera.WorldToScreenPoint(ownPoint));
+    const auto groundAt = [&](Vec2 screen) {
+        const Ray ray = camera.ScreenPointToRay(screen);
+        return ray.PointAt((ownPoint.y - ray.origin.y) / ray.direction.y);
+    };
+    const FloatingBarList& ownBar = HealthBarManager::floatingBars.at(own.nid);
+    const float nameAboveMessage =
+        BoxOf(ownBar.transform->Find("HealthBar/Username"))->low.y - BoxOf(ownBar.transform->Find("Message"))->low.y;
+    standin::Teleport(World(journey), *mate, groundAt({Screen::Size().x * 0.04F, ownOnScreen.y}));
+    standin::Teleport(World(journey), *neighbour, groundAt({ownOnScreen.x, ownOnScreen.y - nameAboveMessage}));
+    journey.Wait(1);
+
     const auto interrupt = [&](standin::Tank& tank) {
         journey.WaitUntil(
             "the cast", [&] { return ServerSlot(tank, kHoming).stage == standin::AbilitySlot::Stage::Casting; }, 3);
@@ -325,9 +466,14 @@ void CountUpHighScores(const JourneyOptions& screen, const std::string& name) {
     World(journey).ScoreOf(own.team).points = 4780;
     World(journey).ScoreOf(own.team).kills[static_cast<std::size_t>(standin::Kind::Tower)] = 14;
     World(journey).ScoreOf(enemy.team).points = 395;
+    // The last kill's banner is still flying in when the base falls.
+    World(journey).Damage(enemy, kLethal, own);
+    journey.Wait(0.2F);
     World(journey).Damage(*World(journey).FindStructure(standin::Kind::Base, enemy.team), kLethal, own);
 
     WaitForPhase(journey, "the game over", BitGame::GameOver, 10);
+    journey.Wait(0.3F);
+    Look(journey, name + "-game-over");
     const Ref<PageGameResult> result = PageGameStatus::Instance->pageGameResult;
     journey.WaitUntil("the result page", [&] { return result->object->IsActive() && !result->elements.empty(); });
     const auto counted = [&] {

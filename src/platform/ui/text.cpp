@@ -51,6 +51,22 @@ float Text::ContentHeight(float width) {
 
 const TextLayout& Text::Lines() { return LinesIn(Rect::Of(object)->LocalArea().Size()); }
 
+Area Text::InkArea() {
+    const Area room = Rect::Of(object)->LocalArea();
+    const TextLayout& lines = LinesIn(room.Size());
+    // Each line's capitals are centred in it; descenders reach about a fifth of an em below them.
+    constexpr float kAbove = 0.05f, kBelow = 0.21f;
+    const float size = lines.format.size;
+    const float step = size * lines.format.lineHeight;
+    const float cap = lines.format.font ? lines.format.font->CapHeight() * size : 0.7f * size;
+    const Vec2 block = lines.Size();
+    const Vec2 corner = room.min + (room.Size() - block) * align.fraction;
+    const float top = corner.y + block.y - step / 2 + cap / 2 + kAbove * size;
+    const float bottom = corner.y + step / 2 - cap / 2 - kBelow * size;
+    const float rim = outline * size;
+    return {{corner.x - rim, bottom - rim}, {corner.x + block.x + rim, top + rim}};
+}
+
 const TextLayout& Text::LinesIn(Vec2 room) {
     Refresh();
     if (fittedRoom != room) {

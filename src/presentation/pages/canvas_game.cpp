@@ -6,6 +6,7 @@
 #include "platform/ui/text.h"
 #include "presentation/pages/page_game.h"
 #include "presentation/pages/page_game_base_healing.h"
+#include "presentation/pages/page_game_fly_side_text.h"
 
 namespace hb {
 
@@ -44,6 +45,7 @@ void CanvasGame::ClearTransientTexts(bool forGood) {
     MessageManager::Clear();
     if (Instance) Instance->reconnectPane->SetActive(false);
     if (PageGameBaseHealing::Instance) PageGameBaseHealing::Instance->Message("");
+    PageGameFlySideText::Hide();
 }
 
 void CanvasGame::SetActive(bool value) {

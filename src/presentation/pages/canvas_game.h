@@ -30,6 +30,8 @@ public:
     static void ClearTransientTexts(bool forGood);
     /// The lag pane may show.
     static bool TakesTransientTexts() { return active && !quiet; }
+    /// The match is over: no banner or toast comes up any more.
+    static bool IsQuiet() { return quiet; }
 
     void Describe(Bindings& bind) override;
     void OnCreate() override { Instance = this; }
