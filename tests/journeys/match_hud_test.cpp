@@ -131,22 +131,25 @@ std::vector<std::pair<Ref<Text>, Area>> OverlayInks() {
     return inks;
 }
 
-bool Covers(const Area& one, const Area& other) {
-    constexpr float kTouch = 1;
-    return one.min.x + kTouch < other.max.x && other.min.x + kTouch < one.max.x && one.min.y + kTouch < other.max.y &&
-           other.min.y + kTouch < one.max.y;
+/// Whether two areas come closer than `apart` pixels, across and up; a negative distance lets them overlap by as much.
+bool Covers(const Area& one, const Area& other, Vec2 apart = Vec2(-1)) {
+    return one.min.x - apart.x < other.max.x && other.min.x - apart.x < one.max.x &&
+           one.min.y - apart.y < other.max.y && other.min.y - apart.y < one.max.y;
 }
 
 /// No two labels of the HUD and the match's pages lie over each other, and every one that is not on the ability bar
 /// is as large as the game's body text.
 void ExpectLabelsReadable(const std::string& name) {
     constexpr float kBodySize = 28;
+    const float kApart = 0.2F * kBodySize * Screen::Size().x / Canvas::kWidth;
     const std::vector<std::pair<Ref<Text>, Area>> inks = OverlayInks();
     for (std::size_t one = 0; one < inks.size(); ++one) {
         const auto& [label, ink] = inks[one];
         for (std::size_t other = one + 1; other < inks.size(); ++other) {
-            EXPECT_FALSE(Covers(ink, inks[other].second)) << name << ": \"" << label->PlainText() << "\" and \""
-                                                          << inks[other].first->PlainText() << "\" run into each other";
+            // Two labels side by side read as one unless a space lies between them.
+            EXPECT_FALSE(Covers(ink, inks[other].second, {kApart, -1}))
+                << name << ": \"" << label->PlainText() << "\" and \"" << inks[other].first->PlainText()
+                << "\" run into each other";
         }
         const bool onAbilityBar = PageGame::Instance && label->object->IsWithin(PageGame::Instance->abilityBar);
         if (!onAbilityBar) {
