@@ -1,15 +1,20 @@
 #include "abilities/catalogue/ability_fire_orb.h"
 #include "abilities/objects/fire_orb.h"
 #include "backend/coordinator/game_coordinator.h"
+#include "core/data/data.h"
 #include "core/data/data_abilities.h"
 #include "core/data/data_catalogue.h"
 #include "core/data/team_score_data.h"
+#include "core/shell/canvas_manager.h"
 #include "core/shell/message_manager.h"
 #include "core/tables/get_json.h"
+#include "core/tables/tables.h"
 #include "game/game_x.h"
 #include "game/input/local_player.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
+#include "lounge/score/page_score.h"
+#include "lounge/score/page_score_progress.h"
 #include "platform/async/clock.h"
 #include "platform/render/camera.h"
 #include "platform/render/effects/sprite_renderer.h"
@@ -96,6 +101,7 @@ std::optional<Box> BoxOf(const Ref<SceneObject>& element) {
 
 /// The toast, the lag pane and the kill banner lie over no page's title or rows, nor over each other.
 void ExpectTransientTextsCoverNothing(const std::string& name) {
+    if (!CanvasGame::Instance) return;
     std::vector<std::pair<std::string, Ref<SceneObject>>> covered;
     if (JoinedPlayers::Instance) {
         for (const auto& [team, rows] : JoinedPlayers::Instance->constTeamsList) {
@@ -122,10 +128,11 @@ void ExpectTransientTextsCoverNothing(const std::string& name) {
 }
 
 /// The labels of the overlay, with where their letters lie.
-std::vector<std::pair<Ref<Text>, Area>> OverlayInks() {
+std::vector<std::pair<Ref<Text>, Area>> OverlayInks(const Ref<SceneObject>& within) {
     std::vector<std::pair<Ref<Text>, Area>> inks;
     for (const Ref<Text>& label : ShownLabels()) {
         if (label->object->GetComponentInParent<Canvas>()->mode != CanvasMode::Overlay) continue;
+        if (within && !label->object->IsWithin(within)) continue;
         if (const std::optional<Area> ink = InkOnScreen(*label)) inks.emplace_back(label, *ink);
     }
     return inks;
@@ -137,12 +144,12 @@ bool Covers(const Area& one, const Area& other, Vec2 apart = Vec2(-1)) {
            one.min.y - apart.y < other.max.y && other.min.y - apart.y < one.max.y;
 }
 
-/// No two labels of the HUD and the match's pages lie over each other, and every one that is not on the ability bar
-/// is as large as the game's body text.
-void ExpectLabelsReadable(const std::string& name) {
+/// No two labels of the HUD and the match's pages (or of one page) lie over each other, and every one that is not on
+/// the ability bar is as large as the game's body text.
+void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {}) {
     constexpr float kBodySize = 28;
     const float kApart = 0.2F * kBodySize * Screen::Size().x / Canvas::kWidth;
-    const std::vector<std::pair<Ref<Text>, Area>> inks = OverlayInks();
+    const std::vector<std::pair<Ref<Text>, Area>> inks = OverlayInks(within);
     for (std::size_t one = 0; one < inks.size(); ++one) {
         const auto& [label, ink] = inks[one];
         for (std::size_t other = one + 1; other < inks.size(); ++other) {
@@ -303,8 +310,24 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     EXPECT_EQ(result->title->text, won ? "Victory" : "Defeat");
     journey.Wait(2);
     Look(journey, name + "-result");
+
+    // The player is a little short of a rank that brings a title and gold, which the match's XP then reaches.
+    const std::vector<DataLevelPlayer>& ranks = LevelPlayerIO::data;
+    const auto next = std::ranges::find_if(ranks, [](const DataLevelPlayer& rank) {
+        return rank.xp > Data::user.xp && !rank.title.empty() && rank.gold > 0;
+    });
+    ASSERT_NE(next, ranks.end());
+    Data::user.xp = next->xp - 1;
     journey.TapText("Continue");
     journey.WaitUntil("the lounge", [] { return !CanvasGame::Instance; }, 20);
+    journey.WaitUntil("the results", [] { return CanvasManager::pageScore->pageScoreSummery->IsActive(); }, 30);
+    const Ref<PageScoreProgress> progress = CanvasManager::pageScore->pageScoreProgress;
+    journey.WaitUntil("the count to end", [&] { return !progress->IsCounting(); }, 20);
+    journey.WaitForText("Continue");
+    EXPECT_TRUE(journey.SeesText("New Title: " + next->title));
+    journey.Screenshot(name + "-score");
+    EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
+    ExpectLabelsReadable(name + "-score", CanvasManager::pageScore->object);
 }
 
 TEST(Journey, MatchHud) { PlayToTheResult(kPhone, "match"); }

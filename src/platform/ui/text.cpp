@@ -24,6 +24,8 @@ void Text::Refresh() {
     }
     source = {text, markup, format, shrink, overflow};
     characters = ReadStyledText(text, markup);
+    // A text that ends its last line with a break has no line after it, so it neither grows nor shrinks for one.
+    while (!characters.empty() && characters.back().character == '\n') characters.pop_back();
     naturalWidth.reset();
     measured.reset();
     fittedRoom.reset();
