@@ -41,6 +41,7 @@
 #include "standin/match/casting.h"
 #include "standin/match/driving.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/hud_checks.h"
 #include "tests/support/screen_search.h"
 
 namespace hb {
@@ -84,21 +85,6 @@ void EnterMatch(GameJourney& journey, uint16_t arena) {
         "the roster", [] { return JoinedPlayers::Instance && JoinedPlayers::Instance->object->IsActive(); }, 30);
 }
 
-struct Box {
-    Vec2 low, high;
-    bool Overlaps(const Box& other) const {
-        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
-    }
-};
-
-std::optional<Box> BoxOf(const Ref<SceneObject>& element) {
-    if (!element || !IsShown(*element)) return {};
-    const std::optional<Vec2> low = ScreenPositionOf(*element, {0, 0});
-    const std::optional<Vec2> high = ScreenPositionOf(*element, {1, 1});
-    if (!low || !high) return {};
-    return Box{*low, *high};
-}
-
 /// The toast, the lag pane and the kill banner lie over no page's title or rows, nor over each other.
 void ExpectTransientTextsCoverNothing(const std::string& name) {
     if (!CanvasGame::Instance) return;
@@ -118,94 +104,12 @@ void ExpectTransientTextsCoverNothing(const std::string& name) {
     covered.emplace_back("the lag pane", lag);
     const Ref<SceneObject> killBanner = PageGameFlySideText::Instance->object->Find("Banner");
     for (const Ref<SceneObject>& transient : {MessageManager::instance->object, lag, killBanner}) {
-        const std::optional<Box> box = BoxOf(transient);
+        const std::optional<Area> box = transient ? ShownAreaOf(*transient) : std::nullopt;
         if (!box) continue;
         for (const auto& [what, element] : covered) {
-            const std::optional<Box> other = element != transient ? BoxOf(element) : std::nullopt;
-            EXPECT_FALSE(other && box->Overlaps(*other)) << name << ": " << transient->name << " lies over " << what;
-        }
-    }
-}
-
-/// The labels of the overlay, with where their letters lie.
-std::vector<std::pair<Ref<Text>, Area>> OverlayInks(const Ref<SceneObject>& within) {
-    std::vector<std::pair<Ref<Text>, Area>> inks;
-    for (const Ref<Text>& label : ShownLabels()) {
-        if (label->object->GetComponentInParent<Canvas>()->mode != CanvasMode::Overlay) continue;
-        if (within && !label->object->IsWithin(within)) continue;
-        if (const std::optional<Area> ink = InkOnScreen(*label)) inks.emplace_back(label, *ink);
-    }
-    return inks;
-}
-
-/// Whether two areas come closer than `apart` pixels, across and up; a negative distance lets them overlap by as much.
-bool Covers(const Area& one, const Area& other, Vec2 apart = Vec2(-1)) {
-    return one.min.x - apart.x < other.max.x && other.min.x - apart.x < one.max.x &&
-           one.min.y - apart.y < other.max.y && other.min.y - apart.y < one.max.y;
-}
-
-/// No two labels of the HUD and the match's pages (or of one page) lie over each other, and every one that is not on
-/// the ability bar is as large as the game's body text.
-void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {}) {
-    constexpr float kBodySize = 28;
-    const float kApart = 0.2F * kBodySize * Screen::Size().x / Canvas::kWidth;
-    const std::vector<std::pair<Ref<Text>, Area>> inks = OverlayInks(within);
-    for (std::size_t one = 0; one < inks.size(); ++one) {
-        const auto& [label, ink] = inks[one];
-        for (std::size_t other = one + 1; other < inks.size(); ++other) {
-            // Two labels side by side read as one unless a space lies between them.
-            EXPECT_FALSE(Covers(ink, inks[other].second, {kApart, -1}))
-                << name << ": \"" << label->PlainText() << "\" and \"" << inks[other].first->PlainText()
-                << "\" run into each other";
-        }
-        const bool onAbilityBar = PageGame::Instance && label->object->IsWithin(PageGame::Instance->abilityBar);
-        if (!onAbilityBar) {
-            EXPECT_GE(label->Lines().format.size, kBodySize - 0.5F)
-                << name << ": \"" << label->PlainText() << "\" is smaller than the body text";
-        }
-    }
-}
-
-Area Merged(const Area& one, const Area& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
-
-/// No bar over the arena lies under the top bar, and no message over a tank's name or health, over another message,
-/// or off the screen.
-void ExpectBarsClear(const std::string& name) {
-    std::vector<std::pair<std::string, Area>> covered;
-    if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
-        for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
-            if (const std::optional<Box> box = BoxOf(part))
-                covered.emplace_back("the top bar", Area{box->low, box->high});
-        }
-    }
-    std::vector<std::pair<uint8_t, Area>> messages;
-    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
-        if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
-        const Ref<SceneObject> health = bar.transform->Find("HealthBar");
-        if (const std::optional<Box> box = BoxOf(health)) {
-            Area parts{glm::min(box->low, box->high), glm::max(box->low, box->high)};
-            const Ref<Text> username = health->Find("Username")->GetComponent<Text>();
-            const std::optional<Area> ink = username->text.empty() ? std::nullopt : InkOnScreen(*username);
-            if (ink) parts = Merged(parts, *ink);
-            for (const auto& [what, area] : covered) {
-                EXPECT_FALSE(what == "the top bar" && Covers(parts, area))
-                    << name << ": the bar of " << int{nid} << " lies under the top bar";
-            }
-            covered.emplace_back("the bar of " + std::to_string(nid), parts);
-        }
-        const Ref<Text> message = bar.transform->Find("Message")->GetComponent<Text>();
-        if (message->text.empty()) continue;
-        if (const std::optional<Area> ink = InkOnScreen(*message)) messages.emplace_back(nid, *ink);
-    }
-    for (std::size_t one = 0; one < messages.size(); ++one) {
-        const auto& [nid, ink] = messages[one];
-        EXPECT_TRUE(ink.min.x >= 0 && ink.max.x <= Screen::Size().x && ink.min.y >= 0 && ink.max.y <= Screen::Size().y)
-            << name << ": the message of " << int{nid} << " leaves the screen";
-        for (const auto& [what, area] : covered) {
-            EXPECT_FALSE(Covers(ink, area)) << name << ": the message of " << int{nid} << " lies over " << what;
-        }
-        for (std::size_t other = one + 1; other < messages.size(); ++other) {
-            EXPECT_FALSE(Covers(ink, messages[other].second)) << name << ": two messages lie over each other";
+            const std::optional<Area> other = element && element != transient ? ShownAreaOf(*element) : std::nullopt;
+            EXPECT_FALSE(other && Covers(*box, *other, Vec2(0)))
+                << name << ": " << transient->name << " lies over " << what;
         }
     }
 }
@@ -216,6 +120,7 @@ void Look(GameJourney& journey, const std::string& name) {
     ExpectTransientTextsCoverNothing(name);
     ExpectLabelsReadable(name);
     ExpectBarsClear(name);
+    if (InPhase(BitGame::IsControllable)) ExpectTeamColours(name);
 }
 
 /// Each tank's abilities are written on the ability bar's buttons in turn, as the bar labels them: none runs into
@@ -450,8 +355,8 @@ void InterruptTwoCasts(const JourneyOptions& screen, const std::string& name) {
         return ray.PointAt((ownPoint.y - ray.origin.y) / ray.direction.y);
     };
     const FloatingBarList& ownBar = HealthBarManager::floatingBars.at(own.nid);
-    const float nameAboveMessage =
-        BoxOf(ownBar.transform->Find("HealthBar/Username"))->low.y - BoxOf(ownBar.transform->Find("Message"))->low.y;
+    const float nameAboveMessage = ShownAreaOf(*ownBar.transform->Find("HealthBar/Username"))->min.y -
+                                   ShownAreaOf(*ownBar.transform->Find("Message"))->min.y;
     standin::Teleport(World(journey), *mate, groundAt({Screen::Size().x * 0.04F, ownOnScreen.y}));
     standin::Teleport(World(journey), *neighbour, groundAt({ownOnScreen.x, ownOnScreen.y - nameAboveMessage}));
     journey.Wait(1);
