@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "devtools/debug/developer_tools.h"
 #include "game/game_x.h"
 #include "game/input/local_player.h"
 #include "game/tank/interactable_tank.h"
@@ -63,7 +64,8 @@ void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& withi
                 << "\" run into each other";
         }
         const bool onAbilityBar = PageGame::Instance && label->object->IsWithin(PageGame::Instance->abilityBar);
-        if (!onAbilityBar) {
+        const bool forDevelopers = label->object->GetComponentInParent<DeveloperTools>() != nullptr;
+        if (!onAbilityBar && !forDevelopers) {
             EXPECT_GE(label->Lines().format.size, kBodySize - 0.5F)
                 << name << ": \"" << label->PlainText() << "\" is smaller than the body text";
         }

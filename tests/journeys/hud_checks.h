@@ -14,7 +14,7 @@ bool Covers(const Area& one, const Area& other, Vec2 apart = Vec2(-1));
 std::optional<Area> ShownAreaOf(SceneObject& element);
 
 /// No two labels of the HUD and the match's pages (or of one page) lie over each other, and every one that is not on
-/// the ability bar is as large as the game's body text.
+/// the ability bar or for developers is as large as the game's body text.
 void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {});
 /// No bar over the arena lies under the top bar, and no message over a tank's name or health, over another message,
 /// or off the screen.

@@ -53,6 +53,32 @@ std::optional<Area> PartsOf(const FloatingBarList& bar) {
     return parts;
 }
 
+/// The least move, down or to either side, that takes an area off all of `parts` and leaves it on the screen.
+Vec2 ClearOf(const Area& area, const std::vector<Area>& parts) {
+    constexpr int kSteps = 4;
+    const auto clear = [&](const Area& place) {
+        return std::ranges::none_of(parts, [&](const Area& part) { return BarLabelLayout::Overlap(place, part); });
+    };
+    std::optional<Vec2> best;
+    for (const Vec2& way : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        Vec2 move(0);
+        for (int step = 0; step < kSteps; ++step) {
+            const Area place = area.Moved(move);
+            const auto hit =
+                std::ranges::find_if(parts, [&](const Area& part) { return BarLabelLayout::Overlap(place, part); });
+            if (hit == parts.end()) break;
+            const float needed = way.y < 0   ? place.max.y - hit->min.y
+                                 : way.x > 0 ? hit->max.x - place.min.x
+                                             : place.max.x - hit->min.x;
+            move += way * (needed + kGap);
+        }
+        const Area place = area.Moved(move);
+        const bool onScreen = place.min.x >= 0 && place.max.x <= Screen::Size().x && place.min.y >= 0;
+        if (clear(place) && onScreen && (!best || glm::length(move) < glm::length(*best))) best = move;
+    }
+    return best.value_or(Vec2(0));
+}
+
 }  // namespace
 
 std::optional<Area> BarLabelLayout::ScreenAreaOf(SceneObject& element) {
@@ -98,18 +124,15 @@ void BarLabelLayout::Arrange() {
     const std::vector<Area> topBar = TopBar();
     std::vector<Area> taken = topBar;
 
-    // A bar, with its name, that would lie under the top bar goes just below it.
+    // A bar, with its name, that would lie under the top bar moves the least way out: down, or to a side.
     for (auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.healthBar) continue;
         Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
         const std::optional<Area> parts = PartsOf(bar);
         if (!parts) continue;
-        float drop = 0;
-        for (const Area& part : topBar) {
-            if (Overlap(*parts, part)) drop = std::max(drop, parts->max.y - part.min.y + kGap);
-        }
-        Shift(*bar.healthBar, {0, -drop});
-        if (HasAny(bar.type, TypeInteractable::Tank)) taken.push_back(parts->Moved({0, -drop}));
+        const Vec2 move = ClearOf(*parts, topBar);
+        Shift(*bar.healthBar, move);
+        if (HasAny(bar.type, TypeInteractable::Tank)) taken.push_back(parts->Moved(move));
     }
 
     // A message goes below its tank as the template has it, else above the tank's name, else further down or up,
