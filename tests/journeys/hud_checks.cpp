@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "presentation/hud/emote_bar.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
 #include "presentation/pages/page_game.h"
@@ -77,6 +78,11 @@ void ExpectBarsClear(const std::string& name) {
     if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
         for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
             if (const std::optional<Area> area = ShownAreaOf(*part)) covered.emplace_back("the top bar", *area);
+        }
+        std::vector<Ref<SceneObject>> buttons = PageGame::Instance->emoteBar->object->Children();
+        buttons.push_back(PageGame::Instance->abilityBar);
+        for (const Ref<SceneObject>& button : buttons) {
+            if (const std::optional<Area> area = ShownAreaOf(*button)) covered.emplace_back("the HUD's buttons", *area);
         }
     }
     std::vector<std::pair<uint8_t, Area>> messages;

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "presentation/hud/emote_bar.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/pages/page_game.h"
 
@@ -105,6 +106,23 @@ std::vector<Area> BarLabelLayout::TopBar() {
     return parts;
 }
 
+std::vector<Area> BarLabelLayout::Controls() {
+    constexpr float kFaded = 0.1F;
+    std::vector<Area> parts;
+    if (!PageGame::Instance) return parts;
+    const auto add = [&](const Ref<SceneObject>& part) {
+        if (!Shown(part)) return;
+        const Ref<CanvasGroup> group = part->GetComponentInParent<CanvasGroup>();
+        if (group && group->alpha < kFaded) return;
+        if (const std::optional<Area> area = ScreenAreaOf(*part)) parts.push_back(*area);
+    };
+    if (PageGame::Instance->emoteBar) {
+        for (const Ref<SceneObject>& button : PageGame::Instance->emoteBar->object->Children()) add(button);
+    }
+    add(PageGame::Instance->abilityBar);
+    return parts;
+}
+
 void BarLabelLayout::Shift(SceneObject& element, Vec2 pixels) {
     const Ref<Rect> rect = Rect::Of(&element);
     const Ref<SceneObject> parent = element.Parent();
@@ -136,7 +154,10 @@ void BarLabelLayout::Arrange() {
     }
 
     // A message goes below its tank as the template has it, else above the tank's name, else further down or up,
-    // wherever it covers neither the top bar, nor a tank's name or health, nor another message.
+    // wherever it covers neither the top bar, nor a tank's name or health, nor another message. It slides off the
+    // emote and ability buttons.
+    const std::vector<Area> controls = Controls();
+    taken.insert(taken.end(), controls.begin(), controls.end());
     for (auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.message) continue;
         Rect::Of(bar.message->object)->SetAnchoredPosition(bar.messageHome);
@@ -149,10 +170,11 @@ void BarLabelLayout::Arrange() {
         const float sideways = IntoScreen(*ink);
         Vec2 chosen(sideways, 0);
         for (const float rise : {0.0F, above, -height, above + height}) {
-            const Area place = ink->Moved({sideways, rise});
+            const Vec2 move = Vec2(sideways, rise) + ClearOf(ink->Moved({sideways, rise}), controls);
+            const Area place = ink->Moved(move);
             const bool onScreen = place.min.y >= 0 && place.max.y <= Screen::Size().y;
             if (onScreen && std::ranges::none_of(taken, [&](const Area& part) { return Overlap(place, part); })) {
-                chosen = {sideways, rise};
+                chosen = move;
                 break;
             }
         }

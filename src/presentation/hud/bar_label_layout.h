@@ -10,8 +10,9 @@ namespace hb {
 class SceneObject;
 class Text;
 
-/// Keeps what floats over the arena readable: a bar's message stays on the screen and off the other bars' names, and
-/// no bar slips under the match's top bar. It works on the screen, once a frame, after the bars have turned.
+/// Keeps what floats over the arena readable: a bar's message stays on the screen, off the HUD's buttons and off the
+/// other bars' names, and no bar slips under the match's top bar. It works on the screen, once a frame, after the bars
+/// have turned.
 class BarLabelLayout {
 public:
     /// Where an element's rectangle lies on the screen; none while its canvas is not shown.
@@ -26,6 +27,8 @@ public:
 private:
     /// The shown parts of the top bar: the exit and the clock, and the leaderboard when there is one.
     static std::vector<Area> TopBar();
+    /// The shown emote and ability buttons.
+    static std::vector<Area> Controls();
     /// Moves an element of a world canvas by a distance in pixels.
     static void Shift(SceneObject& element, Vec2 pixels);
 };
