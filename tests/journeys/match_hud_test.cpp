@@ -1,14 +1,26 @@
 #include "abilities/catalogue/ability_fire_orb.h"
 #include "abilities/objects/fire_orb.h"
 #include "backend/coordinator/game_coordinator.h"
+#include "core/data/data.h"
+#include "core/data/data_abilities.h"
+#include "core/data/data_catalogue.h"
 #include "core/data/team_score_data.h"
+#include "core/shell/canvas_manager.h"
 #include "core/shell/message_manager.h"
+#include "core/tables/get_json.h"
+#include "core/tables/tables.h"
+#include "game/game_x.h"
 #include "game/input/local_player.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
+#include "lounge/score/page_score.h"
+#include "lounge/score/page_score_progress.h"
 #include "platform/async/clock.h"
+#include "platform/render/camera.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "presentation/appearance/appearance.h"
@@ -19,13 +31,17 @@
 #include "presentation/pages/follow_players.h"
 #include "presentation/pages/joined_player.h"
 #include "presentation/pages/joined_players.h"
+#include "presentation/pages/page_game.h"
 #include "presentation/pages/page_game_base_healing.h"
+#include "presentation/pages/page_game_fly_side_text.h"
 #include "presentation/pages/page_game_leaderboard.h"
 #include "presentation/pages/page_game_result.h"
 #include "presentation/pages/page_game_result_element.h"
 #include "presentation/pages/page_game_status.h"
 #include "standin/match/casting.h"
+#include "standin/match/driving.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/hud_checks.h"
 #include "tests/support/screen_search.h"
 
 namespace hb {
@@ -69,23 +85,9 @@ void EnterMatch(GameJourney& journey, uint16_t arena) {
         "the roster", [] { return JoinedPlayers::Instance && JoinedPlayers::Instance->object->IsActive(); }, 30);
 }
 
-struct Box {
-    Vec2 low, high;
-    bool Overlaps(const Box& other) const {
-        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
-    }
-};
-
-std::optional<Box> BoxOf(const Ref<SceneObject>& element) {
-    if (!element || !IsShown(*element)) return {};
-    const std::optional<Vec2> low = ScreenPositionOf(*element, {0, 0});
-    const std::optional<Vec2> high = ScreenPositionOf(*element, {1, 1});
-    if (!low || !high) return {};
-    return Box{*low, *high};
-}
-
-/// The toast and the lag pane lie over no page's title or rows, nor over each other.
+/// The toast, the lag pane and the kill banner lie over no page's title or rows, nor over each other.
 void ExpectTransientTextsCoverNothing(const std::string& name) {
+    if (!CanvasGame::Instance) return;
     std::vector<std::pair<std::string, Ref<SceneObject>>> covered;
     if (JoinedPlayers::Instance) {
         for (const auto& [team, rows] : JoinedPlayers::Instance->constTeamsList) {
@@ -100,12 +102,14 @@ void ExpectTransientTextsCoverNothing(const std::string& name) {
     }
     const Ref<SceneObject> lag = CanvasGame::Instance->reconnectPane;
     covered.emplace_back("the lag pane", lag);
-    for (const Ref<SceneObject>& transient : {MessageManager::instance->object, lag}) {
-        const std::optional<Box> box = BoxOf(transient);
+    const Ref<SceneObject> killBanner = PageGameFlySideText::Instance->object->Find("Banner");
+    for (const Ref<SceneObject>& transient : {MessageManager::instance->object, lag, killBanner}) {
+        const std::optional<Area> box = transient ? ShownAreaOf(*transient) : std::nullopt;
         if (!box) continue;
         for (const auto& [what, element] : covered) {
-            const std::optional<Box> other = element != transient ? BoxOf(element) : std::nullopt;
-            EXPECT_FALSE(other && box->Overlaps(*other)) << name << ": " << transient->name << " lies over " << what;
+            const std::optional<Area> other = element && element != transient ? ShownAreaOf(*element) : std::nullopt;
+            EXPECT_FALSE(other && Covers(*box, *other, Vec2(0)))
+                << name << ": " << transient->name << " lies over " << what;
         }
     }
 }
@@ -114,6 +118,36 @@ void Look(GameJourney& journey, const std::string& name) {
     journey.Screenshot(name);
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
     ExpectTransientTextsCoverNothing(name);
+    ExpectLabelsReadable(name);
+    ExpectBarsClear(name);
+    if (InPhase(BitGame::IsControllable)) ExpectTeamColours(name);
+}
+
+/// Each tank's abilities are written on the ability bar's buttons in turn, as the bar labels them: none runs into
+/// another. The match's own labels come back after.
+void LabelEveryLoadout(GameJourney& journey, const std::string& name) {
+    constexpr uint8_t kTanks = 8;
+    std::vector<Ref<Text>> labels;
+    for (const Ref<SceneObject>& button : PageGame::Instance->abilityBar->Children())
+        labels.push_back(button->Find("Text")->GetComponent<Text>());
+    std::vector<std::string> own;
+    for (const Ref<Text>& label : labels) own.push_back(label->text);
+    const std::vector<DataAbility>& table = GetJSON<std::vector<DataAbility>>::data;
+    for (uint8_t tank = 1; tank <= kTanks; ++tank) {
+        DataTank record;
+        record.id = tank;
+        std::vector<std::string> names;
+        for (const uint8_t id : GameX::AbilityHackForTankId(record)) {
+            const auto row = std::ranges::find(table, id, &DataAbility::id);
+            if (row != table.end() && !HasAny(row->type, TypeAbility::Shot)) names.push_back(row->name);
+        }
+        ASSERT_EQ(names.size(), labels.size()) << "tank " << int{tank};
+        for (std::size_t place = 0; place < labels.size(); ++place) labels[place]->text = names[place];
+        journey.Screenshot(name + "-loadout-" + std::to_string(tank));
+        EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name << " tank " << int{tank};
+        ExpectLabelsReadable(name + "-loadout-" + std::to_string(tank));
+    }
+    for (std::size_t place = 0; place < labels.size(); ++place) labels[place]->text = own[place];
 }
 
 void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
@@ -134,6 +168,7 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     WaitForPhase(journey, "the match", BitGame::Running);
     journey.Wait(1.5F);
     Look(journey, name + "-running");
+    LabelEveryLoadout(journey, name);
 
     journey.TapText("Ram");
     journey.Wait(0.3F);
@@ -180,8 +215,24 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     EXPECT_EQ(result->title->text, won ? "Victory" : "Defeat");
     journey.Wait(2);
     Look(journey, name + "-result");
+
+    // The player is a little short of a rank that brings a title and gold, which the match's XP then reaches.
+    const std::vector<DataLevelPlayer>& ranks = LevelPlayerIO::data;
+    const auto next = std::ranges::find_if(ranks, [](const DataLevelPlayer& rank) {
+        return rank.xp > Data::user.xp && !rank.title.empty() && rank.gold > 0;
+    });
+    ASSERT_NE(next, ranks.end());
+    Data::user.xp = next->xp - 1;
     journey.TapText("Continue");
     journey.WaitUntil("the lounge", [] { return !CanvasGame::Instance; }, 20);
+    journey.WaitUntil("the results", [] { return CanvasManager::pageScore->pageScoreSummery->IsActive(); }, 30);
+    const Ref<PageScoreProgress> progress = CanvasManager::pageScore->pageScoreProgress;
+    journey.WaitUntil("the count to end", [&] { return !progress->IsCounting(); }, 20);
+    journey.WaitForText("Continue");
+    EXPECT_TRUE(journey.SeesText("New Title: " + next->title));
+    journey.Screenshot(name + "-score");
+    EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
+    ExpectLabelsReadable(name + "-score", CanvasManager::pageScore->object);
 }
 
 TEST(Journey, MatchHud) { PlayToTheResult(kPhone, "match"); }
@@ -289,6 +340,27 @@ void InterruptTwoCasts(const JourneyOptions& screen, const std::string& name) {
         if (tank.team == own.team && &tank != &own) mate = &tank;
     }
     ASSERT_NE(mate, nullptr);
+    standin::Tank* neighbour = nullptr;
+    for (standin::Tank& tank : World(journey).tanks) {
+        if (tank.team == own.team && &tank != &own && &tank != mate) neighbour = &tank;
+    }
+    ASSERT_NE(neighbour, nullptr);
+    // One tank stands at the screen's left edge, and another just below the own tank, with its name where the own
+    // tank's message would go.
+    const Camera& camera = *Camera::Main();
+    const Vec3 ownPoint = LocalPlayer::tank->object->Position();
+    const Vec2 ownOnScreen(camera.WorldToScreenPoint(ownPoint));
+    const auto groundAt = [&](Vec2 screen) {
+        const Ray ray = camera.ScreenPointToRay(screen);
+        return ray.PointAt((ownPoint.y - ray.origin.y) / ray.direction.y);
+    };
+    const FloatingBarList& ownBar = HealthBarManager::floatingBars.at(own.nid);
+    const float nameAboveMessage = ShownAreaOf(*ownBar.transform->Find("HealthBar/Username"))->min.y -
+                                   ShownAreaOf(*ownBar.transform->Find("Message"))->min.y;
+    standin::Teleport(World(journey), *mate, groundAt({Screen::Size().x * 0.04F, ownOnScreen.y}));
+    standin::Teleport(World(journey), *neighbour, groundAt({ownOnScreen.x, ownOnScreen.y - nameAboveMessage}));
+    journey.Wait(1);
+
     const auto interrupt = [&](standin::Tank& tank) {
         journey.WaitUntil(
             "the cast", [&] { return ServerSlot(tank, kHoming).stage == standin::AbilitySlot::Stage::Casting; }, 3);
@@ -325,9 +397,14 @@ void CountUpHighScores(const JourneyOptions& screen, const std::string& name) {
     World(journey).ScoreOf(own.team).points = 4780;
     World(journey).ScoreOf(own.team).kills[static_cast<std::size_t>(standin::Kind::Tower)] = 14;
     World(journey).ScoreOf(enemy.team).points = 395;
+    // The last kill's banner is still flying in when the base falls.
+    World(journey).Damage(enemy, kLethal, own);
+    journey.Wait(0.2F);
     World(journey).Damage(*World(journey).FindStructure(standin::Kind::Base, enemy.team), kLethal, own);
 
     WaitForPhase(journey, "the game over", BitGame::GameOver, 10);
+    journey.Wait(0.3F);
+    Look(journey, name + "-game-over");
     const Ref<PageGameResult> result = PageGameStatus::Instance->pageGameResult;
     journey.WaitUntil("the result page", [&] { return result->object->IsActive() && !result->elements.empty(); });
     const auto counted = [&] {

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/target_ui.h"
+#include "tests/journeys/hud_checks.h"
 #include "tests/journeys/processes.h"
 #include "tests/support/screen_search.h"
 
@@ -53,6 +54,8 @@ void Look(GameJourney& journey, const std::string& shot) {
     journey.Screenshot(shot);
     ExpectHintsInTheirPlace(shot);
     ExpectTapHereOnOpenGround(shot);
+    ExpectBarsClear(shot);
+    ExpectTeamColours(shot);
 }
 
 /// A newcomer in the tutorial, who does what the panels say. Positions on the arena are turned into the point of the

@@ -72,6 +72,16 @@ std::optional<Vec2> ReachablePosition(SceneObject& element) {
     return beside || reached == ControlOf(&element) || reached->object->IsWithin(&element) ? position : std::nullopt;
 }
 
+std::optional<Area> InkOnScreen(Text& label) {
+    const Area room = Rect::Of(label.object)->LocalArea();
+    const Area ink = label.InkArea();
+    const Vec2 size = glm::max(room.Size(), Vec2(1e-3f));
+    const std::optional<Vec2> low = ScreenPositionOf(*label.object, (ink.min - room.min) / size);
+    const std::optional<Vec2> high = ScreenPositionOf(*label.object, (ink.max - room.min) / size);
+    if (!low || !high) return std::nullopt;
+    return Area{glm::min(*low, *high), glm::max(*low, *high)};
+}
+
 std::vector<Ref<Text>> ShownLabels() {
     std::vector<Ref<Text>> labels = Scenes::FindComponents<Text>();
     std::erase_if(labels, [](const Ref<Text>& label) {

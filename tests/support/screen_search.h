@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/ui/area.h"
 
 // Finds things on the screen the way a player would see them.
 namespace hb {
@@ -19,6 +20,8 @@ bool IsShown(SceneObject& element);
 std::optional<Vec2> ReachablePosition(SceneObject& element);
 
 std::vector<Ref<Text>> ShownLabels();
+/// Where a label's letters, their outline included, lie on the screen; none when no camera shows its canvas.
+std::optional<Area> InkOnScreen(Text& label);
 /// The shown labels that read exactly `text` or, when there is none, contain it.
 std::vector<Ref<SceneObject>> FindShownText(std::string_view text);
 /// The active objects whose path ends in `path`.

@@ -24,6 +24,8 @@ void Text::Refresh() {
     }
     source = {text, markup, format, shrink, overflow};
     characters = ReadStyledText(text, markup);
+    // A text that ends its last line with a break has no line after it, so it neither grows nor shrinks for one.
+    while (!characters.empty() && characters.back().character == '\n') characters.pop_back();
     naturalWidth.reset();
     measured.reset();
     fittedRoom.reset();
@@ -50,6 +52,22 @@ float Text::ContentHeight(float width) {
 }
 
 const TextLayout& Text::Lines() { return LinesIn(Rect::Of(object)->LocalArea().Size()); }
+
+Area Text::InkArea() {
+    const Area room = Rect::Of(object)->LocalArea();
+    const TextLayout& lines = LinesIn(room.Size());
+    // Each line's capitals are centred in it; descenders reach about a fifth of an em below them.
+    constexpr float kAbove = 0.05f, kBelow = 0.21f;
+    const float size = lines.format.size;
+    const float step = size * lines.format.lineHeight;
+    const float cap = lines.format.font ? lines.format.font->CapHeight() * size : 0.7f * size;
+    const Vec2 block = lines.Size();
+    const Vec2 corner = room.min + (room.Size() - block) * align.fraction;
+    const float top = corner.y + block.y - step / 2 + cap / 2 + kAbove * size;
+    const float bottom = corner.y + step / 2 - cap / 2 - kBelow * size;
+    const float rim = outline * size;
+    return {{corner.x - rim, bottom - rim}, {corner.x + block.x + rim, top + rim}};
+}
 
 const TextLayout& Text::LinesIn(Vec2 room) {
     Refresh();

@@ -15,6 +15,8 @@ public:
     std::string PlainText();
     /// The lines as they stand in the rectangle.
     const TextLayout& Lines();
+    /// Where the letters lie in the rectangle, their outline included.
+    Area InkArea();
 
     float ContentWidth() override;
     float ContentHeight(float width) override;

@@ -78,4 +78,11 @@ void FloatingTextManager::HitAmount(Vec3 location, const std::string& text, floa
     shown.Place();
 }
 
+void FloatingTextManager::HideAll() {
+    if (!Instance) return;
+    for (const Ref<FloatingText>& text : Instance->floatingTexts) {
+        if (text) text->Hide();
+    }
+}
+
 }  // namespace hb

@@ -19,6 +19,8 @@ public:
 
     /// Shows nothing while every text is in use.
     static void HitAmount(Vec3 location, const std::string& text, float duration, float textScale, Color color);
+    /// Ends every text that is under way.
+    static void HideAll();
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;

@@ -8,7 +8,9 @@
 #include "platform/render/camera.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "presentation/hud/bar_label_layout.h"
 
 namespace hb {
 namespace {
@@ -62,6 +64,10 @@ void HealthBarManager::Add(Interactable* interactable) {
         // Whoever joins late meets objects that are already damaged.
         if (interactable->healthMax > 0) bar.image->fillAmount = interactable->HealthShare();
         Part<Image>(bar, "HealthBar/ImageBlack").color = GameX::GetTeamColor(bar.team);
+        bar.healthBar = bar.transform->Find("HealthBar");
+        bar.healthBarHome = Rect::Of(bar.healthBar)->AnchoredPosition();
+        bar.message = &Part<Text>(bar, "Message");
+        bar.messageHome = Rect::Of(bar.message->object)->AnchoredPosition();
         if (HasAny(bar.type, TypeInteractable::Tank)) {
             bar.emote = &Part<Image>(bar, "ImageEmote");
             bar.emote->object->SetActive(false);
@@ -87,6 +93,7 @@ void HealthBarManager::OnLateUpdate() {
             bar.emoteTimer = 0;
         }
     }
+    BarLabelLayout::Arrange();
 }
 
 void HealthBarManager::UpdateAll() {

@@ -11,6 +11,7 @@ namespace hb {
 
 class Image;
 class Interactable;
+class Text;
 
 /// The bar of one tank or structure.
 struct FloatingBarList {
@@ -26,6 +27,12 @@ struct FloatingBarList {
     float emoteTimer = 0;
     /// The clearing of this bar's timed message, so that a message on another bar leaves it be.
     InvokingAction::Handle pendingClear;
+    /// The health with the name, and the message, with the places their template gives them. The layout moves them
+    /// from there when something would cover them.
+    Ref<SceneObject> healthBar = {};
+    Ref<Text> message = {};
+    Vec2 healthBarHome{};
+    Vec2 messageHome{};
 };
 
 /// The bars that float over tanks and structures, by network id. Without an instance there are no bars.

@@ -4,8 +4,10 @@
 #include "platform/scene/bindings.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "presentation/hud/floating_text_manager.h"
 #include "presentation/pages/page_game.h"
 #include "presentation/pages/page_game_base_healing.h"
+#include "presentation/pages/page_game_fly_side_text.h"
 
 namespace hb {
 
@@ -44,6 +46,8 @@ void CanvasGame::ClearTransientTexts(bool forGood) {
     MessageManager::Clear();
     if (Instance) Instance->reconnectPane->SetActive(false);
     if (PageGameBaseHealing::Instance) PageGameBaseHealing::Instance->Message("");
+    PageGameFlySideText::Hide();
+    FloatingTextManager::HideAll();
 }
 
 void CanvasGame::SetActive(bool value) {

@@ -25,11 +25,13 @@ public:
     float toastWidth = 560;
 
     static void SetActive(bool value);
-    /// Toasts, the lag pane and the healing note go when a page of the match's end comes up, and for good once
-    /// the match is over, so that none lies over a banner, a title or a row.
+    /// Toasts, the lag pane, the healing note, the kill banner and the damage numbers go when a page of the match's
+    /// end comes up, and for good once the match is over, so that none lies over a banner, a title or a row.
     static void ClearTransientTexts(bool forGood);
     /// The lag pane may show.
     static bool TakesTransientTexts() { return active && !quiet; }
+    /// The match is over: no banner or toast comes up any more.
+    static bool IsQuiet() { return quiet; }
 
     void Describe(Bindings& bind) override;
     void OnCreate() override { Instance = this; }

@@ -29,7 +29,8 @@ void PageGameBaseHealing::SetActive(bool value) {
 void PageGameBaseHealing::Message(const std::string& message) {
     if (!Instance) return;
     Instance->CancelInvokes();
-    Instance->textHealth->text = message;
+    // The number and its sign are one word.
+    Instance->textHealth->text = message.empty() ? message : message + "%";
     SetActive(!message.empty());
     if (!message.empty()) Instance->Invoke("Hide", kShownSeconds, [] { SetActive(false); });
 }

@@ -18,6 +18,8 @@ public:
 
     static void Set(const std::string& tank);
     static void Set(const std::string& team, const std::string& tank);
+    /// Takes a banner that is under way off the screen; the next kill brings it back.
+    static void Hide();
 
     void Describe(Bindings& bind) override;
     void OnCreate() override { Instance = this; }

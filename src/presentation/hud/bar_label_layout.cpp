@@ -1,0 +1,186 @@
+#include "presentation/hud/bar_label_layout.h"
+
+#include <algorithm>
+
+#include "platform/render/screen.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text.h"
+#include "presentation/hud/emote_bar.h"
+#include "presentation/hud/health_bar_manager.h"
+#include "presentation/pages/page_game.h"
+
+namespace hb {
+namespace {
+
+/// Pixels kept between two things and between a label and the screen's edge.
+constexpr float kGap = 4;
+
+bool Shown(const Ref<SceneObject>& part) { return part && part->IsActiveInHierarchy(); }
+
+std::optional<Area> Project(SceneObject& element, const Area& local) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    if (!canvas || !canvas->IsActiveAndEnabled()) return std::nullopt;
+    const std::optional<Vec2> low = canvas->WorldToScreen(element.TransformPoint(Vec3(local.min, 0)));
+    const std::optional<Vec2> high = canvas->WorldToScreen(element.TransformPoint(Vec3(local.max, 0)));
+    if (!low || !high) return std::nullopt;
+    return Area{glm::min(*low, *high), glm::max(*low, *high)};
+}
+
+Area Union(const Area& one, const Area& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
+
+void Include(std::optional<Area>& into, const std::optional<Area>& area) {
+    if (area) into = into ? Union(*into, *area) : *area;
+}
+
+/// How far a label must move sideways to lie inside the screen.
+float IntoScreen(const Area& area) {
+    const float width = Screen::Size().x;
+    if (area.min.x < kGap) return kGap - area.min.x;
+    if (area.max.x > width - kGap) return width - kGap - area.max.x;
+    return 0;
+}
+
+/// The health and name of a bar, and a tank's emote.
+std::optional<Area> PartsOf(const FloatingBarList& bar) {
+    std::optional<Area> parts;
+    if (!Shown(bar.healthBar)) return parts;
+    Include(parts, BarLabelLayout::ScreenAreaOf(*bar.healthBar));
+    if (const Ref<SceneObject> name = bar.healthBar->Find("Username"))
+        Include(parts, BarLabelLayout::InkOf(*name->GetComponent<Text>()));
+    if (bar.emote && Shown(bar.emote->object)) Include(parts, BarLabelLayout::ScreenAreaOf(*bar.emote->object));
+    return parts;
+}
+
+/// The least move, down or to either side, that takes an area off all of `parts` and leaves it on the screen.
+Vec2 ClearOf(const Area& area, const std::vector<Area>& parts) {
+    constexpr int kSteps = 4;
+    const auto clear = [&](const Area& place) {
+        return std::ranges::none_of(parts, [&](const Area& part) { return BarLabelLayout::Overlap(place, part); });
+    };
+    std::optional<Vec2> best;
+    for (const Vec2& way : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        Vec2 move(0);
+        for (int step = 0; step < kSteps; ++step) {
+            const Area place = area.Moved(move);
+            const auto hit =
+                std::ranges::find_if(parts, [&](const Area& part) { return BarLabelLayout::Overlap(place, part); });
+            if (hit == parts.end()) break;
+            const float needed = way.y < 0   ? place.max.y - hit->min.y
+                                 : way.x > 0 ? hit->max.x - place.min.x
+                                             : place.max.x - hit->min.x;
+            move += way * (needed + kGap);
+        }
+        const Area place = area.Moved(move);
+        const bool onScreen = place.min.x >= 0 && place.max.x <= Screen::Size().x && place.min.y >= 0;
+        if (clear(place) && onScreen && (!best || glm::length(move) < glm::length(*best))) best = move;
+    }
+    return best.value_or(Vec2(0));
+}
+
+}  // namespace
+
+std::optional<Area> BarLabelLayout::ScreenAreaOf(SceneObject& element) {
+    const Ref<Rect> rect = Rect::Of(&element);
+    return rect ? Project(element, rect->LocalArea()) : std::nullopt;
+}
+
+std::optional<Area> BarLabelLayout::InkOf(Text& label) {
+    if (!Rect::Of(label.object) || label.PlainText().empty()) return std::nullopt;
+    return Project(*label.object, label.InkArea());
+}
+
+bool BarLabelLayout::Overlap(const Area& one, const Area& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+std::vector<Area> BarLabelLayout::TopBar() {
+    std::vector<Area> parts;
+    if (!PageGame::Instance || !PageGame::Instance->topBar || !Shown(PageGame::Instance->topBar->object)) return parts;
+    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
+        if (!Shown(part)) continue;
+        if (const std::optional<Area> area = ScreenAreaOf(*part)) parts.push_back(*area);
+    }
+    return parts;
+}
+
+std::vector<Area> BarLabelLayout::Controls() {
+    constexpr float kFaded = 0.1F;
+    std::vector<Area> parts;
+    if (!PageGame::Instance) return parts;
+    const auto add = [&](const Ref<SceneObject>& part) {
+        if (!Shown(part)) return;
+        const Ref<CanvasGroup> group = part->GetComponentInParent<CanvasGroup>();
+        if (group && group->alpha < kFaded) return;
+        if (const std::optional<Area> area = ScreenAreaOf(*part)) parts.push_back(*area);
+    };
+    if (PageGame::Instance->emoteBar) {
+        for (const Ref<SceneObject>& button : PageGame::Instance->emoteBar->object->Children()) add(button);
+    }
+    add(PageGame::Instance->abilityBar);
+    return parts;
+}
+
+void BarLabelLayout::Shift(SceneObject& element, Vec2 pixels) {
+    const Ref<Rect> rect = Rect::Of(&element);
+    const Ref<SceneObject> parent = element.Parent();
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    if (!rect || !parent || !canvas || pixels == Vec2(0)) return;
+    // A bar faces the camera, so its parent's x and y run along the screen's.
+    const std::optional<Vec2> origin = canvas->WorldToScreen(parent->TransformPoint(Vec3(0)));
+    const std::optional<Vec2> right = canvas->WorldToScreen(parent->TransformPoint(Vec3(1, 0, 0)));
+    const std::optional<Vec2> up = canvas->WorldToScreen(parent->TransformPoint(Vec3(0, 1, 0)));
+    if (!origin || !right || !up) return;
+    const Vec2 perUnit(Distance(*right, *origin), Distance(*up, *origin));
+    if (perUnit.x <= 0 || perUnit.y <= 0) return;
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + pixels / perUnit);
+}
+
+void BarLabelLayout::Arrange() {
+    const std::vector<Area> topBar = TopBar();
+    std::vector<Area> taken = topBar;
+
+    // A bar, with its name, that would lie under the top bar moves the least way out: down, or to a side.
+    for (auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (!bar.healthBar) continue;
+        Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
+        const std::optional<Area> parts = PartsOf(bar);
+        if (!parts) continue;
+        const Vec2 move = ClearOf(*parts, topBar);
+        Shift(*bar.healthBar, move);
+        if (HasAny(bar.type, TypeInteractable::Tank)) taken.push_back(parts->Moved(move));
+    }
+
+    // A message goes below its tank as the template has it, else above the tank's name, else further down or up,
+    // wherever it covers neither the top bar, nor a tank's name or health, nor another message. It slides off the
+    // emote and ability buttons.
+    const std::vector<Area> controls = Controls();
+    taken.insert(taken.end(), controls.begin(), controls.end());
+    for (auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (!bar.message) continue;
+        Rect::Of(bar.message->object)->SetAnchoredPosition(bar.messageHome);
+        if (!Shown(bar.message->object)) continue;
+        const std::optional<Area> ink = InkOf(*bar.message);
+        if (!ink) continue;
+        const std::optional<Area> own = PartsOf(bar);
+        const float height = ink->Size().y + kGap;
+        const float above = own ? own->max.y + kGap - ink->min.y : height;
+        const float sideways = IntoScreen(*ink);
+        Vec2 chosen(sideways, 0);
+        for (const float rise : {0.0F, above, -height, above + height}) {
+            const Vec2 move = Vec2(sideways, rise) + ClearOf(ink->Moved({sideways, rise}), controls);
+            const Area place = ink->Moved(move);
+            const bool onScreen = place.min.y >= 0 && place.max.y <= Screen::Size().y;
+            if (onScreen && std::ranges::none_of(taken, [&](const Area& part) { return Overlap(place, part); })) {
+                chosen = move;
+                break;
+            }
+        }
+        Shift(*bar.message->object, chosen);
+        taken.push_back(ink->Moved(chosen));
+    }
+}
+
+}  // namespace hb

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/ui/area.h"
+
+namespace hb {
+
+class SceneObject;
+class Text;
+
+/// Keeps what floats over the arena readable: a bar's message stays on the screen, off the HUD's buttons and off the
+/// other bars' names, and no bar slips under the match's top bar. It works on the screen, once a frame, after the bars
+/// have turned.
+class BarLabelLayout {
+public:
+    /// Where an element's rectangle lies on the screen; none while its canvas is not shown.
+    static std::optional<Area> ScreenAreaOf(SceneObject& element);
+    /// Where a label's letters lie on the screen, their outline included.
+    static std::optional<Area> InkOf(Text& label);
+    static bool Overlap(const Area& one, const Area& other);
+
+    /// Puts every bar's parts back where their template has them, then moves those that would be covered.
+    static void Arrange();
+
+private:
+    /// The shown parts of the top bar: the exit and the clock, and the leaderboard when there is one.
+    static std::vector<Area> TopBar();
+    /// The shown emote and ability buttons.
+    static std::vector<Area> Controls();
+    /// Moves an element of a world canvas by a distance in pixels.
+    static void Shift(SceneObject& element, Vec2 pixels);
+};
+
+}  // namespace hb

@@ -1,0 +1,151 @@
+#include "tests/journeys/hud_checks.h"
+
+#include <gmock/gmock.h>
+
+#include "devtools/debug/developer_tools.h"
+#include "game/game_x.h"
+#include "game/input/local_player.h"
+#include "game/tank/interactable_tank.h"
+#include "platform/render/effects/sprite_renderer.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "presentation/hud/emote_bar.h"
+#include "presentation/hud/health_bar_manager.h"
+#include "presentation/hud/mini_map.h"
+#include "presentation/pages/page_game.h"
+#include "tests/support/screen_search.h"
+
+namespace hb {
+namespace {
+
+/// The labels of the overlay, with where their letters lie.
+std::vector<std::pair<Ref<Text>, Area>> OverlayInks(const Ref<SceneObject>& within) {
+    std::vector<std::pair<Ref<Text>, Area>> inks;
+    for (const Ref<Text>& label : ShownLabels()) {
+        if (label->object->GetComponentInParent<Canvas>()->mode != CanvasMode::Overlay) continue;
+        if (within && !label->object->IsWithin(within)) continue;
+        if (const std::optional<Area> ink = InkOnScreen(*label)) inks.emplace_back(label, *ink);
+    }
+    return inks;
+}
+
+bool SameHue(Color one, Color other) {
+    return glm::distance(Vec3(one.r, one.g, one.b), Vec3(other.r, other.g, other.b)) < 0.02F;
+}
+
+Area Merged(const Area& one, const Area& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
+
+}  // namespace
+
+std::optional<Area> ShownAreaOf(SceneObject& element) {
+    if (!IsShown(element)) return std::nullopt;
+    const std::optional<Vec2> low = ScreenPositionOf(element, {0, 0});
+    const std::optional<Vec2> high = ScreenPositionOf(element, {1, 1});
+    if (!low || !high) return std::nullopt;
+    return Area{glm::min(*low, *high), glm::max(*low, *high)};
+}
+
+bool Covers(const Area& one, const Area& other, Vec2 apart) {
+    return one.min.x - apart.x < other.max.x && other.min.x - apart.x < one.max.x &&
+           one.min.y - apart.y < other.max.y && other.min.y - apart.y < one.max.y;
+}
+
+void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within) {
+    constexpr float kBodySize = 28;
+    const float kApart = 0.2F * kBodySize * Screen::Size().x / Canvas::kWidth;
+    const std::vector<std::pair<Ref<Text>, Area>> inks = OverlayInks(within);
+    for (std::size_t one = 0; one < inks.size(); ++one) {
+        const auto& [label, ink] = inks[one];
+        for (std::size_t other = one + 1; other < inks.size(); ++other) {
+            // Two labels side by side read as one unless a space lies between them.
+            EXPECT_FALSE(Covers(ink, inks[other].second, {kApart, -1}))
+                << name << ": \"" << label->PlainText() << "\" and \"" << inks[other].first->PlainText()
+                << "\" run into each other";
+        }
+        const bool onAbilityBar = PageGame::Instance && label->object->IsWithin(PageGame::Instance->abilityBar);
+        const bool forDevelopers = label->object->GetComponentInParent<DeveloperTools>() != nullptr;
+        if (!onAbilityBar && !forDevelopers) {
+            EXPECT_GE(label->Lines().format.size, kBodySize - 0.5F)
+                << name << ": \"" << label->PlainText() << "\" is smaller than the body text";
+        }
+    }
+}
+
+void ExpectBarsClear(const std::string& name) {
+    std::vector<std::pair<std::string, Area>> covered;
+    if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
+        for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
+            if (const std::optional<Area> area = ShownAreaOf(*part)) covered.emplace_back("the top bar", *area);
+        }
+        std::vector<Ref<SceneObject>> buttons = PageGame::Instance->emoteBar->object->Children();
+        buttons.push_back(PageGame::Instance->abilityBar);
+        for (const Ref<SceneObject>& button : buttons) {
+            if (const std::optional<Area> area = ShownAreaOf(*button)) covered.emplace_back("the HUD's buttons", *area);
+        }
+    }
+    std::vector<std::pair<uint8_t, Area>> messages;
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
+        const Ref<SceneObject> health = bar.transform->Find("HealthBar");
+        if (const std::optional<Area> area = ShownAreaOf(*health)) {
+            Area parts = *area;
+            const Ref<Text> username = health->Find("Username")->GetComponent<Text>();
+            const std::optional<Area> ink = username->text.empty() ? std::nullopt : InkOnScreen(*username);
+            if (ink) parts = Merged(parts, *ink);
+            for (const auto& [what, area] : covered) {
+                EXPECT_FALSE(what == "the top bar" && Covers(parts, area))
+                    << name << ": the bar of " << int{nid} << " lies under the top bar";
+            }
+            covered.emplace_back("the bar of " + std::to_string(nid), parts);
+        }
+        const Ref<Text> message = bar.transform->Find("Message")->GetComponent<Text>();
+        if (message->text.empty()) continue;
+        if (const std::optional<Area> ink = InkOnScreen(*message)) messages.emplace_back(nid, *ink);
+    }
+    for (std::size_t one = 0; one < messages.size(); ++one) {
+        const auto& [nid, ink] = messages[one];
+        EXPECT_TRUE(ink.min.x >= 0 && ink.max.x <= Screen::Size().x && ink.min.y >= 0 && ink.max.y <= Screen::Size().y)
+            << name << ": the message of " << int{nid} << " leaves the screen";
+        for (const auto& [what, area] : covered) {
+            EXPECT_FALSE(Covers(ink, area)) << name << ": the message of " << int{nid} << " lies over " << what;
+        }
+        for (std::size_t other = one + 1; other < messages.size(); ++other) {
+            EXPECT_FALSE(Covers(ink, messages[other].second)) << name << ": two messages lie over each other";
+        }
+    }
+}
+
+void ExpectTeamColours(const std::string& name) {
+    constexpr Color kOwn{0, 1, 0, 1}, kEnemy{1, 0, 0, 1};
+    ASSERT_TRUE(MiniMap::Instance) << name;
+    for (const auto& [nid, dot] : MiniMap::Instance->dots) {
+        const Ref<Interactable> owner = dot->interactable;
+        if (!owner) continue;
+        const bool ownTank = LocalPlayer::tank && owner->object == LocalPlayer::tank->object;
+        EXPECT_TRUE(SameHue(dot->image->color, ownTank ? kWhite : GameX::GetTeamColor(owner->team)))
+            << name << ": the minimap's dot of " << int{nid};
+        if (const Ref<SceneObject> ring = dot->object->Find("ImageProgress")) {
+            EXPECT_TRUE(SameHue(ring->GetComponent<Image>()->color, owner->team == LocalPlayer::team ? kOwn : kEnemy))
+                << name << ": the health ring of the base " << int{nid};
+        }
+    }
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        const Ref<Interactable> owner = Interactable::GetByNid(nid);
+        if (!owner || !bar.transform) continue;
+        EXPECT_TRUE(SameHue(bar.transform->Find("HealthBar/ImageBlack")->GetComponent<Image>()->color,
+                            GameX::GetTeamColor(owner->team)))
+            << name << ": the frame of the bar of " << int{nid};
+        EXPECT_TRUE(SameHue(bar.image->color, owner->team == LocalPlayer::team ? kOwn : kEnemy))
+            << name << ": the health of " << int{nid};
+        const Ref<SceneObject> ring = owner->object->Find("VisualFX/TeamRing");
+        if (!HasAny(owner->type, TypeInteractable::Tank) || !ring) continue;
+        for (const Ref<SpriteRenderer>& sprite : ring->GetComponents<SpriteRenderer>()) {
+            EXPECT_TRUE(SameHue(sprite->color, GameX::GetTeamColor(owner->team)))
+                << name << ": the team ring of " << int{nid};
+        }
+    }
+}
+
+}  // namespace hb

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+#include "platform/ui/area.h"
+
+// What every page and the HUD of a match must keep to, whatever the screen's shape.
+namespace hb {
+
+/// Whether two areas come closer than `apart` pixels, across and up; a negative distance lets them overlap by as much.
+bool Covers(const Area& one, const Area& other, Vec2 apart = Vec2(-1));
+/// Where an element's rectangle lies on the screen, if it is shown.
+std::optional<Area> ShownAreaOf(SceneObject& element);
+
+/// No two labels of the HUD and the match's pages (or of one page) lie over each other, and every one that is not on
+/// the ability bar or for developers is as large as the game's body text.
+void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {});
+/// No bar over the arena lies under the top bar, and no message under the HUD's buttons, over a tank's name or health,
+/// over another message, or off the screen.
+void ExpectBarsClear(const std::string& name);
+/// A team wears its colour on the minimap, on its tanks' rings and on its bars' frames; the player's own tank is
+/// white on the minimap, and health is green for the own team and red for the others.
+void ExpectTeamColours(const std::string& name);
+
+}  // namespace hb
