@@ -122,19 +122,16 @@ TEST_F(Shell, EachBandOfScreenShapesGetsItsOwnCorrections) {
         int width, height;
         float rotate;
         int32_t garage;
-        Vec2 zoom;
         float startY;
     };
     const Ref<SceneObject> page = SceneObject::Create("Page");
     const Ref<Rect> rect = page->AddComponent<Rect>();
-    for (const auto& [width, height, rotate, garage, zoom, startY] :
-         {Case{1080, 2340, 340, 400, {-450, 370}, 33}, Case{1080, 1920, 180, 316, {-484, 262}, 147},
-          Case{1000, 1600, 140, 316, {-500, 252}, 191}, Case{1536, 2048, 100, 316, {-503, 223}, 222},
-          Case{1440, 2160, 0, 316, {0, 0}, -7}}) {
+    for (const auto& [width, height, rotate, garage, startY] :
+         {Case{1080, 2340, 340, 400, 33}, Case{1080, 1920, 180, 316, 147}, Case{1000, 1600, 140, 316, 191},
+          Case{1536, 2048, 100, 316, 222}, Case{1440, 2160, 0, 316, -7}}) {
         Screen::SetSize(width, height);
         rect->SetAnchoredY(-7);
         EXPECT_EQ(CanvasHack::PageRotate(0), rotate) << height;
-        EXPECT_EQ(CanvasHack::CanvasLounge(), zoom) << height;
         CanvasHack::PageStart(rect);
         EXPECT_EQ(rect->AnchoredPosition().y, startY) << height;
         rect->SetAnchoredY(-7);

@@ -9,20 +9,12 @@
 #include "lounge/settings/page_my_settings.h"
 #include "platform/scene/scenes.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/staged_battle.h"
 
 namespace hb {
 namespace {
 
 using testing::IsEmpty;
-
-/// A battle of six, with the player's own row, a level-up's worth of XP and a chest.
-constexpr const char* kScore = R"({"stats": [
-  {"me": false, "tank_id": 1, "skin": 8192, "username": "Bot Onyx", "team": 2, "deaths": 3, "takedowns": 5, "damage": 18450, "healing": 0, "xp": 240, "gold": 0, "gems": 0, "energy": 0, "loot": 0, "bit": 0},
-  {"me": true, "tank_id": 2, "skin": 16384, "username": "Pilot 1", "team": 1, "deaths": 1, "takedowns": 7, "damage": 23120, "healing": 3400, "xp": 660, "gold": 180, "gems": 3, "energy": 12, "loot": 16, "bit": 0},
-  {"me": false, "tank_id": 3, "skin": 24576, "username": "Bot Dash", "team": 1, "deaths": 4, "takedowns": 2, "damage": 9050, "healing": 12900, "xp": 180, "gold": 0, "gems": 0, "energy": 0, "loot": 0, "bit": 0},
-  {"me": false, "tank_id": 4, "skin": 32768, "username": "Bot Echo", "team": 2, "deaths": 6, "takedowns": 1, "damage": 7770, "healing": 0, "xp": 120, "gold": 0, "gems": 0, "energy": 0, "loot": 0, "bit": 0},
-  {"me": false, "tank_id": 5, "skin": 40960, "username": "Bot Flint", "team": 1, "deaths": 2, "takedowns": 3, "damage": 12000, "healing": 800, "xp": 200, "gold": 0, "gems": 0, "energy": 0, "loot": 0, "bit": 0},
-  {"me": false, "tank_id": 6, "skin": 49152, "username": "Bot Gale", "team": 2, "deaths": 5, "takedowns": 0, "damage": 4300, "healing": 0, "xp": 90, "gold": 0, "gems": 0, "energy": 0, "loot": 0, "bit": 0}]})";
 
 bool Shown(const char* name) {
     const Ref<SceneObject> page = Scenes::Find(name);
@@ -37,7 +29,7 @@ void Look(GameJourney& journey, const std::string& name) {
 /// Every page of the progression that is not a lounge page of its own, on one screen.
 void ShowThePages(const JourneyOptions& screen, const std::string& size) {
     GameJourney journey({.screen = screen});
-    journey.StandIn().Web().Misbehave("/score", standin::WebFault::Replace(kScore));
+    journey.StandIn().Web().Misbehave("/score", standin::WebFault::Replace(kStagedBattleScore));
     journey.ToLounge();
 
     GameManager::battle_id = "a staged battle";
@@ -90,7 +82,7 @@ void ShowResults(GameJourney& journey, const std::string& battle) {
 
 TEST(Journey, ABattleIsCreditedOnce) {
     GameJourney journey;
-    journey.StandIn().Web().Misbehave("/score", standin::WebFault::Replace(kScore));
+    journey.StandIn().Web().Misbehave("/score", standin::WebFault::Replace(kStagedBattleScore));
     journey.ToLounge();
     const uint32_t gold = Data::user.gold;
     const uint32_t xp = Data::user.xp;

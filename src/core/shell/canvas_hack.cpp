@@ -58,8 +58,6 @@ void CanvasHack::PageGame(Ref<Rect> topBarRect, Ref<Rect> abilityBarRect) {
     abilityBarRect->SetSizeDelta(abilityBarRect->SizeDelta() + Vec2(0, Pick<float>({64, 64, 0, 0}, 0)));
 }
 
-Vec2 CanvasHack::CanvasLounge() { return Pick<Vec2>({{{-450, 370}, {-484, 262}, {-500, 252}, {-503, 223}}}, {0, 0}); }
-
 void CanvasHack::WealthBar(Ref<Rect> rect, Ref<SceneObject> hackBlackTopBar) {
     ClearNotch(rect);
     if (!HasNotch()) hackBlackTopBar->Destroy();

@@ -30,8 +30,6 @@ public:
     static void AbilityProgression(Ref<Rect> rectPlayerAndTank, Ref<Rect> rectAbilities);
     static void PageSocial(Ref<Rect> rectTabs, Ref<Rect> rectPages);
     static void PageGame(Ref<Rect> topBarRect, Ref<Rect> abilityBarRect);
-    /// The lounge camera's height and depth during a zoom.
-    static Vec2 CanvasLounge();
     static void WealthBar(Ref<Rect> rect, Ref<SceneObject> hackBlackTopBar);
     static void JoinedPlayers(Ref<Rect> rect) { ClearNotch(rect); }
     static void MiniMap(Ref<Rect> rectMiniMap) { ClearNotch(rectMiniMap); }

@@ -73,7 +73,6 @@ void CanvasLounge::OnCreate() {
     Instance = this;
     cameraDefaultY = cameraUI->object->LocalPosition().y;
     ignoreMouseScreenTopY = TankSelectorBandPixels();
-    zoomRatioOffset = CanvasHack::CanvasLounge();
     // Here rather than at the start, since a party may move the platform before that.
     tankPlatoPositionMemory = tankPlato->LocalPosition();
     // The last lounge may have been left from a sub-page.

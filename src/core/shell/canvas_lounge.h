@@ -171,7 +171,6 @@ private:
     float previousVerticalNormalizedPosition = 0;
 
     Ref<CanvasGroup> canvasGroupTo;
-    Vec2 zoomRatioOffset{};
     Vec3 tankPlatoPositionMemory{};
     TweenId backgroundTween = 0;
 

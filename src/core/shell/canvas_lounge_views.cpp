@@ -84,7 +84,10 @@ void CanvasLounge::ZoomOpen(Ref<SceneObject> go) {
         const float y = h.scrollRectContent->object->InverseTransformPoint(go->Position()).y;
         Tween::AnchoredPosition(h.scrollRectContent, {0, -(y + h.maskHalfSizeY + h.elementHalfSizeY)}, kZoomSeconds);
     }
-    Tween::MoveLocal(cameraUI->object, {go->Position().x, zoomRatioOffset.x, zoomRatioOffset.y}, kZoomSeconds);
+    // A page is sized to fill the width of the screen, or the height between the bars on a squat one, so any nearer
+    // camera would cut the rows beside and around the element. The close view is the element brought to the middle of
+    // the page at the page's own scale, with its details shown.
+    Tween::MoveLocal(cameraUI->object, CameraLocalRest(false), kZoomSeconds);
     if (!h.canvasGroup) return;
     h.canvasGroup->object->SetActive(true);
     Tween::Alpha(h.canvasGroup, 1, kZoomSeconds);

@@ -1,0 +1,292 @@
+#include <gmock/gmock.h>
+
+#include "core/shell/canvas_lounge.h"
+#include "core/shell/canvas_manager.h"
+#include "core/shell/page_message_box.h"
+#include "game/match/game_manager.h"
+#include "lounge/score/page_score.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/back_key.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/scroll_view.h"
+#include "tests/journeys/game_journey.h"
+#include "tests/journeys/staged_battle.h"
+#include "tests/support/screen_search.h"
+
+// Opens every page of the lounge at each of the three screen shapes, and checks by what is on the screen that no
+// shown text is cut by the screen or by a mask that holds it, and that no two shown texts lie on each other.
+namespace hb {
+namespace {
+
+/// Pixels that an edge may be off by, for rounding and outlines.
+constexpr float kSlack = 2;
+
+/// Labels that may be cut or lie on others by design, each as a part of its path, with the reason.
+const std::vector<std::string_view> kByDesign = {
+    // The credits crawl up the screen, in from its bottom edge and out under the heading.
+    "PageCredits/Scroll/Text/",
+};
+/// Buttons whose shapes run off the screen by design, in the same way.
+const std::vector<std::string_view> kButtonsByDesign = {
+    // The tabs of the bottom menu run off its lower edge, so that they read as fixed to the screen's.
+    "LoungeMenu/Content/",
+};
+
+std::string Frontmost() {
+    const Ref<BackKey> key = BackKey::Frontmost();
+    return key ? key->object->name : "";
+}
+
+bool Shown(const char* name) {
+    const Ref<SceneObject> page = Scenes::Find(name);
+    return page && page->IsActiveInHierarchy();
+}
+
+/// The screen box of a rectangle of an element's local space.
+std::optional<Area> ScreenBox(SceneObject& element, const Area& local) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    if (!canvas) return std::nullopt;
+    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {local.At({0, 0}), local.At({1, 0}), local.At({0, 1}), local.At({1, 1})}) {
+        const std::optional<Vec2> point = canvas->WorldToScreen(element.TransformPoint(Vec3(corner, 0)));
+        if (!point) return std::nullopt;
+        box.min = glm::min(box.min, *point);
+        box.max = glm::max(box.max, *point);
+    }
+    return box;
+}
+
+/// Where a label's letters are drawn, even where they leave its rectangle.
+std::optional<Area> LettersBox(Text& label) {
+    const Area area = Rect::Of(label.object)->LocalArea();
+    const Vec2 size = label.Lines().Size();
+    const Vec2 min = area.min + (area.Size() - size) * label.align.fraction;
+    return ScreenBox(*label.object, {min, min + size});
+}
+
+/// How far `inner` runs out of `outer`, along the axes that are checked.
+bool RunsOut(const Area& inner, const Area& outer, glm::bvec2 axes) {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!axes[axis]) continue;
+        if (inner.min[axis] < outer.min[axis] - kSlack || inner.max[axis] > outer.max[axis] + kSlack) return true;
+    }
+    return false;
+}
+
+std::string Describe(const SceneObject& element, const Area& box) {
+    return element.Path() + " at " + std::to_string(int(box.min.x)) + "," + std::to_string(int(box.min.y)) + "-" +
+           std::to_string(int(box.max.x)) + "," + std::to_string(int(box.max.y));
+}
+
+std::string Describe(Text& label, const Area& box) {
+    return "\"" + label.PlainText() + "\" (" + Describe(*label.object, box) + ")";
+}
+
+/// A scrolling list is cut along the way it scrolls by design, by its mask or the screen; across it, it must not be.
+/// `within` is the mask, or none for the screen.
+glm::bvec2 ClippedAxes(SceneObject& element, const SceneObject* within) {
+    glm::bvec2 axes{true, true};
+    for (Ref<SceneObject> above = &element; above && (!within || above->IsWithin(within)); above = above->Parent()) {
+        if (const Ref<ScrollView> view = above->GetComponent<ScrollView>()) {
+            axes = {axes.x && !view->horizontal, axes.y && !view->vertical};
+        }
+    }
+    return axes;
+}
+
+bool Names(const std::vector<std::string_view>& parts, const SceneObject& element) {
+    const std::string path = "/" + element.Path();
+    return std::ranges::any_of(parts, [&](std::string_view part) { return path.find(part) != std::string::npos; });
+}
+
+/// What a player sees: a window that covers the lounge, or else all of it and the bars over it.
+bool InFront(SceneObject& element) {
+    const Ref<BackKey> key = BackKey::Frontmost();
+    const Ref<SceneObject> lounge = Scenes::Find("CanvasLounge");
+    const bool covered = key && lounge && !key->object->IsWithin(lounge.Get()) && !element.IsWithin(key->object.Get());
+    return !covered && !Names(kByDesign, element);
+}
+
+/// Whether a box on the screen runs past the screen or past a mask that holds its element.
+void CheckCuts(SceneObject& element, const Area& box, const std::string& what, std::vector<std::string>& faults) {
+    if (RunsOut(box, {{}, Screen::Size()}, ClippedAxes(element, nullptr)))
+        faults.push_back("cut by the screen: " + what);
+    for (Ref<SceneObject> above = element.Parent(); above; above = above->Parent()) {
+        const Ref<Mask> mask = above->GetComponent<Mask>();
+        if (!mask) continue;
+        const std::optional<Area> window = ScreenBox(*above, mask->Window());
+        if (window && RunsOut(box, *window, ClippedAxes(element, above.Get()))) {
+            faults.push_back("cut by " + above->name + ": " + what);
+        }
+    }
+}
+
+/// The shown buttons in front, but for those that cover the whole screen to catch the taps beside a window.
+std::vector<Ref<SceneObject>> ButtonsInFront() {
+    std::vector<Ref<SceneObject>> buttons;
+    for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+        SceneObject& element = *button->object;
+        if (button->IsEnabled() && IsShown(element) && InFront(element) && !Names(kButtonsByDesign, element)) {
+            buttons.emplace_back(button->object);
+        }
+    }
+    return buttons;
+}
+
+std::vector<std::string> LayoutFaults() {
+    std::vector<std::string> faults;
+    std::vector<std::pair<Ref<Text>, Area>> placed;
+    for (const Ref<Text>& label : ShownLabels()) {
+        if (!InFront(*label->object)) continue;
+        const std::optional<Area> box = LettersBox(*label);
+        if (!box) continue;
+        CheckCuts(*label->object, *box, Describe(*label, *box), faults);
+        placed.emplace_back(label, *box);
+    }
+    for (const Ref<SceneObject>& button : ButtonsInFront()) {
+        const std::optional<Area> box = ScreenBox(*button, Rect::Of(button)->LocalArea());
+        if (!box || (box->min.x <= 0 && box->min.y <= 0 && glm::all(glm::greaterThanEqual(box->max, Screen::Size())))) {
+            continue;
+        }
+        CheckCuts(*button, *box, "button " + Describe(*button, *box), faults);
+    }
+    for (size_t i = 0; i < placed.size(); ++i) {
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const auto& [a, boxA] = placed[i];
+            const auto& [b, boxB] = placed[j];
+            const Vec2 overlap = glm::min(boxA.max, boxB.max) - glm::max(boxA.min, boxB.min);
+            if (overlap.x <= kSlack || overlap.y <= kSlack) continue;
+            faults.push_back("overlap: " + Describe(*a, boxA) + " and " + Describe(*b, boxB));
+        }
+    }
+    return faults;
+}
+
+struct Page {
+    std::string name;
+    std::function<void(GameJourney&)> open;
+    /// What shows once it is open.
+    std::function<bool()> ready;
+};
+
+void OpenSettings(GameJourney& journey) {
+    journey.Tap("CanvasOverlay/Settings");
+    journey.WaitForText("Save");
+}
+
+auto FrontmostIs(std::string name) {
+    return [name] { return Frontmost() == name; };
+}
+
+const std::vector<Page>& Pages() {
+    static const std::vector<Page> pages = {
+        {"home", [](GameJourney&) {}, FrontmostIs("PageStart")},
+        {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop")},
+        {"shop-bottom",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kShopPage);
+             journey.ScrollTo("ShopGems");
+         },
+         FrontmostIs("PageShop")},
+        {"shop-tank",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kShopPage);
+             journey.ScrollTo("ShopTanks/5");
+             journey.Tap("ShopTanks/5");
+         },
+         FrontmostIs("Zoomed")},
+        {"tanks", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kAbilityPage); },
+         FrontmostIs("PageAbility")},
+        {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat")},
+        {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); },
+         FrontmostIs("PageSocial")},
+        {"garage", [](GameJourney& journey) { journey.TapText("Garage"); }, FrontmostIs("PageGarage")},
+        {"arenas", [](GameJourney& journey) { journey.TapText("Arenas"); }, FrontmostIs("PageArena")},
+        {"eternal", [](GameJourney& journey) { journey.TapText("Eternal"); }, FrontmostIs("PageEternal")},
+        {"bounty", [](GameJourney& journey) { journey.TapText("Bounty"); }, FrontmostIs("PageBounty")},
+        {"chest",
+         [](GameJourney& journey) {
+             journey.TapText("Bounty");
+             journey.Wait(1);
+             journey.TapText("Claim");
+         },
+         FrontmostIs("PageLootBox")},
+        {"settings", OpenSettings, FrontmostIs("PageMySettings")},
+        {"credits",
+         [](GameJourney& journey) {
+             OpenSettings(journey);
+             journey.TapText("Credits");
+             // It fades in over the lounge, and then stands in its place.
+             journey.Wait(3);
+         },
+         FrontmostIs("PageCredits")},
+        {"feedback",
+         [](GameJourney& journey) {
+             OpenSettings(journey);
+             journey.TapText("Feedback");
+         },
+         FrontmostIs("PageFeedback")},
+        {"box",
+         [](GameJourney&) {
+             PageMessageBox::Instance->Show(
+                 {.title = "Not enough gold", .message = "Buy more gold in the shop?", .buttonActive = {0, 1}});
+         },
+         FrontmostIs("PageMessageBox")},
+        {"ad",
+         [](GameJourney& journey) {
+             journey.WaitForText("Free", 10);
+             journey.TapText("Free");
+         },
+         [] { return static_cast<bool>(Scenes::Find("RewardedAd")); }},
+        {"score",
+         [](GameJourney& journey) {
+             GameManager::battle_id = "a staged battle";
+             CanvasManager::pageScore->SetActive(true);
+             journey.WaitForText("Continue");
+             // Until its numbers have counted up.
+             journey.Wait(2);
+         },
+         [] { return Shown("PageScore"); }},
+    };
+    return pages;
+}
+
+/// Back to the home page with nothing open over it.
+void CloseAll(GameJourney& journey) {
+    for (int presses = 0; presses < 4 && Frontmost() != "PageStart"; ++presses) {
+        if (Shown("PageScore")) {
+            journey.TapText("Continue");
+        } else {
+            journey.PressKey(Key::Back);
+        }
+        journey.Wait(0.6F);
+    }
+    journey.WaitUntil("the home page alone", FrontmostIs("PageStart"));
+}
+
+void SweepThePages(const JourneyOptions& screen, const std::string& shape) {
+    GameJourney journey({.screen = screen});
+    journey.StandIn().Web().Misbehave("/score", standin::WebFault::Replace(kStagedBattleScore));
+    journey.ToLounge();
+    journey.WaitUntil("the home page alone", FrontmostIs("PageStart"));
+    for (const Page& page : Pages()) {
+        SCOPED_TRACE(page.name);
+        page.open(journey);
+        journey.WaitUntil(page.name, page.ready);
+        journey.Wait(1);
+        journey.Screenshot("layout-" + shape + "-" + page.name);
+        EXPECT_THAT(LayoutFaults(), testing::IsEmpty()) << page.name << " at " << shape;
+        CloseAll(journey);
+    }
+}
+
+}  // namespace
+
+TEST(Journey, LayoutOnAPhone) { SweepThePages(kPhone, "phone"); }
+TEST(Journey, LayoutOnATallPhone) { SweepThePages(kTallPhone, "tall"); }
+TEST(Journey, LayoutOnATablet) { SweepThePages(kTablet, "tablet"); }
+
+}  // namespace hb
