@@ -67,6 +67,9 @@ bool StepTowardsBattle(ClientJourney& journey) {
     if (const auto position = Reachable(FindByPathEnd("Close"))) return journey.TapAt(*position), true;
     // A sub-page of the start page.
     if (const auto position = Reachable(FindByPathEnd("Back"))) return journey.TapAt(*position), true;
+    // The typing bar lies over the lounge's menu while a line is typed: a player puts it away, as a phone's keyboard,
+    // with a tap outside it.
+    if (const auto position = Reachable(FindByPathEnd("KeyboardBar/Outside"))) return journey.TapAt(*position), true;
     if (CanvasLounge::Instance && CanvasManager::loungeMenu->IsActive() &&
         CanvasLounge::currentIndex != CanvasLounge::kStartPage) {
         if (const auto position = Reachable({CanvasLounge::mainmenu.at(CanvasLounge::kStartPage)})) {

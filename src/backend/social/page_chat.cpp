@@ -57,6 +57,11 @@ void PageChat::Subscribe() {
 }
 
 void PageChat::OnDisable() {
+    // Its keyboard goes with the page, which is left by a swipe or hidden for a match, so that it neither covers the
+    // lounge's menu on another page nor sends later from there.
+    if (keyboard) keyboard->Cancel();
+    keyboard.reset();
+    keyboardActive = false;
     if (!socialEnabled) return;
     if (GameCoordinator::Instance) GameCoordinator::Instance->SocialChatUnsubscribe();
     for (const auto& [msgId, shown] : chatMessages) {

@@ -105,7 +105,7 @@ Ref<SceneObject> EventSystem::SelectedObject() { return selected; }
 
 void EventSystem::SetSelectedObject(SceneObject* object) {
     selected = object;
-    if (const Ref<InputField> field = InputField::Focused(); field && field->object != object) field->EndEdit();
+    if (const Ref<InputField> field = InputField::Focused(); field && !field->KeepsEditingFor(object)) field->EndEdit();
 }
 
 bool EventSystem::IsPointerOverInterface() { return ObjectAt(Input::PointerPosition()) != nullptr; }

@@ -19,12 +19,14 @@ std::shared_ptr<Keyboard> Keyboard::Open(std::string text, int characterLimit) {
     field->characterLimit = characterLimit;
     field->onChange.Add([keyboard](const std::string& typed) { keyboard->text = typed; });
     field->onSubmit.Add([keyboard](const std::string&) { keyboard->Close(KeyboardStatus::Done); });
+    // The bar is the keyboard, so it goes when the editing ends: a press outside it, the back key, the app going to the
+    // background or the bar's own object going. Enter ends it too, and its submit, which follows, closes it as done.
+    field->editingArea = bar->FindDescendant("Bar");
     field->onEndEdit.Add([keyboard](const std::string&) {
-        if (Input::KeyPressed(Key::Back)) keyboard->Cancel();
+        if (!Input::KeyPressed(Key::Enter)) keyboard->Cancel();
     });
     bar->FindDescendant("Done")->GetComponent<Button>()->onClick.Add(
         [keyboard] { keyboard->Close(KeyboardStatus::Done); });
-    bar->FindDescendant("Outside")->GetComponent<Button>()->onClick.Add([keyboard] { keyboard->Cancel(); });
     field->SetText(std::move(text));
     field->Focus();
     return keyboard;

@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/camera_filter.h"
 #include "platform/render/rendering.h"
+#include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
@@ -165,6 +166,28 @@ TEST(Journey, KeyboardBarOnATallPhone) {
     EXPECT_FALSE(gameSawBack) << "on the start page that would quit";
     EXPECT_EQ(keyboard->Status(), KeyboardStatus::Canceled);
     EXPECT_FALSE(journey.SeesText("draft"));
+
+    // Whatever else ends the typing puts the bar away too, so that it never lies unused over the screen's bottom.
+    const std::vector<std::pair<std::string, std::function<void()>>> endings = {
+        {"a drag from outside",
+         [&] { journey.Drag(journey.ScreenPoint(0.2f, 0.5f), journey.ScreenPoint(0.8f, 0.5f)); }},
+        {"the app going to the background",
+         [&] {
+             FrameLoop::SetPaused(true);
+             journey.Step();
+             FrameLoop::SetPaused(false);
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        keyboard = Keyboard::Open("draft");
+        journey.Step();
+        end();
+        journey.Step();
+        EXPECT_EQ(keyboard->Status(), KeyboardStatus::Canceled);
+        EXPECT_FALSE(InputField::Focused());
+        EXPECT_FALSE(Scenes::Find("KeyboardBar"));
+    }
 }
 
 TEST(Journey, WorldSpacePage) {

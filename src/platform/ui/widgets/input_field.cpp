@@ -19,7 +19,8 @@ constexpr float kCaretWidth = 3;
 
 void InputField::Describe(Bindings& bind) {
     Widget::Describe(bind);
-    HB_FIELDS(bind, text, label, placeholder, masked, multiline, characterLimit, onChange, onEndEdit, onSubmit);
+    HB_FIELDS(bind, text, label, placeholder, masked, multiline, characterLimit, editingArea, onChange, onEndEdit,
+              onSubmit);
     HB_ACTIONS(bind, Focus);
 }
 
@@ -55,7 +56,15 @@ void InputField::EndEdit() {
     onEndEdit.Raise(std::string(text));
 }
 
+bool InputField::KeepsEditingFor(const SceneObject* pressed) const {
+    return pressed == object.Get() || (pressed && editingArea && pressed->IsWithin(editingArea.Get()));
+}
+
 void InputField::OnDisable() { EndEdit(); }
+
+void InputField::OnApplicationPause(bool paused) {
+    if (paused) EndEdit();
+}
 
 void InputField::FocusNext() {
     const auto fields = object->GetComponentInParent<Canvas>()->object->GetComponentsInChildren<InputField>();

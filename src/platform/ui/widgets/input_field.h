@@ -9,7 +9,8 @@ namespace hb {
 class Text;
 struct Keystroke;
 
-/// Text that the player can edit. A tap starts the editing; Enter, the back key or a tap elsewhere ends it.
+/// Text that the player can edit. A tap starts the editing; Enter, the back key, a press elsewhere, its object going
+/// away and the app going to the background end it, as they put a phone's keyboard away.
 class InputField : public Widget {
 public:
     /// The field that is being edited, if any. It takes every keystroke, so the game does not see the back key.
@@ -21,6 +22,8 @@ public:
 
     void Focus();
     void EndEdit();
+    /// Whether pressing `pressed` leaves the editing going: the field itself, or anything in its `editingArea`.
+    bool KeepsEditingFor(const SceneObject* pressed) const;
     /// For the event system: one keystroke while it has the focus.
     void Type(const Keystroke& keystroke);
 
@@ -30,6 +33,7 @@ public:
     void OnEnable() override { Show(); }
     void OnLateUpdate() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
     /// Shows the text. It slides to keep the caret in view, so its parent should have a `Mask`.
     Ref<Text> label;
@@ -41,6 +45,8 @@ public:
     bool multiline = false;
     /// 0: none.
     int characterLimit = 0;
+    /// Where presses do not end the editing, such as a bar around the field with its send button. None: the field.
+    Ref<SceneObject> editingArea;
 
     Event<const std::string&> onChange;
     /// The editing ended, in whatever way.
