@@ -218,15 +218,18 @@ TEST_F(SignIn, TablesThatEndWithoutDataHoldTheStartUntilALaterGamesReplyFetchesT
     standIn.Web().Misbehave("/tanks", WebFault::Refuse(500), 1);
     standIn.Web().Misbehave("/cards", WebFault::Replace(R"([{"id": 70000}])"), 1);
     standIn.Web().Misbehave("/skins", WebFault::CutShort(), 17);
+    standIn.Web().Misbehave("/arenas", WebFault::Replace("<html>"), 1);
     Start();
     ASSERT_TRUE(RunUntil([&] { return WasPosted("Error: GetJSON - TypeName: skins - too many attempts"); }, 20'000));
     EXPECT_TRUE(WasPosted("500 Internal Server Error - GetJson @ tanks"));
+    EXPECT_TRUE(WasPosted("no JSON, or not the whole of it - GetJson @ arenas"));
+    EXPECT_FALSE(WasPosted("arenas - too many attempts"));
     EXPECT_FALSE(AllLoaded());
 
     standIn.Web().ClearRequests();
     Login::ReLogin();
     ASSERT_TRUE(RunUntil(AllLoaded));
-    EXPECT_THAT(Requests(), SizeIs(2 + 3));
+    EXPECT_THAT(Requests(), SizeIs(2 + 4));
     EXPECT_THAT(CardIO::data, Not(IsEmpty()));
 }
 
