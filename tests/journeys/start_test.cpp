@@ -134,6 +134,55 @@ TEST(Journey, AGamesRequestWithoutAWholeReplyAtStartIsAskedAgainFromTheOfflineNo
     EXPECT_THAT(TablesAskedFor(journey), SizeIs(Loaders().size()));
 }
 
+TEST(Journey, AnUnreadableSignInOrGamesReplyIsTheOfflineNoteAtStartAndAfterAPause) {
+    struct Case {
+        const char* path;
+        const char* body;
+        /// How long the app is away once the lounge is up; 0 for a reply at start.
+        double awaySeconds;
+    };
+    const Case cases[] = {
+        {"/a/login", "<html><body>Bad gateway</body></html>", 0},
+        {"/a/games", "null", 0},
+        {"/a/login", R"({"aIP": "127.0.0.1", "aPort": 1, "gcIP": "127.0.0.1", "gcPort": 1})", 1'000'000},
+        {"/a/games", "[1]", 5},
+        {"/a/games", R"({"build": 1, "active": "yes"})", 5},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {} away {}", each.path, each.body, each.awaySeconds));
+        InFreshProcess([&] {
+            GameJourney journey;
+            journey.AllowError("not a");
+            auto& web = journey.StandIn().Web();
+            if (each.awaySeconds > 0) {
+                journey.ToLounge();
+                web.Misbehave(each.path, standin::WebFault::Replace(each.body));
+                FrameLoop::SetPaused(true);
+                journey.Step();
+                Clock::Advance(each.awaySeconds * 1000);
+                FrameLoop::SetPaused(false);
+            } else {
+                web.Misbehave(each.path, standin::WebFault::Replace(each.body));
+                journey.Start();
+            }
+            journey.WaitForText("Servers are offline", 30);
+            // The note asks again after 3 s, and every 15 s after that.
+            const size_t asked = web.Requests(each.path).size();
+            journey.Wait(4);
+            EXPECT_GT(web.Requests(each.path).size(), asked);
+            EXPECT_TRUE(journey.SeesText("Servers are offline"));
+            web.Behave();
+            journey.WaitForTextGone("Servers are offline", 16);
+            if (each.awaySeconds == 0) journey.ToLounge();
+            journey.WaitForTextGone("Reconnecting", 5);
+            EXPECT_TRUE(Login::loggedIn && Login::validSession);
+            journey.SwipeLeft();
+            EXPECT_EQ(CanvasLounge::currentIndex, 1);
+            ExpectNoSecretLogged(journey);
+        });
+    }
+}
+
 TEST(Journey, AnOutdatedClientIsAskedToUpdate) {
     GameJourney journey;
     journey.StandIn().SetStatus({.build = 99999});

@@ -88,6 +88,23 @@ TEST_F(GameLink, AnUndecodableFrameEndsReceptionAndTheSilenceThenClosesTheLink) 
     EXPECT_THAT(notices, ElementsAre("disconnected", "error"));
 }
 
+TEST_F(GameLink, AFrameWhoseRestNeverComesClosesTheLinkAfterTheSilenceLimitThoughOtherBytesCome) {
+    // The head announces 100 bytes of payload, of which 3 come; the keep-alive replies after it would only ever fill
+    // the rest after hours.
+    Bytes head = ServerFrame(TANK_ABILITY, 0, Hex("010203"));
+    head[1] = 100;
+    peer->Send(head);
+    for (int waited = 0; waited < 9'000; waited += 1'000) {
+        RunFor(1'000);
+        peer->Send(ServerFrame(SYSTEM_KEEPALIVE, 0, Hex("00000000")));
+        ASSERT_TRUE(link->IsConnected()) << waited;
+    }
+    RunFor(1'100);
+    EXPECT_FALSE(link->IsConnected());
+    EXPECT_THAT(notices, ElementsAre("disconnected", "error"));
+    EXPECT_THAT(delivered, IsEmpty());
+}
+
 TEST_F(GameLink, ACommandWithANumberThatIsNotFiniteIsDroppedAndTheStreamGoesOn) {
     const std::string nan = "0000C07F", infinity = "0000807F", minusInfinity = "000080FF";
     const std::pair<CommandProto, std::string> cases[] = {

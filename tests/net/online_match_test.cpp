@@ -164,14 +164,20 @@ TEST_F(OnlineMatch, ABadSpawnOrCallIsDroppedAndTheMatchGoesOn) {
     EXPECT_EQ(NetworkDaemon::gameId, 5);
 }
 
-TEST_F(OnlineMatch, NoTimeScaleFromTheServerStopsTheLink) {
+TEST_F(OnlineMatch, NoTimeScaleFromTheServerStopsTheLinkOrLeapsTheClock) {
     JoinRunningMatch();
-    for (const float scale : {0.0F, -3.0F, NAN, INFINITY}) {
+    const double started = Time::Now();
+    for (const float scale : {0.0F, -3.0F, NAN, INFINITY, 1e30F, TCPClient::kMaxTimeScale * 2}) {
+        log.errors.clear();
         Play({Table::GAME_TIMESCALE(scale)});
+        // Refused, and told, unless the game may run at it.
+        if (scale != 0) EXPECT_THAT(log.errors, testing::Contains(HasSubstr("GAME_TIMESCALES"))) << scale;
         Send(Table::SET_WAITTIME(++GameManager::waittime + 1));
         const int16_t before = GameManager::waittime;
         EXPECT_TRUE(RunUntil([&] { return GameManager::waittime != before; }, 1500)) << scale;
     }
+    // The game's clock has not leapt past every timer.
+    EXPECT_LT(Time::Now() - started, 60);
 }
 
 TEST_F(OnlineMatch, HealthFromTheServerIsHeldWithinNoneAndFull) {

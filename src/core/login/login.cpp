@@ -114,6 +114,8 @@ void Login::RetryLaterAtStart() {
     if (!loadersStarted) ShowOfflineNote();
 }
 
+void Login::TreatAsServiceDown() { ShowOfflineNote(); }
+
 Task<> Login::DoLogin(bool relogin, bool requestServiceLogin) {
     Debug::Log("Login.DoLogin() - Begin");
     globalUsername = "unknown";
@@ -131,8 +133,8 @@ Task<> Login::DoLogin(bool relogin, bool requestServiceLogin) {
     if (reply.IsComplete()) {
         OnSignInReply(reply.text, relogin);
     } else if (reply.IsUnreadable()) {
-        // Like a service that is down: nothing is kept, and the note signs in again.
-        RetryLaterAtStart();
+        // Nothing is kept, and the note signs in again.
+        TreatAsServiceDown();
     } else if (reply.IsTransportError()) {
         Debug::LogError(reply.error + " Login.DoLogin() : ");
         co_await Delay(kRetryDelayMs);
@@ -166,7 +168,7 @@ void Login::OnSignInReply(const std::string& body, bool relogin) {
     }
     // A reply that is no user record says nothing about the session, which is left as it is.
     const std::optional<DataUser> user = ReadUser(body);
-    if (!user) return RetryLaterAtStart();
+    if (!user) return TreatAsServiceDown();
     // A refusal carries nothing but its text, so it must not replace the record of a running session.
     if (!user->msg.empty()) {
         loggedIn = false;
@@ -179,7 +181,13 @@ void Login::OnSignInReply(const std::string& body, bool relogin) {
     if (!webPort || !coordinatorPort) {
         Debug::LogError(fmt::format("Login.DoLogin - the reply names the port {} or {}, which is out of range",
                                     user->aPort, user->gcPort));
-        return RetryLaterAtStart();
+        return TreatAsServiceDown();
+    }
+    // Without these the session could make no request; only the field's name is logged, never its value.
+    for (const auto& [name, value] : {std::pair{"pwg", &user->pwg}, {"aIP", &user->aIP}, {"gcIP", &user->gcIP}}) {
+        if (!value->empty()) continue;
+        Debug::LogError(fmt::format("Login.DoLogin - the reply is not a user record: it has no {}", name));
+        return TreatAsServiceDown();
     }
     Data::user = *user;
     authorization = "Basic " + ToBase64(GetUniqueDeviceID() + ":" + user->pwg);

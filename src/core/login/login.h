@@ -83,6 +83,9 @@ private:
     /// A request has given up before the first games reply was accepted, which would leave the player on the logo: the
     /// offline note tells them, and signs in again until the service answers.
     void RetryLaterAtStart();
+    /// A reply that could not be read, or is not the record asked for, counts as a service that is down, at start and
+    /// on any later pass alike: the offline note tells the player and signs in again until a readable reply comes.
+    static void TreatAsServiceDown();
 
     void ClientCheckCacheVersions(const Json& json);
     bool AcceptsThisClient(const DataGame& game);

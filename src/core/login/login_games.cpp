@@ -54,7 +54,7 @@ Task<> Login::GetGame(bool relogin) {
         co_await Delay(kRetryDelayMs);
         if (IsAlive()) DoLogin(false, true);
     } else if (reply.IsUnreadable()) {
-        RetryLaterAtStart();
+        TreatAsServiceDown();
     } else if (!reply.IsComplete()) {
         Debug::LogError("Login.GetGame() - too many attempts");
         RetryLaterAtStart();
@@ -91,7 +91,7 @@ void Login::ClientCheckCacheVersions(const Json& json) {
         MergeJson(json, merged);
     } catch (const JsonError& error) {
         Debug::LogError(std::string("Login.GetGame - the reply is not a game record: ") + error.what());
-        RetryLaterAtStart();
+        TreatAsServiceDown();
         return;
     }
     if (!AcceptsThisClient(game)) return;

@@ -21,11 +21,19 @@ Task<> MyAbilityIO::Fetch(uint8_t id, std::string user_id, Ref<InteractableTank>
     const HttpForm form = HttpForm().Add("tank_id", id).Add("user_id", user_id).Add("hack", 1);
     const WebReply reply = co_await Post(WebRequest::ToGameApi("/myTanks", form));
     if (!reply.IsComplete()) {
-        Debug::LogError(reply.IsTransportError() ? reply.error : "Error: MyAbilityIO.Fetch() - too many attempts");
+        Debug::LogError(reply.IsTransportError() ? reply.error
+                        : reply.IsUnreadable()   ? "MyAbilityIO.Fetch() - unreadable reply: " + reply.error
+                                                 : "Error: MyAbilityIO.Fetch() - too many attempts");
         co_return;
     }
     if (!interactableTank) co_return;
-    ApplyReply(reply.text, GameX::AbilityHackForTankId(RowById(TankIO::data, id)), interactableTank->abilityTier);
+    try {
+        ApplyReply(reply.text, GameX::AbilityHackForTankId(RowById(TankIO::data, id)), interactableTank->abilityTier);
+    } catch (const JsonError& error) {
+        // The tiers stay as they were.
+        Debug::LogError(std::string("MyAbilityIO.Fetch() - the reply is not a tank record: ") + error.what());
+        co_return;
+    }
     if (callback) callback(*interactableTank);
 }
 

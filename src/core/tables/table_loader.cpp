@@ -53,7 +53,7 @@ Task<> TableLoader::Download(int32_t cache) {
     if (!IsAlive()) co_return;
     if (reply.IsComplete()) {
         Accept(reply.text, cache);
-    } else if (reply.IsTransportError()) {
+    } else if (reply.IsTransportError() || reply.IsUnreadable()) {
         Fail(reply.error + " - GetJson @ " + typeName);
     } else {
         Fail("Error: GetJSON - TypeName: " + typeName + " - too many attempts");

@@ -124,7 +124,12 @@ void GameManager::WaitTimeSet(int16_t waitTime) {
 }
 
 void GameManager::OnTimeScalesChange(float value) {
-    if (!std::isfinite(value)) return;
+    // Beyond what the link itself would set, the game clock would leap past every timer at once.
+    if (!std::isfinite(value) || value < 0 || value > TCPClient::kMaxTimeScale) {
+        Debug::LogError(fmt::format("Dropped the game command [GAME_TIMESCALES]: the time scale {} is out of range",
+                                    ToText(value)));
+        return;
+    }
     // Only a fixed step delivers commands and steers the scale back, so the steps must not stop while a link runs.
     const Ref<TCPClient> link = Link();
     Time::SetScale(link && link->isRunning ? std::max(value, TCPClient::kMinTimeScale) : value);

@@ -190,6 +190,11 @@ Task<> PageMySettings::Submit() {
         CanvasManager::Error(reply.error + " PageSettings.Submit()");
         co_return;
     }
+    if (reply.IsUnreadable()) {
+        // Logged on its way; like a refusal, it changes nothing.
+        buttonSave->SetActive(true);
+        co_return;
+    }
     if (!reply.IsComplete()) {
         // The window stays, without its button; closing it tries again.
         Log::Error("Error: PageSettings.Submit() - too many attempts");

@@ -14,9 +14,13 @@ void NetConnection::OnCreate() {
 
 bool NetConnection::IsConnected() {
     if (!isRunning || isDisposed) return false;
-    if (Util::TimeDiff(LastRecv) <= kSilenceLimitMs) return true;
+    const bool silent = Util::TimeDiff(LastRecv) > kSilenceLimitMs;
+    const bool stuck = restMissingSince && Util::TimeDiff(*restMissingSince) > kSilenceLimitMs;
+    if (!silent && !stuck) return true;
     Close();
-    event_OnError.Raise(*this, "Connection timed out and the socket was closed");
+    event_OnError.Raise(*this, silent
+                                   ? "Connection timed out and the socket was closed"
+                                   : "Connection timed out waiting for the rest of a frame and the socket was closed");
     return false;
 }
 
@@ -41,7 +45,7 @@ void NetConnection::ExtractMSGs() {
             connectionFrameIndex = static_cast<uint16_t>(frame - settings.clientTickOffset);
             TargetTickIndex = connectionFrameIndex;
         }
-        if (myReceiveBuffer.size() < MSGGameCommand::kServerHeaderSize + payloadSize) return;
+        if (myReceiveBuffer.size() < MSGGameCommand::kServerHeaderSize + payloadSize) break;
 
         std::optional<MSGGameCommand> decoded;
         try {
@@ -52,6 +56,7 @@ void NetConnection::ExtractMSGs() {
         }
         const auto frameEnd = myReceiveBuffer.begin() + MSGGameCommand::kServerHeaderSize + payloadSize;
         myReceiveBuffer.erase(myReceiveBuffer.begin(), frameEnd);
+        restMissingSince.reset();
         if (!decoded) continue;
         MSGGameCommand& cmd = *decoded;
         if (id == CommandProto::SYSTEM_KEEPALIVE) {
@@ -59,6 +64,11 @@ void NetConnection::ExtractMSGs() {
         } else {
             ReadyMessages.push_back(std::move(cmd));
         }
+    }
+    if (myReceiveBuffer.empty()) {
+        restMissingSince.reset();
+    } else if (!restMissingSince) {
+        restMissingSince = Util::GetTime();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "core/signals/stop_light.h"
 #include "net/protocol/msg_game_command.h"
@@ -55,7 +56,8 @@ public:
 
     virtual void Send(const MSGGameCommand& /*cmd*/) {}
     virtual void Close() {}
-    /// Asking also closes a link that has been silent for too long.
+    /// Asking also closes a link that has been silent for too long, or whose oldest frame has waited that long for its
+    /// rest while other bytes kept coming.
     bool IsConnected();
     /// Takes bytes of the stream. Throws on a frame that cannot be decoded, and leaves it in the buffer.
     void Buffer(std::span<const uint8_t> bytes);
@@ -75,6 +77,8 @@ private:
 
     bool frameSynchronized = false;
     std::vector<uint8_t> myReceiveBuffer;
+    /// The tick count at which the unfinished frame at the front of the buffer came there.
+    std::optional<int32_t> restMissingSince;
     std::deque<MSGGameCommand> ReadyMessages;
 };
 

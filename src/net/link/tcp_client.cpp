@@ -4,13 +4,6 @@
 #include "net/link/socket_extensions.h"
 
 namespace hb {
-namespace {
-
-/// How much faster the game runs for each tick that it is behind.
-constexpr float kScalePerTick = 0.02F;
-
-}  // namespace
-
 Task<> TCPClient::Connect(std::string ip, int port) {
     if (isDisposed) {
         Log::Error("Socket is already disposed! Aborting connection...");

@@ -10,6 +10,10 @@ class TCPClient : public NetConnection {
 public:
     /// Slower than this, the fixed steps that deliver commands would as good as stop.
     static constexpr float kMinTimeScale = 0.1F;
+    /// How much faster a step of the steering runs for each tick that the frame index is behind the target.
+    static constexpr float kScalePerTick = 0.02F;
+    /// The most that the steering sets, with the target a whole half of the tick counter ahead.
+    static constexpr float kMaxTimeScale = 1 + kScalePerTick * 32768;
 
     /// `ip` is numeric. A connect that fails raises the error event and closes the link.
     Task<> Connect(std::string ip, int port);

@@ -50,6 +50,16 @@ void SyncFolder(const fs::path& folder) {
     close(handle);
 }
 
+/// The process runs this same program, so it may be a client writing into the folder. One whose program cannot be
+/// told (another user's) counts as one; a process id that a killed client left may since have gone to any other.
+bool RunsThisProgram(pid_t process) {
+    if (kill(process, 0) != 0 && errno != EPERM) return false;
+    std::error_code error;
+    const fs::path program = fs::read_symlink(fmt::format("/proc/{}/exe", process), error);
+    if (error) return true;
+    return program == fs::read_symlink("/proc/self/exe", error) || error;
+}
+
 std::error_code WriteAndRename(const fs::path& aside, const fs::path& path, std::string_view bytes) {
     std::error_code error;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
@@ -126,7 +136,7 @@ void LocalFiles::RemoveLeftovers(const fs::path& folder) {
         if (digits.find_first_not_of("0123456789") != std::string_view::npos || digits.size() > 9) continue;
         const pid_t writer = static_cast<pid_t>(std::stol(std::string(digits)));
         // Another client that shares the folder may be writing it now.
-        if (writer > 1 && writer != getpid() && (kill(writer, 0) == 0 || errno == EPERM)) continue;
+        if (writer > 1 && writer != getpid() && RunsThisProgram(writer)) continue;
         DeleteIfExists(entry->path());
     }
 }

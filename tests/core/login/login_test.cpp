@@ -182,6 +182,9 @@ TEST_F(SignIn, AnUnreadableSignInOrGamesReplyFailsTheRequestAndTheNextReadableOn
         {"/a/login", "[1, 2]"},
         {"/a/login", nested},
         {"/a/login", R"({"pwg": "x", "aIP": "127.0.0.1", "aPort": 70000, "gcIP": "127.0.0.1", "gcPort": 1})"},
+        {"/a/login", "{}"},
+        {"/a/login", R"({"aIP": "127.0.0.1", "aPort": 1, "gcIP": "127.0.0.1", "gcPort": 1})"},
+        {"/a/login", R"({"pwg": 7})"},
         {"/a/games", "<html>"},
         {"/a/games", "null"},
         {"/a/games", "[]"},
@@ -215,15 +218,18 @@ TEST_F(SignIn, TablesThatEndWithoutDataHoldTheStartUntilALaterGamesReplyFetchesT
     standIn.Web().Misbehave("/tanks", WebFault::Refuse(500), 1);
     standIn.Web().Misbehave("/cards", WebFault::Replace(R"([{"id": 70000}])"), 1);
     standIn.Web().Misbehave("/skins", WebFault::CutShort(), 17);
+    standIn.Web().Misbehave("/arenas", WebFault::Replace("<html>"), 1);
     Start();
     ASSERT_TRUE(RunUntil([&] { return WasPosted("Error: GetJSON - TypeName: skins - too many attempts"); }, 20'000));
     EXPECT_TRUE(WasPosted("500 Internal Server Error - GetJson @ tanks"));
+    EXPECT_TRUE(WasPosted("no JSON, or not the whole of it - GetJson @ arenas"));
+    EXPECT_FALSE(WasPosted("arenas - too many attempts"));
     EXPECT_FALSE(AllLoaded());
 
     standIn.Web().ClearRequests();
     Login::ReLogin();
     ASSERT_TRUE(RunUntil(AllLoaded));
-    EXPECT_THAT(Requests(), SizeIs(2 + 3));
+    EXPECT_THAT(Requests(), SizeIs(2 + 4));
     EXPECT_THAT(CardIO::data, Not(IsEmpty()));
 }
 

@@ -208,16 +208,24 @@ TEST(LocalFiles, LeftoversOfKilledWritesGoAndThoseOfARunningClientStay) {
     const pid_t gone = fork();
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
+    // Another client is this same program; the parent process runs another, which has the id of a killed client.
+    const pid_t client = fork();
+    if (client == 0) {
+        pause();
+        _exit(0);
+    }
     const std::string dead = ToText(gone);
-    const std::string alive = ToText(getppid());
+    const std::string alive = ToText(client);
     for (const std::string& name :
          std::vector<std::string>{"tanks.dat." + dead + ".tmp", "Skins/T1M1P1M1.png." + dead + ".tmp",
-                                  "tanks.dat." + ToText(getpid()) + ".tmp", "skins.dat." + alive + ".tmp", "notes.tmp",
-                                  "notes.x.tmp", "tanks.dat"}) {
+                                  "tanks.dat." + ToText(getpid()) + ".tmp", "skins.dat." + alive + ".tmp",
+                                  "cards.dat." + ToText(getppid()) + ".tmp", "notes.tmp", "notes.x.tmp", "tanks.dat"}) {
         WriteFile(folder.path / name, "x");
     }
 
     LocalFiles::RemoveLeftovers(folder.path);
+    kill(client, SIGKILL);
+    waitpid(client, nullptr, 0);
 
     EXPECT_THAT(FilesIn(folder.path),
                 testing::ElementsAre("Skins", "notes.tmp", "notes.x.tmp", "skins.dat." + alive + ".tmp", "tanks.dat"));
