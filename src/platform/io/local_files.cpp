@@ -51,12 +51,13 @@ void SyncFolder(const fs::path& folder) {
 }
 
 /// The process runs this same program, so it may be a client writing into the folder. One whose program cannot be
-/// told (another user's) counts as one; a process id that a killed client left may since have gone to any other.
+/// told (another user's) counts as one; a process id that a killed client left may since have gone to any other, and
+/// a killed client that is not yet reaped has no program left.
 bool RunsThisProgram(pid_t process) {
     if (kill(process, 0) != 0 && errno != EPERM) return false;
     std::error_code error;
     const fs::path program = fs::read_symlink(fmt::format("/proc/{}/exe", process), error);
-    if (error) return true;
+    if (error) return error == std::errc::permission_denied;
     return program == fs::read_symlink("/proc/self/exe", error) || error;
 }
 
