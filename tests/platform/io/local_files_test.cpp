@@ -214,18 +214,25 @@ TEST(LocalFiles, LeftoversOfKilledWritesGoAndThoseOfARunningClientStay) {
         pause();
         _exit(0);
     }
+    // A client killed a moment ago and not yet reaped.
+    const pid_t unreaped = fork();
+    if (unreaped == 0) _exit(0);
+    siginfo_t exited{};
+    waitid(P_PID, static_cast<id_t>(unreaped), &exited, WEXITED | WNOWAIT);
     const std::string dead = ToText(gone);
     const std::string alive = ToText(client);
     for (const std::string& name :
          std::vector<std::string>{"tanks.dat." + dead + ".tmp", "Skins/T1M1P1M1.png." + dead + ".tmp",
-                                  "tanks.dat." + ToText(getpid()) + ".tmp", "skins.dat." + alive + ".tmp",
-                                  "cards.dat." + ToText(getppid()) + ".tmp", "notes.tmp", "notes.x.tmp", "tanks.dat"}) {
+                                  "arenas.dat." + ToText(unreaped) + ".tmp", "tanks.dat." + ToText(getpid()) + ".tmp",
+                                  "skins.dat." + alive + ".tmp", "cards.dat." + ToText(getppid()) + ".tmp", "notes.tmp",
+                                  "notes.x.tmp", "tanks.dat"}) {
         WriteFile(folder.path / name, "x");
     }
 
     LocalFiles::RemoveLeftovers(folder.path);
     kill(client, SIGKILL);
     waitpid(client, nullptr, 0);
+    waitpid(unreaped, nullptr, 0);
 
     EXPECT_THAT(FilesIn(folder.path),
                 testing::ElementsAre("Skins", "notes.tmp", "notes.x.tmp", "skins.dat." + alive + ".tmp", "tanks.dat"));
