@@ -96,10 +96,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     hb::Log::SetTerminalLevel(hb::LogLevel::Error);
     hb::InstallPlatform();
     hb::RegisterComponentTypes();
-    if (const char* seeds = std::getenv("HULLBREAK_FUZZ_SEEDS")) {
-        hb::WriteSeeds(seeds);
-        std::exit(0);
-    }
+    hb::WriteSeedsIfAsked(hb::WriteSeeds);
     return 0;
 }
 

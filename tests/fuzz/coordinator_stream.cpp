@@ -165,10 +165,7 @@ void WriteSeeds(const std::filesystem::path& folder) {
 }  // namespace hb
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    if (const char* seeds = std::getenv("HULLBREAK_FUZZ_SEEDS")) {
-        hb::WriteSeeds(seeds);
-        std::exit(0);
-    }
+    hb::WriteSeedsIfAsked(hb::WriteSeeds);
     hb::PrepareTestEnvironment();
     hb::Log::SetTerminalLevel(hb::LogLevel::Error);
     hb::harness = new hb::CoordinatorHarness;

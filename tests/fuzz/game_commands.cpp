@@ -215,10 +215,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     hb::PrepareTestEnvironment();
     hb::Log::SetTerminalLevel(hb::LogLevel::Error);
     hb::harness = new hb::MatchHarness;
-    if (const char* seeds = std::getenv("HULLBREAK_FUZZ_SEEDS")) {
-        hb::MatchHarness::WriteSeeds(seeds);
-        std::exit(0);
-    }
+    hb::WriteSeedsIfAsked(hb::MatchHarness::WriteSeeds);
     hb::harness->CheckStart();
     return 0;
 }

@@ -153,10 +153,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     hb::folders = new hb::Folders;
     hb::defaults = new hb::Defaults;
     std::atexit([] { std::filesystem::remove_all(hb::folders->root.path); });
-    if (const char* seeds = std::getenv("HULLBREAK_FUZZ_SEEDS")) {
-        hb::WriteSeeds(seeds);
-        std::exit(0);
-    }
+    hb::WriteSeedsIfAsked(hb::WriteSeeds);
     return 0;
 }
 

@@ -64,10 +64,7 @@ void WriteSeeds(const std::filesystem::path& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     hb::PrepareTestEnvironment();
-    if (const char* seeds = std::getenv("HULLBREAK_FUZZ_SEEDS")) {
-        hb::WriteSeeds(seeds);
-        std::exit(0);
-    }
+    hb::WriteSeedsIfAsked(hb::WriteSeeds);
     return 0;
 }
 

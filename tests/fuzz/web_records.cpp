@@ -306,10 +306,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     hb::PrepareTestEnvironment();
     hb::Log::SetTerminalLevel(hb::LogLevel::Error);
     hb::services = new hb::Services;
-    if (const char* seeds = std::getenv("HULLBREAK_FUZZ_SEEDS")) {
-        hb::WriteSeeds(seeds);
-        std::exit(0);
-    }
+    hb::WriteSeedsIfAsked(hb::WriteSeeds);
     return 0;
 }
 
