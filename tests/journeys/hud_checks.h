@@ -22,5 +22,8 @@ void ExpectBarsClear(const std::string& name);
 /// A team wears its colour on the minimap, on its tanks' rings and on its bars' frames; the player's own tank is
 /// white on the minimap, and health is green for the own team and red for the others.
 void ExpectTeamColours(const std::string& name);
+/// The passing panels of the HUD (the tutorial's hint, the toast, the banner, the respawn count, the healing note and
+/// the kill banner) each show whole on the screen, and none covers another.
+void ExpectPanelsApart(const std::string& name);
 
 }  // namespace hb

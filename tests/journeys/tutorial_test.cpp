@@ -56,6 +56,7 @@ void Look(GameJourney& journey, const std::string& shot) {
     ExpectTapHereOnOpenGround(shot);
     ExpectBarsClear(shot);
     ExpectTeamColours(shot);
+    ExpectPanelsApart(shot);
 }
 
 /// A newcomer in the tutorial, who does what the panels say. Positions on the arena are turned into the point of the
@@ -100,6 +101,13 @@ public:
         EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
             return text.find("gate") != std::string::npos;
         })) << "nothing says where to go after the first drive";
+    }
+
+    /// A tap behind the tank, which the tutorial calls the wrong way while the goal still shows.
+    void DriveTheWrongWay(const std::string& shot) {
+        TapOnArena(Tank().object->Position() + Vec3(-20, 0, 0));
+        journey.WaitForText("Wrong way!", 5);
+        Look(journey, shot);
     }
 
     /// Taps the ground on the way to `goal` until the tank is there.
@@ -152,6 +160,7 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
     for (const std::uint8_t nid : {kEnemyGate, kEnemyTowers[0], kEnemyTowers[1], Newcomer::EnemyBase().nid})
         EXPECT_FLOAT_EQ(HealthBarManager::floatingBars.at(nid).image->fillAmount, 1) << "the bar of " << int{nid};
     player.TapHereToDrive();
+    player.DriveTheWrongWay(shots + "-wrong-way");
     player.DriveTo(kBeforeTheGate);
     Look(journey, shots + "-at-the-gate");
     player.Destroy(Newcomer::Structure(kEnemyGate), 20);
