@@ -53,6 +53,17 @@ std::optional<Area> ShownAreaOf(SceneObject& element) {
     return Area{glm::min(*low, *high), glm::max(*low, *high)};
 }
 
+std::optional<Area> BarAreaOf(std::uint8_t nid) {
+    const auto found = HealthBarManager::floatingBars.find(nid);
+    if (found == HealthBarManager::floatingBars.end() || !found->second.transform) return std::nullopt;
+    const Ref<SceneObject> health = found->second.transform->Find("HealthBar");
+    std::optional<Area> area = ShownAreaOf(*health);
+    if (!area) return std::nullopt;
+    const Ref<Text> username = health->Find("Username")->GetComponent<Text>();
+    const std::optional<Area> ink = username->text.empty() ? std::nullopt : InkOnScreen(*username);
+    return ink ? Merged(*area, *ink) : *area;
+}
+
 bool Covers(const Area& one, const Area& other, Vec2 apart) {
     return one.min.x - apart.x < other.max.x && other.min.x - apart.x < one.max.x &&
            one.min.y - apart.y < other.max.y && other.min.y - apart.y < one.max.y;
@@ -94,12 +105,8 @@ void ExpectBarsClear(const std::string& name) {
     std::vector<std::pair<uint8_t, Area>> messages;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
-        const Ref<SceneObject> health = bar.transform->Find("HealthBar");
-        if (const std::optional<Area> area = ShownAreaOf(*health)) {
-            Area parts = *area;
-            const Ref<Text> username = health->Find("Username")->GetComponent<Text>();
-            const std::optional<Area> ink = username->text.empty() ? std::nullopt : InkOnScreen(*username);
-            if (ink) parts = Merged(parts, *ink);
+        if (const std::optional<Area> area = BarAreaOf(nid)) {
+            const Area parts = *area;
             for (const auto& [what, area] : covered) {
                 EXPECT_FALSE(what == "the top bar" && Covers(parts, area))
                     << name << ": the bar of " << int{nid} << " lies under the top bar";

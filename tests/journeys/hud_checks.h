@@ -13,6 +13,9 @@ bool Covers(const Area& one, const Area& other, Vec2 apart = Vec2(-1));
 /// Where an element's rectangle lies on the screen, if it is shown.
 std::optional<Area> ShownAreaOf(SceneObject& element);
 
+/// Where a tank's or structure's floating bar lies on the screen, its name with it, if it is shown.
+std::optional<Area> BarAreaOf(std::uint8_t nid);
+
 /// No two labels of the HUD and the match's pages (or of one page) lie over each other, and every one that is not on
 /// the ability bar or for developers is as large as the game's body text.
 void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {});

@@ -50,10 +50,22 @@ void ExpectTapHereOnOpenGround(const std::string& shot) {
     }
 }
 
+/// The tap-here marker stays off the tank's name and health, also as the tank drives up to it.
+void ExpectTapHereOffTheTank(const std::string& shot) {
+    const Ref<SceneObject> canvas = OnBoarding::Instance->tapHereCanvas;
+    if (!canvas->IsActiveInHierarchy() || !LocalPlayer::tank) return;
+    const std::optional<Area> bar = BarAreaOf(LocalPlayer::tank->nid);
+    for (const Ref<SceneObject>& marker : canvas->Children()) {
+        const std::optional<Area> ring = ShownAreaOf(*marker);
+        EXPECT_FALSE(ring && bar && Covers(*ring, *bar)) << shot << ": the marker lies over the tank's name";
+    }
+}
+
 void Look(GameJourney& journey, const std::string& shot) {
     journey.Screenshot(shot);
     ExpectHintsInTheirPlace(shot);
     ExpectTapHereOnOpenGround(shot);
+    ExpectTapHereOffTheTank(shot);
     ExpectBarsClear(shot);
     ExpectTeamColours(shot);
     ExpectPanelsApart(shot);
@@ -269,10 +281,13 @@ TEST(Journey, TutorialStraightAtTheBase) {
         }
         if (journey.SeesText("You are hit!")) journey.TapText("Repair");
         if (journey.SeesText("Hit harder")) journey.TapText("Rocket");
+        if (tick < 50) ExpectTapHereOffTheTank("tutorial-straight, tick " + std::to_string(tick));
         if (tick % 10 == 0) {
             const Vec3 from = Newcomer::Tank().object->Position();
             const Vec3 base = Newcomer::EnemyBase().object->Position();
-            player.TapOnArena(from + Normalized(base - from) * std::min(25.0f, Distance(from, base)));
+            // The first tap lands past the marker, so that the tank drives through it.
+            const float ahead = tick == 0 ? 40.0f : 25.0f;
+            player.TapOnArena(from + Normalized(base - from) * std::min(ahead, Distance(from, base)));
         }
         journey.Wait(0.1f);
     }

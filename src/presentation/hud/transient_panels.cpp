@@ -104,7 +104,8 @@ void TransientPanels::OnLateUpdate() {
         if (!panel) continue;
         const Ref<Rect> rect = Rect::Of(panel.Get());
         const Vec2 own = home.try_emplace(panel.Get(), rect->AnchoredPosition()).first->second;
-        if (rect->AnchoredPosition() != own) rect->SetAnchoredPosition(own);
+        // Placing it anew also brings it to where its rectangle now is, which the canvas would do only later.
+        rect->SetAnchoredPosition(own);
         if (!IsShown(*panel)) continue;
         Area area = ScreenArea(*panel);
         const float move = LeastMove(area, taken, room, kGap * unit);
