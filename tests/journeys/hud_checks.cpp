@@ -102,6 +102,11 @@ void ExpectBarsClear(const std::string& name) {
             if (const std::optional<Area> area = ShownAreaOf(*button)) covered.emplace_back("the HUD's buttons", *area);
         }
     }
+    std::vector<Area> structures;
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        const std::optional<Area> area = HasAny(bar.type, TypeInteractable::Tank) ? std::nullopt : BarAreaOf(nid);
+        if (area) structures.push_back(*area);
+    }
     std::vector<std::pair<uint8_t, Area>> messages;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
@@ -110,6 +115,10 @@ void ExpectBarsClear(const std::string& name) {
             for (const auto& [what, area] : covered) {
                 EXPECT_FALSE(what == "the top bar" && Covers(parts, area))
                     << name << ": the bar of " << int{nid} << " lies under the top bar";
+            }
+            if (HasAny(bar.type, TypeInteractable::Tank)) {
+                EXPECT_TRUE(std::ranges::none_of(structures, [&](const Area& other) { return Covers(parts, other); }))
+                    << name << ": the name or health of " << int{nid} << " lies under a structure's bar";
             }
             covered.emplace_back("the bar of " + std::to_string(nid), parts);
         }
