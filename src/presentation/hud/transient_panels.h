@@ -13,8 +13,6 @@ namespace hb {
 /// and its ability bar.
 class TransientPanels : public Component {
 public:
-    static inline Ref<TransientPanels> Instance;
-
     /// The match's own panels, in the order in which they keep their places. The tutorial's hints come before them
     /// all, and the toast after.
     std::vector<Ref<SceneObject>> panels;
@@ -23,7 +21,6 @@ public:
     Ref<SceneObject> abilityBar;
 
     void Describe(Bindings& bind) override;
-    void OnCreate() override { Instance = this; }
     void OnDisable() override;
     void OnLateUpdate() override;
 
