@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/shell/message_manager.h"
 #include "devtools/debug/developer_tools.h"
 #include "game/game_x.h"
 #include "game/input/local_player.h"
 #include "game/tank/interactable_tank.h"
+#include "game/tutorial/on_boarding.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -15,6 +17,10 @@
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
 #include "presentation/pages/page_game.h"
+#include "presentation/pages/page_game_base_healing.h"
+#include "presentation/pages/page_game_fly_side_text.h"
+#include "presentation/pages/page_game_respawn.h"
+#include "presentation/pages/page_game_status.h"
 #include "tests/support/screen_search.h"
 
 namespace hb {
@@ -45,6 +51,17 @@ std::optional<Area> ShownAreaOf(SceneObject& element) {
     const std::optional<Vec2> high = ScreenPositionOf(element, {1, 1});
     if (!low || !high) return std::nullopt;
     return Area{glm::min(*low, *high), glm::max(*low, *high)};
+}
+
+std::optional<Area> BarAreaOf(std::uint8_t nid) {
+    const auto found = HealthBarManager::floatingBars.find(nid);
+    if (found == HealthBarManager::floatingBars.end() || !found->second.transform) return std::nullopt;
+    const Ref<SceneObject> health = found->second.transform->Find("HealthBar");
+    std::optional<Area> area = ShownAreaOf(*health);
+    if (!area) return std::nullopt;
+    const Ref<Text> username = health->Find("Username")->GetComponent<Text>();
+    const std::optional<Area> ink = username->text.empty() ? std::nullopt : InkOnScreen(*username);
+    return ink ? Merged(*area, *ink) : *area;
 }
 
 bool Covers(const Area& one, const Area& other, Vec2 apart) {
@@ -85,18 +102,23 @@ void ExpectBarsClear(const std::string& name) {
             if (const std::optional<Area> area = ShownAreaOf(*button)) covered.emplace_back("the HUD's buttons", *area);
         }
     }
+    std::vector<Area> structures;
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        const std::optional<Area> area = HasAny(bar.type, TypeInteractable::Tank) ? std::nullopt : BarAreaOf(nid);
+        if (area) structures.push_back(*area);
+    }
     std::vector<std::pair<uint8_t, Area>> messages;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
-        const Ref<SceneObject> health = bar.transform->Find("HealthBar");
-        if (const std::optional<Area> area = ShownAreaOf(*health)) {
-            Area parts = *area;
-            const Ref<Text> username = health->Find("Username")->GetComponent<Text>();
-            const std::optional<Area> ink = username->text.empty() ? std::nullopt : InkOnScreen(*username);
-            if (ink) parts = Merged(parts, *ink);
+        if (const std::optional<Area> area = BarAreaOf(nid)) {
+            const Area parts = *area;
             for (const auto& [what, area] : covered) {
                 EXPECT_FALSE(what == "the top bar" && Covers(parts, area))
                     << name << ": the bar of " << int{nid} << " lies under the top bar";
+            }
+            if (HasAny(bar.type, TypeInteractable::Tank)) {
+                EXPECT_TRUE(std::ranges::none_of(structures, [&](const Area& other) { return Covers(parts, other); }))
+                    << name << ": the name or health of " << int{nid} << " lies under a structure's bar";
             }
             covered.emplace_back("the bar of " + std::to_string(nid), parts);
         }
@@ -144,6 +166,33 @@ void ExpectTeamColours(const std::string& name) {
         for (const Ref<SpriteRenderer>& sprite : ring->GetComponents<SpriteRenderer>()) {
             EXPECT_TRUE(SameHue(sprite->color, GameX::GetTeamColor(owner->team)))
                 << name << ": the team ring of " << int{nid};
+        }
+    }
+}
+
+void ExpectPanelsApart(const std::string& name) {
+    std::vector<Ref<SceneObject>> panels;
+    if (OnBoarding::Instance) {
+        for (const Ref<SceneObject>& hint : OnBoarding::Instance->gamneObjectOverlay) panels.push_back(hint);
+    }
+    if (MessageManager::instance) panels.push_back(MessageManager::instance->object);
+    if (PageGameStatus::Instance && PageGameStatus::Instance->text->IsEnabled() &&
+        !PageGameStatus::Instance->text->text.empty())
+        panels.push_back(PageGameStatus::Instance->text->object);
+    if (PageGameRespawn::Instance) panels.push_back(PageGameRespawn::Instance->object);
+    if (PageGameBaseHealing::Instance) panels.push_back(PageGameBaseHealing::Instance->object);
+    if (PageGameFlySideText::Instance) panels.push_back(PageGameFlySideText::Instance->object->Find("Banner"));
+    std::vector<std::pair<std::string, Area>> shown;
+    for (const Ref<SceneObject>& panel : panels) {
+        const std::optional<Area> area = panel ? ShownAreaOf(*panel) : std::nullopt;
+        if (area) shown.emplace_back(panel->Path(), *area);
+    }
+    for (std::size_t one = 0; one < shown.size(); ++one) {
+        const auto& [path, area] = shown[one];
+        EXPECT_TRUE(area.min.y >= 0 && area.max.y <= Screen::Size().y) << name << ": " << path << " leaves the screen";
+        for (std::size_t other = one + 1; other < shown.size(); ++other) {
+            EXPECT_FALSE(Covers(area, shown[other].second, Vec2(0)))
+                << name << ": " << path << " and " << shown[other].first << " lie over each other";
         }
     }
 }

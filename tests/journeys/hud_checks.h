@@ -13,14 +13,20 @@ bool Covers(const Area& one, const Area& other, Vec2 apart = Vec2(-1));
 /// Where an element's rectangle lies on the screen, if it is shown.
 std::optional<Area> ShownAreaOf(SceneObject& element);
 
+/// Where a tank's or structure's floating bar lies on the screen, its name with it, if it is shown.
+std::optional<Area> BarAreaOf(std::uint8_t nid);
+
 /// No two labels of the HUD and the match's pages (or of one page) lie over each other, and every one that is not on
 /// the ability bar or for developers is as large as the game's body text.
 void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {});
-/// No bar over the arena lies under the top bar, and no message under the HUD's buttons, over a tank's name or health,
-/// over another message, or off the screen.
+/// No bar over the arena lies under the top bar, no tank's under a structure's, and no message under the HUD's buttons,
+/// over a tank's name or health, over another message, or off the screen.
 void ExpectBarsClear(const std::string& name);
 /// A team wears its colour on the minimap, on its tanks' rings and on its bars' frames; the player's own tank is
 /// white on the minimap, and health is green for the own team and red for the others.
 void ExpectTeamColours(const std::string& name);
+/// The passing panels of the HUD (the tutorial's hint, the toast, the banner, the respawn count, the healing note and
+/// the kill banner) each show whole on the screen, and none covers another.
+void ExpectPanelsApart(const std::string& name);
 
 }  // namespace hb

@@ -118,6 +118,7 @@ void Look(GameJourney& journey, const std::string& name) {
     journey.Screenshot(name);
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
     ExpectTransientTextsCoverNothing(name);
+    ExpectPanelsApart(name);
     ExpectLabelsReadable(name);
     ExpectBarsClear(name);
     if (InPhase(BitGame::IsControllable)) ExpectTeamColours(name);

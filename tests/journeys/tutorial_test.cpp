@@ -50,12 +50,25 @@ void ExpectTapHereOnOpenGround(const std::string& shot) {
     }
 }
 
+/// The tap-here marker stays off the tank's name and health, also as the tank drives up to it.
+void ExpectTapHereOffTheTank(const std::string& shot) {
+    const Ref<SceneObject> canvas = OnBoarding::Instance->tapHereCanvas;
+    if (!canvas->IsActiveInHierarchy() || !LocalPlayer::tank) return;
+    const std::optional<Area> bar = BarAreaOf(LocalPlayer::tank->nid);
+    for (const Ref<SceneObject>& marker : canvas->Children()) {
+        const std::optional<Area> ring = ShownAreaOf(*marker);
+        EXPECT_FALSE(ring && bar && Covers(*ring, *bar)) << shot << ": the marker lies over the tank's name";
+    }
+}
+
 void Look(GameJourney& journey, const std::string& shot) {
     journey.Screenshot(shot);
     ExpectHintsInTheirPlace(shot);
     ExpectTapHereOnOpenGround(shot);
+    ExpectTapHereOffTheTank(shot);
     ExpectBarsClear(shot);
     ExpectTeamColours(shot);
+    ExpectPanelsApart(shot);
 }
 
 /// A newcomer in the tutorial, who does what the panels say. Positions on the arena are turned into the point of the
@@ -100,6 +113,13 @@ public:
         EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
             return text.find("gate") != std::string::npos;
         })) << "nothing says where to go after the first drive";
+    }
+
+    /// A tap behind the tank, which the tutorial calls the wrong way while the goal still shows.
+    void DriveTheWrongWay(const std::string& shot) {
+        TapOnArena(Tank().object->Position() + Vec3(-20, 0, 0));
+        journey.WaitForText("Wrong way!", 5);
+        Look(journey, shot);
     }
 
     /// Taps the ground on the way to `goal` until the tank is there.
@@ -152,6 +172,7 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
     for (const std::uint8_t nid : {kEnemyGate, kEnemyTowers[0], kEnemyTowers[1], Newcomer::EnemyBase().nid})
         EXPECT_FLOAT_EQ(HealthBarManager::floatingBars.at(nid).image->fillAmount, 1) << "the bar of " << int{nid};
     player.TapHereToDrive();
+    player.DriveTheWrongWay(shots + "-wrong-way");
     player.DriveTo(kBeforeTheGate);
     Look(journey, shots + "-at-the-gate");
     player.Destroy(Newcomer::Structure(kEnemyGate), 20);
@@ -260,10 +281,13 @@ TEST(Journey, TutorialStraightAtTheBase) {
         }
         if (journey.SeesText("You are hit!")) journey.TapText("Repair");
         if (journey.SeesText("Hit harder")) journey.TapText("Rocket");
+        if (tick < 50) ExpectTapHereOffTheTank("tutorial-straight, tick " + std::to_string(tick));
         if (tick % 10 == 0) {
             const Vec3 from = Newcomer::Tank().object->Position();
             const Vec3 base = Newcomer::EnemyBase().object->Position();
-            player.TapOnArena(from + Normalized(base - from) * std::min(25.0f, Distance(from, base)));
+            // The first tap lands past the marker, so that the tank drives through it.
+            const float ahead = tick == 0 ? 40.0f : 25.0f;
+            player.TapOnArena(from + Normalized(base - from) * std::min(ahead, Distance(from, base)));
         }
         journey.Wait(0.1f);
     }

@@ -9,7 +9,10 @@
 #include "game/tutorial/on_boarding_io.h"
 #include "platform/render/camera.h"
 #include "platform/scene/bindings.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "presentation/camera/camera_manager.h"
 #include "presentation/hud/button_ability_bar.h"
@@ -44,6 +47,45 @@ bool IsClearGround(Vec3 point) {
             clear = false;
     });
     return clear;
+}
+
+/// Where a rectangle of an element's own space lies on the screen, whichever canvas holds it.
+std::optional<Area> ScreenArea(SceneObject& element, const Area& local) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    if (!canvas) return std::nullopt;
+
+    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {local.At({0, 0}), local.At({1, 0}), local.At({0, 1}), local.At({1, 1})}) {
+        const std::optional<Vec2> point = canvas->WorldToScreen(element.TransformPoint(Vec3(corner, 0)));
+        if (!point) return std::nullopt;
+        box.min = glm::min(box.min, *point);
+        box.max = glm::max(box.max, *point);
+    }
+    return box;
+}
+
+/// The tank has come to the marker, which stands on the overlay, once the marker would lie over the tank's name or
+/// health on the screen.
+bool MeetsTankBar(SceneObject& marker, const InteractableTank& tank) {
+    const auto bar = HealthBarManager::floatingBars.find(tank.nid);
+    if (bar == HealthBarManager::floatingBars.end() || !bar->second.transform) return false;
+    // The ring is taken at its own size: its pulse does not count.
+    const Area local = Rect::Of(&marker)->LocalArea();
+    const Vec2 scale = Vec2(marker.Parent()->WorldScale());
+    const std::optional<Area> ring =
+        Area{Vec2(marker.Position()) + local.min * scale, Vec2(marker.Position()) + local.max * scale};
+    const Ref<SceneObject> health = bar->second.transform->Find("HealthBar");
+    if (!ring || !health || !health->IsActiveInHierarchy()) return false;
+    std::vector<std::optional<Area>> parts{ScreenArea(*health, Rect::Of(health)->LocalArea())};
+    const Ref<SceneObject> name = health->Find("Username");
+    if (const Ref<Text> label = name ? name->GetComponent<Text>() : nullptr; label && !label->text.empty())
+        parts.push_back(ScreenArea(*name, label->InkArea()));
+    for (const std::optional<Area>& area : parts) {
+        if (area && ring->min.x < area->max.x && area->min.x < ring->max.x && ring->min.y < area->max.y &&
+            area->min.y < ring->max.y)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -190,6 +232,11 @@ void OnBoarding::OnLateUpdate() {
     }
     const Vec3 screen = camera->WorldToScreenPoint(tapHereGround);
     for (const Ref<SceneObject>& marker : tapHereCanvas->Children()) marker->SetPosition(Vec3(screen.x, screen.y, 0));
+    // The tank's name floats ahead of it on the screen, and so reaches the marker first: the marker goes then.
+    if (LocalPlayer::tank && std::ranges::any_of(tapHereCanvas->Children(), [](const Ref<SceneObject>& marker) {
+            return marker->IsActive() && MeetsTankBar(*marker, *LocalPlayer::tank);
+        }))
+        tapHereCanvas->SetActive(false);
 }
 
 }  // namespace hb

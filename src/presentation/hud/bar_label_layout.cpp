@@ -142,15 +142,19 @@ void BarLabelLayout::Arrange() {
     const std::vector<Area> topBar = TopBar();
     std::vector<Area> taken = topBar;
 
-    // A bar, with its name, that would lie under the top bar moves the least way out: down, or to a side.
-    for (auto& [nid, bar] : HealthBarManager::floatingBars) {
-        if (!bar.healthBar) continue;
-        Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
-        const std::optional<Area> parts = PartsOf(bar);
-        if (!parts) continue;
-        const Vec2 move = ClearOf(*parts, topBar);
-        Shift(*bar.healthBar, move);
-        if (HasAny(bar.type, TypeInteractable::Tank)) taken.push_back(parts->Moved(move));
+    // A bar, with its name, that would lie under the top bar moves the least way out: down, or to a side. The
+    // structures' bars go first; a tank's name and health also keep off them.
+    std::vector<Area> structures = topBar;
+    for (const bool tanks : {false, true}) {
+        for (auto& [nid, bar] : HealthBarManager::floatingBars) {
+            if (!bar.healthBar || HasAny(bar.type, TypeInteractable::Tank) != tanks) continue;
+            Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
+            const std::optional<Area> parts = PartsOf(bar);
+            if (!parts) continue;
+            const Vec2 move = ClearOf(*parts, tanks ? structures : topBar);
+            Shift(*bar.healthBar, move);
+            (tanks ? taken : structures).push_back(parts->Moved(move));
+        }
     }
 
     // A message goes below its tank as the template has it, else above the tank's name, else further down or up,

@@ -12,13 +12,14 @@
 #include "presentation/hud/mini_map_image.h"
 #include "presentation/hud/target_location.h"
 #include "presentation/hud/target_ui.h"
+#include "presentation/hud/transient_panels.h"
 
 namespace hb {
 
 void RegisterHudComponents() {
     ComponentRegistry::Add<ButtonAbility, ButtonAbilityBar, ButtonAbilityFloating, EmoteBar, EmoteIcon, FloatingText,
                            FloatingTextManager, HealthBarManager, MiniMapDot, MiniMap, MiniMapImage, TargetLocation,
-                           TargetUI>();
+                           TargetUI, TransientPanels>();
 }
 
 }  // namespace hb
