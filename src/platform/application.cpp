@@ -18,6 +18,7 @@
 #include "platform/render/quality.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/paint/atlas.h"
 
 namespace hb {
 namespace {
@@ -86,6 +87,8 @@ void Application::Step() {
 
     if (std::exchange(state->scenesLoaded, Scenes::LoadCount()) != Scenes::LoadCount()) state->framesSinceLoad = 0;
     ++state->framesSinceLoad;
+    // The interface's pictures of the scene before are drawn again as they are needed, into as little as they fit.
+    if (state->framesSinceLoad == 1) Atlas::Shared().Shrink();
     if (state->framesSinceLoad == 1 || state->framesSinceLoad == kSettlingFrames) ReclaimFreedMemory();
 }
 
