@@ -43,7 +43,18 @@ struct Application::State {
     int framesSinceLoad = 0;
 };
 
+namespace {
+
+constexpr int kLargeBlockBytes = 1 << 20;
+
+}  // namespace
+
 Application::Application(const ApplicationOptions& options) : state(std::make_unique<State>(options)) {
+#if defined(__GLIBC__)
+    // Large blocks, such as the pictures of portraits that come and go with the lounge, are mapped apart and handed
+    // back when freed, rather than left as holes in the heap that later blocks of other sizes cannot fill.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
     InputFeed::Reset();
     InstallPlatform();
     if (!options.offscreen) {
