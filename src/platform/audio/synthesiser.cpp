@@ -168,14 +168,14 @@ private:
 constexpr std::size_t kBlockFrames = 4096;
 /// What rings on past the end of a loop, to be heard at its start.
 constexpr float kLoopOverhang = 6;
-/// How much of its notes a renderer keeps for reuse: a pass through a whole clip holds them only while it lasts, and a
-/// stream of music that plays for minutes keeps its short notes only.
+/// How much of its notes a renderer keeps for reuse. A pass through a whole clip holds them only while it lasts; a
+/// stream of music, which plays for minutes and comes and goes with its page, keeps none.
 struct Reuse {
     std::size_t longestNote;
     std::size_t frames;
 };
 constexpr Reuse kReuseForPass{.longestNote = 8 * kSampleRate, .frames = (std::size_t{16} << 20) / sizeof(Vec2)};
-constexpr Reuse kReuseForStream{.longestNote = kSampleRate, .frames = (std::size_t{2} << 20) / sizeof(Vec2)};
+constexpr Reuse kReuseForStream{.longestNote = 0, .frames = 0};
 
 }  // namespace
 
