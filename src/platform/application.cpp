@@ -18,6 +18,7 @@
 #include "platform/render/quality.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/paint/atlas.h"
 
 namespace hb {
 namespace {
@@ -42,7 +43,18 @@ struct Application::State {
     int framesSinceLoad = 0;
 };
 
+namespace {
+
+constexpr int kLargeBlockBytes = 1 << 20;
+
+}  // namespace
+
 Application::Application(const ApplicationOptions& options) : state(std::make_unique<State>(options)) {
+#if defined(__GLIBC__)
+    // Large blocks, such as the pictures of portraits that come and go with the lounge, are mapped apart and handed
+    // back when freed, rather than left as holes in the heap that later blocks of other sizes cannot fill.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
     InputFeed::Reset();
     InstallPlatform();
     if (!options.offscreen) {
@@ -86,6 +98,8 @@ void Application::Step() {
 
     if (std::exchange(state->scenesLoaded, Scenes::LoadCount()) != Scenes::LoadCount()) state->framesSinceLoad = 0;
     ++state->framesSinceLoad;
+    // The interface's pictures of the scene before are drawn again as they are needed, into as little as they fit.
+    if (state->framesSinceLoad == 1) Atlas::Shared().Shrink();
     if (state->framesSinceLoad == 1 || state->framesSinceLoad == kSettlingFrames) ReclaimFreedMemory();
 }
 

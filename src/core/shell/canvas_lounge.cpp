@@ -125,6 +125,8 @@ void CanvasLounge::Show() {
 void CanvasLounge::OnDisable() {
     if (!initialized) return;
     RenderBoxes::ClearAll();
+    // Nothing shows the lounge's portraits until it is back, and by then it has taken them again.
+    RenderBoxes::ReleaseFree();
     Countdown::textCountdowns.clear();
     ShowBars(false);
     CameraManager::GameSetActive(true);

@@ -55,6 +55,12 @@ void RenderBox::Clear() {
     ProcessDelay(BitRenderBox::Recycling);
 }
 
+void RenderBox::ReleasePicture() {
+    if (isUsed || !(isHiRes || isMidRes) || !thisCamera || !thisCamera->targetTexture) return;
+    thisCamera->targetTexture->Release();
+    holdsPicture = false;
+}
+
 Task<> RenderBox::Photograph(Ref<SceneObject> model, std::string filename, BitRenderBox bit) {
     const uint32_t mine = ticket;
     const Ref<IsLoaded> loaded = model->GetComponent<IsLoaded>();

@@ -39,6 +39,9 @@ public:
     void Set(const DataSkin& skin, BitRenderBox bit);
     /// Frees the box and cancels its portrait.
     void Clear();
+    /// A free box of middle or high resolution lets go of its picture's device memory, which its next portrait takes
+    /// again. The match's pages take only the small boxes, which keep theirs rather than take it anew every match.
+    void ReleasePicture();
 
     void Describe(Bindings& bind) override;
 

@@ -80,4 +80,9 @@ void RenderBoxes::ClearLow() {
     }
 }
 
+void RenderBoxes::ReleaseFree() {
+    if (!Instance) return;
+    for (const Ref<RenderBox>& box : Instance->renderBoxes) box->ReleasePicture();
+}
+
 }  // namespace hb

@@ -30,6 +30,8 @@ public:
     static void ClearAll();
     /// Frees all but the high-resolution boxes.
     static void ClearLow();
+    /// The free large boxes let go of their pictures' device memory, as when the lounge that showed them goes.
+    static void ReleaseFree();
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;

@@ -20,6 +20,9 @@ constexpr int kChannelCount = 48;
 /// A stream is kept this far ahead of what is heard: about a second, in pieces of a fifth.
 constexpr std::size_t kPieceFrames = 8192;
 constexpr std::size_t kPiecesAhead = 6;
+/// The first pass through a long clip goes a second of it at a time, so that a stream that is starting waits for no
+/// more than that.
+constexpr std::size_t kPlanPieceFrames = kSampleRate;
 
 template <class T>
 bool IsReady(const std::future<T>& pending) {
@@ -33,6 +36,36 @@ auto Later(SynthesisQueue& queue, SynthesisQueue::Urgency urgency, Make make) {
     auto result = task->get_future();
     queue.Post(urgency, [task] { (*task)(); });
     return result;
+}
+
+/// The first pass through a long clip, under way on the synthesiser's thread.
+struct Planning {
+    explicit Planning(AudioClipPtr clip) : clip(std::move(clip)) {}
+
+    AudioClipPtr clip;
+    std::optional<SynthesisStream::FirstPass> pass;
+    std::promise<std::shared_ptr<const SynthesisStream>> done;
+};
+
+/// Queues the next piece of a first pass, which queues the one after it, ahead of other clips waiting to be planned
+/// so that this one is ready as soon as it can be.
+void Plan(SynthesisQueue& queue, std::shared_ptr<Planning> planning, SynthesisQueue::Place place = {}) {
+    queue.Post(
+        SynthesisQueue::Urgency::Plan,
+        [&queue, planning] {
+            try {
+                if (!planning->pass) planning->pass.emplace(planning->clip->Recipe());
+                if (planning->pass->Step(kPlanPieceFrames)) {
+                    planning->done.set_value(std::make_shared<const SynthesisStream>(planning->pass->Finish()));
+                    planning->pass.reset();
+                } else {
+                    Plan(queue, planning, SynthesisQueue::Place::Front);
+                }
+            } catch (...) {
+                planning->done.set_exception(std::current_exception());
+            }
+        },
+        place);
 }
 
 }  // namespace
@@ -138,9 +171,9 @@ bool AudioDevice::Prepare(const AudioClipPtr& clip) {
     if (buffer.name != 0 || buffer.stream) return true;
     if (clip->Length() > kLongestWholeClip) {
         if (!buffer.pendingStream.valid()) {
-            buffer.pendingStream = Later(*queue, SynthesisQueue::Urgency::Plan, [clip] {
-                return std::shared_ptr<const SynthesisStream>(std::make_shared<SynthesisStream>(clip->Recipe()));
-            });
+            auto planning = std::make_shared<Planning>(clip);
+            buffer.pendingStream = planning->done.get_future();
+            Plan(*queue, std::move(planning));
         }
     } else if (!buffer.pending.valid()) {
         buffer.pending = Later(*queue, SynthesisQueue::Urgency::Clip, [clip] { return Synthesise(clip->Recipe()); });

@@ -15,10 +15,15 @@ SynthesisQueue::~SynthesisQueue() {
     thread.join();
 }
 
-void SynthesisQueue::Post(Urgency urgency, std::function<void()> job) {
+void SynthesisQueue::Post(Urgency urgency, std::function<void()> job, Place place) {
     {
         const std::scoped_lock lock(mutex);
-        jobs.at(static_cast<std::size_t>(urgency)).push_back(std::move(job));
+        auto& waiting = jobs.at(static_cast<std::size_t>(urgency));
+        if (place == Place::Front) {
+            waiting.push_front(std::move(job));
+        } else {
+            waiting.push_back(std::move(job));
+        }
     }
     wake.notify_one();
 }

@@ -19,13 +19,16 @@ public:
         Plan,    ///< The first pass through a long clip, before it can stream.
     };
 
+    /// Where a job goes among those of its urgency.
+    enum class Place { Back, Front };
+
     SynthesisQueue();
     /// Drops the work that has not begun, and waits for the job under way.
     ~SynthesisQueue();
     SynthesisQueue(const SynthesisQueue&) = delete;
     SynthesisQueue& operator=(const SynthesisQueue&) = delete;
 
-    void Post(Urgency urgency, std::function<void()> job);
+    void Post(Urgency urgency, std::function<void()> job, Place place = Place::Back);
 
 private:
     void Work();

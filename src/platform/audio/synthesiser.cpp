@@ -168,6 +168,14 @@ private:
 constexpr std::size_t kBlockFrames = 4096;
 /// What rings on past the end of a loop, to be heard at its start.
 constexpr float kLoopOverhang = 6;
+/// How much of its notes a renderer keeps for reuse. A pass through a whole clip holds them only while it lasts; a
+/// stream of music, which plays for minutes and comes and goes with its page, keeps none.
+struct Reuse {
+    std::size_t longestNote;
+    std::size_t frames;
+};
+constexpr Reuse kReuseForPass{.longestNote = 8 * kSampleRate, .frames = (std::size_t{16} << 20) / sizeof(Vec2)};
+constexpr Reuse kReuseForStream{.longestNote = 0, .frames = 0};
 
 }  // namespace
 
@@ -178,8 +186,8 @@ namespace detail {
 /// frame comes out the same as if the whole track were mixed at once.
 class TrackRenderer {
 public:
-    explicit TrackRenderer(const SoundRecipe& recipe)
-        : recipe(recipe), total(SampleCount(recipe.length + (recipe.loop ? kLoopOverhang : 0))) {
+    TrackRenderer(const SoundRecipe& recipe, Reuse reuse)
+        : recipe(recipe), reuse(reuse), total(SampleCount(recipe.length + (recipe.loop ? kLoopOverhang : 0))) {
         const auto uses = [&](float Voice::* amount) {
             return std::ranges::any_of(recipe.voices, [&](const Voice& v) { return v.*amount > 0; });
         };
@@ -274,6 +282,7 @@ private:
     /// What a note plays within the block, from `first`, which is where it had come to.
     std::span<const Vec2> NoteSamples(std::size_t index, std::size_t first, std::size_t last) {
         const Play& play = plays[index];
+        if (const Track* whole = Reused(play)) return std::span(*whole).subspan(first - play.start, last - first);
         auto player = players.find(index);
         if (player == players.end()) {
             player =
@@ -283,6 +292,22 @@ private:
         for (std::size_t i = first; i < last; ++i) noteBlock[i - first] = player->second.Next();
         if (last == play.end) players.erase(player);
         return std::span(noteBlock).first(last - first);
+    }
+
+    /// Music plays a few notes many times, and a note of one voice, pitch and length always sounds the same, as it
+    /// keeps its seed. So each is rendered whole once, while the renderer's budget lasts.
+    const Track* Reused(const Play& play) {
+        // Rendered to its natural end, so that a play cut short by the end of the track can share it too.
+        const std::size_t natural = SampleCount(play.note->length + recipe.voices[play.voice].release);
+        if (natural > reuse.longestNote) return nullptr;
+        if (const auto found = reused.find(play.seed); found != reused.end()) return &found->second;
+        if (reusedFrames + natural > reuse.frames) return nullptr;
+        NotePlayer player(recipe.voices[play.voice], play.note->pitch, play.note->length, play.seed);
+        Track& whole = reused[play.seed];
+        whole.resize(natural);
+        for (Vec2& sample : whole) sample = player.Next();
+        reusedFrames += natural;
+        return &whole;
     }
 
     static void Mix(std::span<const Vec2> source, float gain, std::span<Vec2> target) {
@@ -332,11 +357,15 @@ private:
     }
 
     const SoundRecipe& recipe;
+    Reuse reuse;
     std::size_t total;
     std::size_t position = 0;
     std::vector<Play> plays;
     /// The notes that have begun and not yet ended, by their index in `plays`.
     std::map<std::size_t, NotePlayer> players;
+    /// Short notes rendered whole, by their seed.
+    std::map<unsigned, Track> reused;
+    std::size_t reusedFrames = 0;
     Track noteBlock = Track(kBlockFrames);
     std::size_t echoDelay = 1;
     Track echoHistory;
@@ -398,7 +427,7 @@ void Convert(std::span<const Vec2> track, float scale, std::int16_t* samples) {
 }  // namespace
 
 std::vector<std::int16_t> Synthesise(const SoundRecipe& recipe) {
-    TrackRenderer renderer(recipe);
+    TrackRenderer renderer(recipe, kReuseForPass);
     Track track(renderer.Total());
     renderer.Next(track);
     CloseEnd(recipe, track);
@@ -416,35 +445,64 @@ struct SynthesisStream::Found {
     std::vector<std::int16_t> head;
 };
 
-SynthesisStream::SynthesisStream(const SoundRecipe& recipe) {
-    auto found = std::make_shared<Found>(recipe);
-    const SoundRecipe& own = found->recipe;
-    const std::size_t length = LoopFrames(own);
-    TrackRenderer renderer(own);
-    Track head(std::min(length, renderer.Total() - length));
+struct SynthesisStream::FirstPass::State {
+    explicit State(const SoundRecipe& recipe)
+        : found(std::make_shared<Found>(recipe)),
+          renderer(found->recipe, kReuseForPass),
+          length(LoopFrames(found->recipe)),
+          head(std::min(length, renderer.Total() - length)),
+          block(kBlockFrames) {}
+
+    std::shared_ptr<Found> found;
+    TrackRenderer renderer;
+    std::size_t length;
+    Track head;
     float peak = kSilentPeak;
-    Track block(kBlockFrames);
-    while (renderer.Position() < renderer.Total()) {
-        const std::size_t from = renderer.Position();
-        const std::span<Vec2> part = std::span(block).first(std::min(kBlockFrames, renderer.Total() - from));
-        renderer.Next(part);
+    Track block;
+};
+
+SynthesisStream::FirstPass::FirstPass(const SoundRecipe& recipe) : state(std::make_unique<State>(recipe)) {}
+
+SynthesisStream::FirstPass::~FirstPass() = default;
+
+bool SynthesisStream::FirstPass::Step(std::size_t frames) {
+    State& pass = *state;
+    const SoundRecipe& own = pass.found->recipe;
+    const std::size_t until = pass.renderer.Position() + frames;
+    while (pass.renderer.Position() < pass.renderer.Total() && pass.renderer.Position() < until) {
+        const std::size_t from = pass.renderer.Position();
+        const std::span<Vec2> part = std::span(pass.block).first(std::min(kBlockFrames, pass.renderer.Total() - from));
+        pass.renderer.Next(part);
         for (std::size_t k = 0; k < part.size(); ++k) {
             const std::size_t frame = from + k;
-            if (frame < head.size()) {
-                head[frame] = part[k];
-            } else if (frame >= length) {
-                head[frame % length] += part[k];
+            if (frame < pass.head.size()) {
+                pass.head[frame] = part[k];
+            } else if (frame >= pass.length) {
+                pass.head[frame % pass.length] += part[k];
             } else {
                 FadeOut(own, frame, part[k]);
-                peak = Peak(std::span(&part[k], 1), peak);
+                pass.peak = Peak(std::span(&part[k], 1), pass.peak);
             }
         }
     }
-    found->scale = ScaleFor(own, Peak(head, peak));
-    found->head.resize(head.size() * 2);
-    Convert(head, found->scale, found->head.data());
-    shared = std::move(found);
+    return pass.renderer.Position() >= pass.renderer.Total();
 }
+
+SynthesisStream SynthesisStream::FirstPass::Finish() {
+    while (!Step(kBlockFrames)) {
+    }
+    State& pass = *state;
+    pass.found->scale = ScaleFor(pass.found->recipe, Peak(pass.head, pass.peak));
+    pass.found->head.resize(pass.head.size() * 2);
+    Convert(pass.head, pass.found->scale, pass.found->head.data());
+    SynthesisStream stream(std::move(pass.found));
+    state.reset();
+    return stream;
+}
+
+SynthesisStream::SynthesisStream(const SoundRecipe& recipe) : SynthesisStream(FirstPass(recipe).Finish()) {}
+
+SynthesisStream::SynthesisStream(std::shared_ptr<const Found> found) : shared(std::move(found)) {}
 
 SynthesisStream::SynthesisStream(const SynthesisStream& other) : shared(other.shared) {}
 
@@ -455,7 +513,7 @@ std::size_t SynthesisStream::Frames() const { return LoopFrames(shared->recipe);
 std::size_t SynthesisStream::Position() const { return renderer ? renderer->Position() : 0; }
 
 void SynthesisStream::Seek(std::size_t frame) {
-    renderer = std::make_unique<TrackRenderer>(shared->recipe);
+    renderer = std::make_unique<TrackRenderer>(shared->recipe, kReuseForStream);
     Track skipped(kBlockFrames);
     frame = std::min(frame, Frames());
     while (renderer->Position() < frame)

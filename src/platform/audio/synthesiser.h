@@ -24,7 +24,28 @@ std::vector<std::int16_t> Synthesise(const SoundRecipe& recipe);
 /// `Synthesise`, but holds only those few seconds. A copy shares what the first found and starts at the beginning.
 /// Each stream is for one thread at a time.
 class SynthesisStream {
+    struct Found;
+
 public:
+    /// The first pass, a piece at a time, so that the thread that makes it can turn to more urgent work in between.
+    class FirstPass {
+    public:
+        explicit FirstPass(const SoundRecipe& recipe);
+        FirstPass(const FirstPass&) = delete;
+        FirstPass& operator=(const FirstPass&) = delete;
+        ~FirstPass();
+
+        /// Renders about so many more frames. True once the whole pass is done.
+        bool Step(std::size_t frames);
+        /// The stream, once `Step` has said that the pass is done.
+        SynthesisStream Finish();
+
+    private:
+        struct State;
+        std::unique_ptr<State> state;
+    };
+
+    /// Makes the whole first pass at once.
     explicit SynthesisStream(const SoundRecipe& recipe);
     SynthesisStream(const SynthesisStream& other);
     SynthesisStream& operator=(const SynthesisStream&) = delete;
@@ -40,7 +61,8 @@ public:
     std::size_t Read(std::span<std::int16_t> samples);
 
 private:
-    struct Found;
+    explicit SynthesisStream(std::shared_ptr<const Found> found);
+
     std::shared_ptr<const Found> shared;
     std::unique_ptr<detail::TrackRenderer> renderer;
 };

@@ -29,6 +29,8 @@ Bitmap RenderTexture::ReadPixels() {
     return bitmap;
 }
 
+void RenderTexture::Release() { framebuffer.reset(); }
+
 void RenderTexture::Bind() {
     static Texture blank(Bitmap(1, 1));
     if (HasStorage()) {

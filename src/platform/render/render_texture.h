@@ -17,6 +17,9 @@ public:
     /// The last picture drawn; transparent when there is none.
     Bitmap ReadPixels();
 
+    /// Lets go of its device memory until it is next drawn into. The last picture goes with it.
+    void Release();
+
     void Bind() override;
     /// For the renderer: the storage, made on first use.
     gl::Framebuffer& Storage();

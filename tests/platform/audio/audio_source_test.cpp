@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "platform/audio/audio.h"
@@ -146,6 +149,43 @@ TEST_F(AudioSourceTest, LongClipsStreamWhileTheyPlay) {
     }
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_NEAR(Play(0.1f), 0, 0.01f);
+}
+
+/// A piece of music that starts while another is having its first pass is heard at once, rather than when that pass
+/// is done, as when the lounge's first piece begins while the second is still being prepared.
+TEST_F(AudioSourceTest, MusicStartsWhileOtherMusicIsBeingPrepared) {
+    const auto music = [](int seconds) {
+        return std::make_shared<AudioClip>(ReadStrict<SoundRecipe>(Json::Parse(fmt::format(
+            R"({{"level": 0.2, "length": {}, "loop": true, "echoTime": 0.4, "voices": [
+                {{"wave": "saw", "notes": "A3+C4+E4 F3+A3+C4", "step": 0.25, "detune": 9, "echo": 0.4, "reverb": 0.5,
+                  "sustain": 1, "release": 0}}]}})",
+            seconds))));
+    };
+    const AudioClipPtr first = music(12);
+    const AudioClipPtr second = music(240);
+    OpenDevice();
+    while (!Audio::Device()->Prepare(first)) std::this_thread::yield();
+    source->clip = first;
+    source->loop = true;
+
+    using Steady = std::chrono::steady_clock;
+    const Steady::time_point start = Steady::now();
+    Audio::Device()->Prepare(second);
+    // Long enough for the synthesiser to be well into the second piece's first pass.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    source->Play();
+    const auto pace = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    std::optional<Steady::duration> heard;
+    std::optional<Steady::duration> prepared;
+    for (int frame = 0; frame < 20000 && !(heard && prepared); ++frame) {
+        if (!heard && Play(0.02f) > 0.3f) heard = Steady::now() - start;
+        if (!prepared && Audio::Device()->Prepare(second)) prepared = Steady::now() - start;
+        pace();
+    }
+    ASSERT_TRUE(heard && prepared);
+    EXPECT_LT(*heard * 3, *prepared) << "heard after " << std::chrono::duration<double>(*heard).count()
+                                     << " s, the other piece prepared after "
+                                     << std::chrono::duration<double>(*prepared).count() << " s";
 }
 
 }  // namespace

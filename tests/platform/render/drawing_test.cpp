@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/camera_filter.h"
 #include "platform/render/debug_draw.h"
+#include "platform/render/device_object.h"
 #include "platform/render/effects/forcefield.h"
 #include "platform/render/effects/line_renderer.h"
 #include "platform/render/effects/sprite_renderer.h"
@@ -161,6 +162,27 @@ TEST_F(Drawing, ARenderTextureKeepsItsPictureTheRightWayUp) {
     EXPECT_EQ(At(*viewer, {102, -2, 0}), kBlue);
     camera->Render();
     EXPECT_EQ(At(*viewer, {102, -2, 0}), kGreen);
+}
+
+/// A model lets go of its vertices once they are on the device, and builds them again when it needs them: when they
+/// are asked for, and when the device's objects have gone with a window.
+TEST_F(Drawing, AModelDrawsAgainAfterItsDeviceObjectsAreLost) {
+    const auto camera = Make<Camera>("{}", {0, 0, -20});
+    const Ref<MeshRenderer> block = Block({0, 0, 0}, "f00");
+    const std::vector<MeshVertex> built = block->mesh->Vertices();
+    ASSERT_FALSE(built.empty());
+    EXPECT_EQ(At(*camera, {0, 0, 0}), kRed);
+    DeviceObject::DeviceClosed();
+    DeviceObject::DeviceOpened();
+    EXPECT_EQ(At(*camera, {0, 0, 0}), kRed);
+
+    const auto positions = [](const std::vector<MeshVertex>& vertices) {
+        std::vector<Vec3> all;
+        for (const MeshVertex& vertex : vertices) all.push_back(vertex.position);
+        return all;
+    };
+    EXPECT_EQ(positions(block->mesh->Vertices()), positions(built));
+    EXPECT_EQ(block->mesh->IndexCount(), block->mesh->Indices().size());
 }
 
 TEST_F(Drawing, TexturesShowLaterUpdates) {

@@ -171,7 +171,7 @@ void Painter::DrawInstances(const MeshDraw& draw, size_t first, size_t count, bo
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
     PointAttributes(kFirstInstanceAttribute, kLayout, sizeof(Instance), first * sizeof(Instance), true);
     glFrontFace(IsMirrored(draw.transform) != pass.target.flipped ? GL_CCW : GL_CW);
-    const size_t indexCount = draw.mesh->Indices().size();
+    const size_t indexCount = draw.mesh->IndexCount();
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(positionsOnly ? indexCount * sizeof(uint32_t) : 0),
                             static_cast<GLsizei>(count));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,12 +31,17 @@ struct MeshVertex {
 };
 
 /// Triangles that never change, clockwise from outside. Renderers that share a mesh are drawn together.
+/// A mesh made with `remake` keeps its vertices in memory only until they have reached the device, and builds them
+/// again when they are asked for, or when the window that held them has closed.
 class Mesh {
 public:
-    Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+    using Remake = std::function<std::shared_ptr<const Mesh>()>;
 
-    const std::vector<MeshVertex>& Vertices() const { return vertices; }
-    const std::vector<uint32_t>& Indices() const { return indices; }
+    Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, Remake remake = nullptr);
+
+    const std::vector<MeshVertex>& Vertices() const;
+    const std::vector<uint32_t>& Indices() const;
+    std::size_t IndexCount() const { return indexCount; }
     const Bounds& LocalBounds() const { return bounds; }
 
     /// For the renderer: uploads the mesh when needed and binds its vertex array.
@@ -43,8 +50,13 @@ public:
     void Bind() const;
 
 private:
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;
+    /// Gets the vertices back in memory, when they have been let go.
+    void Restore() const;
+
+    mutable std::vector<MeshVertex> vertices;
+    mutable std::vector<uint32_t> indices;
+    std::size_t indexCount = 0;
+    Remake remake;
     Bounds bounds;
     mutable DeviceObject vertexArray;
     mutable DeviceObject vertexBuffer;

@@ -209,7 +209,9 @@ public:
         }
     }
 
-    MeshPtr Finish() { return std::make_shared<const Mesh>(std::move(vertices), std::move(indices)); }
+    MeshPtr Finish(Mesh::Remake remake) {
+        return std::make_shared<const Mesh>(std::move(vertices), std::move(indices), std::move(remake));
+    }
 
 private:
     void Add(const Json& json, const Shape& parent, const std::vector<Mat4>& parentPlaces) {
@@ -269,15 +271,25 @@ private:
 
 }  // namespace
 
+namespace {
+
+MeshPtr Build(const Json& json, Mesh::Remake remake) {
+    MeshBuilder builder;
+    builder.AddAll(json, {}, {Mat4(1)});
+    return builder.Finish(std::move(remake));
+}
+
+}  // namespace
+
 void FromJson(const Json& json, MeshPtr& mesh, ReadContext& /*context*/) {
     static std::unordered_map<std::string, MeshPtr> cache;
-    MeshPtr& cached = cache[json.Dump()];
-    if (!cached && !json.IsNull()) {
-        MeshBuilder builder;
-        builder.AddAll(json, {}, {Mat4(1)});
-        cached = builder.Finish();
+    const auto found = cache.try_emplace(json.Dump()).first;
+    if (!found->second && !json.IsNull()) {
+        // The cache's keys stay where they are, and say again how to build the mesh.
+        const std::string* recipe = &found->first;
+        found->second = Build(json, [recipe] { return Build(Json::Parse(*recipe), nullptr); });
     }
-    mesh = cached;
+    mesh = found->second;
 }
 
 }  // namespace hb

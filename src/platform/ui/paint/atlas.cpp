@@ -63,7 +63,8 @@ const Atlas::Entry& Atlas::Add(const Key& key, Picture picture) {
         Shelf& shelf = ShelfFor(width + 2, height + 2);
         texture->Update(shelf.used, shelf.top, WithBorder(picture.bitmap));
         const Vec2 bottomLeft(shelf.used + 1, shelf.top + 1 + height);
-        entry.region = {texture, {bottomLeft / float{kSide}, (bottomLeft + Vec2(width, -height)) / float{kSide}}};
+        const Vec2 side(kSide, rows);
+        entry.region = {texture, {bottomLeft / side, (bottomLeft + Vec2(width, -height)) / side}};
         shelf.used += width + 2;
     }
     return entries[key] = std::move(entry);
@@ -75,12 +76,21 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
         if (shelf.height == height && shelf.used + width <= kSide) return shelf;
     }
     int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + height > kSide) {
+    if (top + height > rows) {
+        // What is still needed comes back in a taller texture, or in a fresh one of the tallest.
+        const int taller = std::min(rows * 2, kSide);
         Clear();
+        rows = taller;
         top = 0;
     }
-    if (!texture) texture = std::make_shared<Texture>(Bitmap(kSide, kSide));
+    if (!texture) texture = std::make_shared<Texture>(Bitmap(kSide, rows));
     return shelves.emplace_back(top, height, 0);
+}
+
+void Atlas::Shrink() {
+    if (rows == kFirstRows) return;
+    Clear();
+    rows = kFirstRows;
 }
 
 // Triangles already queued keep the old texture alive, so this is safe in the middle of a frame.

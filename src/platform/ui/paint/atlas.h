@@ -52,6 +52,9 @@ public:
     }
     /// A region of plain white.
     TextureRegion White();
+    /// Starts afresh at the smallest size, unless it is at that size already, as when a scene that needed more has
+    /// gone. What is still needed comes back as it is drawn.
+    void Shrink();
 
 private:
     struct KeyHash {
@@ -65,7 +68,11 @@ private:
     Shelf& ShelfFor(int width, int height);
     void Clear();
 
+    /// The texture starts this many pixels high, and doubles when it is full, up to its width.
+    static constexpr int kFirstRows = 512;
+
     TexturePtr texture;
+    int rows = kFirstRows;
     std::vector<Shelf> shelves;
     std::unordered_map<Key, Entry, KeyHash> entries;
     /// The pixels of pictures too large to share the texture.
