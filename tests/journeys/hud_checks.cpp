@@ -107,18 +107,24 @@ void ExpectBarsClear(const std::string& name) {
         const std::optional<Area> area = HasAny(bar.type, TypeInteractable::Tank) ? std::nullopt : BarAreaOf(nid);
         if (area) structures.push_back(*area);
     }
-    std::vector<std::pair<uint8_t, Area>> messages;
+    const std::size_t hud = covered.size();
+    std::vector<std::pair<uint8_t, Area>> messages, tanks;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
         if (const std::optional<Area> area = BarAreaOf(nid)) {
             const Area parts = *area;
-            for (const auto& [what, area] : covered) {
-                EXPECT_FALSE(what == "the top bar" && Covers(parts, area))
-                    << name << ": the bar of " << int{nid} << " lies under the top bar";
+            for (std::size_t at = 0; at < hud; ++at) {
+                EXPECT_FALSE(Covers(parts, covered[at].second))
+                    << name << ": the bar of " << int{nid} << " lies under " << covered[at].first;
             }
             if (HasAny(bar.type, TypeInteractable::Tank)) {
                 EXPECT_TRUE(std::ranges::none_of(structures, [&](const Area& other) { return Covers(parts, other); }))
                     << name << ": the name or health of " << int{nid} << " lies under a structure's bar";
+                for (const auto& [other, area] : tanks) {
+                    EXPECT_FALSE(Covers(parts, area))
+                        << name << ": the name or health of " << int{nid} << " lies over those of " << int{other};
+                }
+                tanks.emplace_back(nid, parts);
             }
             covered.emplace_back("the bar of " + std::to_string(nid), parts);
         }

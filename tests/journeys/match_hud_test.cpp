@@ -16,6 +16,7 @@
 #include "lounge/score/page_score.h"
 #include "lounge/score/page_score_progress.h"
 #include "platform/async/clock.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/camera.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -26,6 +27,7 @@
 #include "presentation/appearance/appearance.h"
 #include "presentation/camera/camera_manager.h"
 #include "presentation/hud/button_ability.h"
+#include "presentation/hud/emote_bar.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/pages/canvas_game.h"
 #include "presentation/pages/follow_players.h"
@@ -151,6 +153,73 @@ void LabelEveryLoadout(GameJourney& journey, const std::string& name) {
     for (std::size_t place = 0; place < labels.size(); ++place) labels[place]->text = own[place];
 }
 
+/// Where the bar of a tank would lie, as its template has it, with the tank at a point on the ground.
+std::optional<Vec2> BarAt(Interactable& tank, Vec3 point) {
+    // The bar follows its tank once a frame; here it follows at once.
+    const Ref<SceneObject> follower = HealthBarManager::floatingBars.at(tank.nid).transform;
+    follower->SetPosition(follower->Position() + point - tank.object->Position());
+    tank.object->SetPosition(point);
+    const std::optional<Area> bar = BarAreaOf(tank.nid);
+    return bar ? std::optional(bar->Center()) : std::nullopt;
+}
+
+/// Holds other tanks still with their bars, as the template has them, over an emote button and then over the middle of
+/// the ability bar: each bar moves off them.
+void ParkUnderTheButtons(GameJourney& journey, const std::string& name) {
+    const std::optional<Area> abilities = ShownAreaOf(*PageGame::Instance->abilityBar);
+    const std::optional<Area> emotes = ShownAreaOf(*PageGame::Instance->emoteBar->object->Children().at(1));
+    ASSERT_TRUE(abilities && emotes) << name;
+    std::vector<Vec2> spots = {emotes->Center(), abilities->Center()};
+    std::vector<Ref<Interactable>> held, parked;
+    std::vector<Vec3> homes;
+    const uint8_t own = OwnTank(journey).nid;
+    for (standin::Tank& tank : World(journey).tanks) {
+        const Ref<Interactable> shown = Interactable::GetByNid(tank.nid);
+        if (tank.nid == own || !tank.IsInPlay() || !shown || !HealthBarManager::floatingBars.contains(tank.nid))
+            continue;
+        World(journey).AddStatus(tank,
+                                 {.source = -1, .until = World(journey).now + 5, .bits = standin::state::kRooted});
+        held.push_back(shown);
+    }
+    journey.Wait(0.5F);
+    // The foot of the screen is over the lava, where no tank drives: the client alone moves them, off their agents.
+    for (const Ref<Interactable>& tank : held) {
+        if (parked.size() == spots.size()) break;
+        const Vec3 home = tank->object->Position();
+        // From beside the player's own tank, which the camera follows; a tank whose bar is hidden stays.
+        Vec3 point = home;
+        if (!BarAt(*tank, point)) point = LocalPlayer::tank->object->Position() + Vec3(1, 0, 1);
+        if (!BarAt(*tank, point)) {
+            BarAt(*tank, home);
+            continue;
+        }
+        const Vec2 spot = spots[parked.size()];
+        tank->object->GetComponent<NavMeshAgent>()->SetEnabled(false);
+        parked.push_back(tank);
+        homes.push_back(home);
+        for (int step = 0; step < 12; ++step) {
+            const std::optional<Vec2> here = BarAt(*tank, point);
+            const std::optional<Vec2> across = BarAt(*tank, point + Vec3(1, 0, 0));
+            const std::optional<Vec2> along = BarAt(*tank, point + Vec3(0, 0, 1));
+            ASSERT_TRUE(here && across && along) << name << ": the bar of " << int{tank->nid} << " left the screen";
+            const glm::mat2 perUnit(*across - *here, *along - *here);
+            // The view narrows with distance: a long way goes in short steps.
+            const Vec2 way = spot - *here;
+            const Vec2 move = glm::inverse(perUnit) * (way * std::min(1.0F, 150 / glm::length(way)));
+            point += Vec3(move.x, 0, move.y);
+        }
+        ASSERT_TRUE(BarAt(*tank, point)) << name;
+        EXPECT_LT(glm::distance(*BarAt(*tank, point), spot), 8) << name << ": " << int{tank->nid} << " not parked";
+    }
+    ASSERT_FALSE(parked.empty()) << name << ": no other tank in play";
+    journey.Wait(0.05F);
+    Look(journey, name);
+    for (std::size_t one = 0; one < parked.size(); ++one) {
+        BarAt(*parked[one], homes[one]);
+        parked[one]->object->GetComponent<NavMeshAgent>()->SetEnabled(true);
+    }
+}
+
 void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     GameJourney journey({.screen = screen});
     journey.StandIn().Games().options.gametime = 34;
@@ -203,6 +272,7 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     WaitForPhase(journey, "overtime", BitGame::IsOvertime, 40);
     journey.Wait(1.2F);
     Look(journey, name + "-overtime");
+    ParkUnderTheButtons(journey, name + "-foot");
 
     // A warning that is still up when the match ends goes with it.
     MessageManager::Set("<color=red>Your base is under attack</color>\n<color=green>3%</color>", 5);

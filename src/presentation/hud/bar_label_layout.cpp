@@ -54,14 +54,14 @@ std::optional<Area> PartsOf(const FloatingBarList& bar) {
     return parts;
 }
 
-/// The least move, down or to either side, that takes an area off all of `parts` and leaves it on the screen.
+/// The least move, down, up or to either side, that takes an area off all of `parts` and leaves it on the screen.
 Vec2 ClearOf(const Area& area, const std::vector<Area>& parts) {
     constexpr int kSteps = 4;
     const auto clear = [&](const Area& place) {
         return std::ranges::none_of(parts, [&](const Area& part) { return BarLabelLayout::Overlap(place, part); });
     };
     std::optional<Vec2> best;
-    for (const Vec2& way : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+    for (const Vec2& way : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0)}) {
         Vec2 move(0);
         for (int step = 0; step < kSteps; ++step) {
             const Area place = area.Moved(move);
@@ -69,12 +69,14 @@ Vec2 ClearOf(const Area& area, const std::vector<Area>& parts) {
                 std::ranges::find_if(parts, [&](const Area& part) { return BarLabelLayout::Overlap(place, part); });
             if (hit == parts.end()) break;
             const float needed = way.y < 0   ? place.max.y - hit->min.y
+                                 : way.y > 0 ? hit->max.y - place.min.y
                                  : way.x > 0 ? hit->max.x - place.min.x
                                              : place.max.x - hit->min.x;
             move += way * (needed + kGap);
         }
         const Area place = area.Moved(move);
-        const bool onScreen = place.min.x >= 0 && place.max.x <= Screen::Size().x && place.min.y >= 0;
+        const bool onScreen =
+            place.min.x >= 0 && place.max.x <= Screen::Size().x && place.min.y >= 0 && place.max.y <= Screen::Size().y;
         if (clear(place) && onScreen && (!best || glm::length(move) < glm::length(*best))) best = move;
     }
     return best.value_or(Vec2(0));
@@ -139,28 +141,31 @@ void BarLabelLayout::Shift(SceneObject& element, Vec2 pixels) {
 }
 
 void BarLabelLayout::Arrange() {
-    const std::vector<Area> topBar = TopBar();
-    std::vector<Area> taken = topBar;
+    const std::vector<Area> controls = Controls();
+    std::vector<Area> hud = TopBar();
+    std::vector<Area> taken = hud;
+    hud.insert(hud.end(), controls.begin(), controls.end());
 
-    // A bar, with its name, that would lie under the top bar moves the least way out: down, or to a side. The
-    // structures' bars go first; a tank's name and health also keep off them.
-    std::vector<Area> structures = topBar;
+    // A bar, with its name, that would lie under the top bar, the emote buttons or the ability bar moves the least way
+    // out: down, up, or to a side. The structures' bars go first; a tank's name and health also keep off them, and off
+    // the tanks' placed before.
+    std::vector<Area> placed = hud;
     for (const bool tanks : {false, true}) {
         for (auto& [nid, bar] : HealthBarManager::floatingBars) {
             if (!bar.healthBar || HasAny(bar.type, TypeInteractable::Tank) != tanks) continue;
             Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
             const std::optional<Area> parts = PartsOf(bar);
             if (!parts) continue;
-            const Vec2 move = ClearOf(*parts, tanks ? structures : topBar);
+            const Vec2 move = ClearOf(*parts, tanks ? placed : hud);
             Shift(*bar.healthBar, move);
-            (tanks ? taken : structures).push_back(parts->Moved(move));
+            placed.push_back(parts->Moved(move));
+            if (tanks) taken.push_back(parts->Moved(move));
         }
     }
 
     // A message goes below its tank as the template has it, else above the tank's name, else further down or up,
     // wherever it covers neither the top bar, nor a tank's name or health, nor another message. It slides off the
     // emote and ability buttons.
-    const std::vector<Area> controls = Controls();
     taken.insert(taken.end(), controls.begin(), controls.end());
     for (auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.message) continue;

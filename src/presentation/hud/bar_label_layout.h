@@ -11,8 +11,8 @@ class SceneObject;
 class Text;
 
 /// Keeps what floats over the arena readable: a bar's message stays on the screen, off the HUD's buttons and off the
-/// other bars' names, and no bar slips under the match's top bar. It works on the screen, once a frame, after the bars
-/// have turned.
+/// other bars' names, no bar slips under the match's top bar, the emote buttons or the ability bar, and no tank's bar
+/// lies over another's. It works on the screen, once a frame, after the bars have turned.
 class BarLabelLayout {
 public:
     /// Where an element's rectangle lies on the screen; none while its canvas is not shown.
