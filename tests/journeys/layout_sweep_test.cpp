@@ -45,26 +45,12 @@ bool Shown(const char* name) {
     return page && page->IsActiveInHierarchy();
 }
 
-/// The screen box of a rectangle of an element's local space.
-std::optional<Area> ScreenBox(SceneObject& element, const Area& local) {
-    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
-    if (!canvas) return std::nullopt;
-    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& corner : {local.At({0, 0}), local.At({1, 0}), local.At({0, 1}), local.At({1, 1})}) {
-        const std::optional<Vec2> point = canvas->WorldToScreen(element.TransformPoint(Vec3(corner, 0)));
-        if (!point) return std::nullopt;
-        box.min = glm::min(box.min, *point);
-        box.max = glm::max(box.max, *point);
-    }
-    return box;
-}
-
 /// Where a label's letters are drawn, even where they leave its rectangle.
 std::optional<Area> LettersBox(Text& label) {
     const Area area = Rect::Of(label.object)->LocalArea();
     const Vec2 size = label.Lines().Size();
     const Vec2 min = area.min + (area.Size() - size) * label.align.fraction;
-    return ScreenBox(*label.object, {min, min + size});
+    return Canvas::ScreenAreaOf(*label.object, {min, min + size});
 }
 
 /// How far `inner` runs out of `outer`, along the axes that are checked.
@@ -117,7 +103,7 @@ void CheckCuts(SceneObject& element, const Area& box, const std::string& what, s
     for (Ref<SceneObject> above = element.Parent(); above; above = above->Parent()) {
         const Ref<Mask> mask = above->GetComponent<Mask>();
         if (!mask) continue;
-        const std::optional<Area> window = ScreenBox(*above, mask->Window());
+        const std::optional<Area> window = Canvas::ScreenAreaOf(*above, mask->Window());
         if (window && RunsOut(box, *window, ClippedAxes(element, above.Get()))) {
             faults.push_back("cut by " + above->name + ": " + what);
         }
@@ -147,7 +133,7 @@ std::vector<std::string> LayoutFaults() {
         placed.emplace_back(label, *box);
     }
     for (const Ref<SceneObject>& button : ButtonsInFront()) {
-        const std::optional<Area> box = ScreenBox(*button, Rect::Of(button)->LocalArea());
+        const std::optional<Area> box = Canvas::ScreenAreaOf(*button, Rect::Of(button)->LocalArea());
         if (!box || (box->min.x <= 0 && box->min.y <= 0 && glm::all(glm::greaterThanEqual(box->max, Screen::Size())))) {
             continue;
         }

@@ -49,21 +49,6 @@ bool IsClearGround(Vec3 point) {
     return clear;
 }
 
-/// Where a rectangle of an element's own space lies on the screen, whichever canvas holds it.
-std::optional<Area> ScreenArea(SceneObject& element, const Area& local) {
-    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
-    if (!canvas) return std::nullopt;
-
-    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& corner : {local.At({0, 0}), local.At({1, 0}), local.At({0, 1}), local.At({1, 1})}) {
-        const std::optional<Vec2> point = canvas->WorldToScreen(element.TransformPoint(Vec3(corner, 0)));
-        if (!point) return std::nullopt;
-        box.min = glm::min(box.min, *point);
-        box.max = glm::max(box.max, *point);
-    }
-    return box;
-}
-
 /// The tank has come to the marker, which stands on the overlay, once the marker would lie over the tank's name or
 /// health on the screen.
 bool MeetsTankBar(SceneObject& marker, const InteractableTank& tank) {
@@ -76,10 +61,10 @@ bool MeetsTankBar(SceneObject& marker, const InteractableTank& tank) {
         Area{Vec2(marker.Position()) + local.min * scale, Vec2(marker.Position()) + local.max * scale};
     const Ref<SceneObject> health = bar->second.transform->Find("HealthBar");
     if (!ring || !health || !health->IsActiveInHierarchy()) return false;
-    std::vector<std::optional<Area>> parts{ScreenArea(*health, Rect::Of(health)->LocalArea())};
+    std::vector<std::optional<Area>> parts{Canvas::ScreenAreaOf(*health, Rect::Of(health)->LocalArea())};
     const Ref<SceneObject> name = health->Find("Username");
     if (const Ref<Text> label = name ? name->GetComponent<Text>() : nullptr; label && !label->text.empty())
-        parts.push_back(ScreenArea(*name, label->InkArea()));
+        parts.push_back(Canvas::ScreenAreaOf(*name, label->InkArea()));
     for (const std::optional<Area>& area : parts) {
         if (area && ring->min.x < area->max.x && area->min.x < ring->max.x && ring->min.y < area->max.y &&
             area->min.y < ring->max.y)

@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <limits>
 #include <ranges>
 
 #include "platform/render/camera.h"
@@ -64,6 +65,19 @@ std::optional<Vec2> Canvas::WorldToScreen(Vec3 point) const {
     if (!viewer) return std::nullopt;
     const Vec3 projected = viewer->WorldToScreenPoint(point);
     return projected.z > 0 ? std::optional(Vec2(projected)) : std::nullopt;
+}
+
+std::optional<Area> Canvas::ScreenAreaOf(const SceneObject& element, const Area& local) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    if (!canvas) return std::nullopt;
+    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {local.At({0, 0}), local.At({1, 0}), local.At({0, 1}), local.At({1, 1})}) {
+        const std::optional<Vec2> point = canvas->WorldToScreen(element.TransformPoint(Vec3(corner, 0)));
+        if (!point) return std::nullopt;
+        box.min = glm::min(box.min, *point);
+        box.max = glm::max(box.max, *point);
+    }
+    return box;
 }
 
 std::optional<Vec2> Canvas::ScreenToLocal(const SceneObject& element, Vec2 position) const {

@@ -32,6 +32,9 @@ public:
     Ref<Camera> EventCamera() const;
     /// Where a point of the canvas's world is on the screen; none when no camera shows it.
     std::optional<Vec2> WorldToScreen(Vec3 point) const;
+    /// The screen box around a rectangle of an element's own space, whichever canvas holds the element; none when no
+    /// camera shows all of it.
+    static std::optional<Area> ScreenAreaOf(const SceneObject& element, const Area& local);
     /// Where a screen position meets the plane of an object on this canvas, in that object's space.
     std::optional<Vec2> ScreenToLocal(const SceneObject& element, Vec2 position) const;
 
