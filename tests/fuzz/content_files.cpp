@@ -65,13 +65,7 @@ void Sound(std::string_view text) {
     Require(samples.size() % 2 == 0, "a sound has a left and a right sample for each moment");
 }
 
-using Reader = void (*)(std::string_view);
 constexpr Reader kReaders[] = {Scene, Model, Sound};
-
-void WriteSeed(const std::filesystem::path& folder, const std::string& name, uint8_t reader, std::string_view body) {
-    std::ofstream file(folder / name, std::ios::binary);
-    file.put(static_cast<char>(reader)).write(body.data(), static_cast<std::streamsize>(body.size()));
-}
 
 void WriteSeeds(const std::filesystem::path& folder) {
     WriteSeed(
@@ -101,7 +95,6 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
-    hb::kReaders[data[0] % std::size(hb::kReaders)]({reinterpret_cast<const char*>(data) + 1, size - 1});
+    hb::ToReaderPickedByFirstByte(hb::kReaders, data, size);
     return 0;
 }

@@ -126,13 +126,7 @@ void SettingsFile(std::string_view bytes) {
     }
 }
 
-using Reader = void (*)(std::string_view);
 constexpr Reader kReaders[] = {Preferences, DeviceId, SettingsFile};
-
-void WriteSeed(const std::filesystem::path& folder, const std::string& name, uint8_t reader, std::string_view body) {
-    std::ofstream file(folder / name, std::ios::binary);
-    file.put(static_cast<char>(reader)).write(body.data(), static_cast<std::streamsize>(body.size()));
-}
 
 void WriteSeeds(const std::filesystem::path& folder) {
     WriteSeed(folder, "preferences", 0, R"({"tanks": 3, "volume": 0.5, "name": "Ann", "myCards": 12})");
@@ -158,7 +152,6 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
-    hb::kReaders[data[0] % std::size(hb::kReaders)]({reinterpret_cast<const char*>(data) + 1, size - 1});
+    hb::ToReaderPickedByFirstByte(hb::kReaders, data, size);
     return 0;
 }

@@ -42,11 +42,6 @@ void Picture(std::string_view svg) {
     }
 }
 
-void WriteSeed(const std::filesystem::path& folder, const std::string& name, uint8_t reader, std::string_view body) {
-    std::ofstream file(folder / name, std::ios::binary);
-    file.put(static_cast<char>(reader)).write(body.data(), static_cast<std::streamsize>(body.size()));
-}
-
 void WriteSeeds(const std::filesystem::path& folder) {
     Bitmap portrait(4, 3, Pixel{200, 40, 90, 255});
     portrait.At(1, 1) = Pixel{0, 0, 0, 0};

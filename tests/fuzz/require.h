@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace hb {
 
@@ -21,6 +25,21 @@ void WriteSeedsIfAsked(Write write) {
     if (!folder) return;
     write(std::filesystem::path(folder));
     std::exit(0);
+}
+
+/// A seed for a target whose first byte picks the reader: that byte, then the body.
+inline void WriteSeed(const std::filesystem::path& folder, const std::string& name, uint8_t reader,
+                      std::string_view body) {
+    std::ofstream file(folder / name, std::ios::binary);
+    file.put(static_cast<char>(reader)).write(body.data(), static_cast<std::streamsize>(body.size()));
+}
+
+using Reader = void (*)(std::string_view);
+
+/// Hands the input, less its first byte, to the reader that the first byte picks.
+inline void ToReaderPickedByFirstByte(std::span<const Reader> readers, const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    readers[data[0] % readers.size()]({reinterpret_cast<const char*>(data) + 1, size - 1});
 }
 
 }  // namespace hb

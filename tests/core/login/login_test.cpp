@@ -33,6 +33,15 @@ struct SignIn : SignedInFixture {
         FrameLoop::SetPaused(false);
         Settle();
     }
+    /// Loads every table again at the versions of the games record, and gives the paths that were asked for.
+    std::vector<std::string> PathsOfAReload() {
+        for (const auto& loader : Login::Instance->IO->GetComponents<TableLoader>())
+            loader->Load(loader->VersionIn(Data::game));
+        Settle();
+        std::vector<std::string> paths;
+        for (const auto& request : Requests()) paths.push_back(request.path);
+        return paths;
+    }
 };
 
 TEST_F(SignIn, AFirstStartLoadsEveryTableFillsTheBarAndKeepsTheCredentialOutOfTheLogs) {
@@ -70,12 +79,7 @@ TEST_F(SignIn, TablesComeFromTheCacheUnlessTheFileIsDamagedOrMissing) {
     SkinIO::data.clear();
     standIn.Web().ClearRequests();
 
-    for (const auto& loader : Login::Instance->IO->GetComponents<TableLoader>())
-        loader->Load(loader->VersionIn(Data::game));
-    Settle();
-
-    std::vector<std::string> paths;
-    for (const auto& request : Requests()) paths.push_back(request.path);
+    const std::vector<std::string> paths = PathsOfAReload();
     EXPECT_THAT(paths, testing::UnorderedElementsAre("/tanks", "/cards", "/myTanks", "/myCards", "/myLoots"));
     EXPECT_EQ(ToJson(SkinIO::data), skins);
     EXPECT_TRUE(WasPosted("Data Corrupted " + (folder.path / "tanks.dat").string()));
@@ -94,12 +98,7 @@ TEST_F(SignIn, ACachedTableWithoutTheRowsOfThePlayersTanksIsFetchedAgain) {
     SkinIO::data.clear();
     standIn.Web().ClearRequests();
 
-    for (const auto& loader : Login::Instance->IO->GetComponents<TableLoader>())
-        loader->Load(loader->VersionIn(Data::game));
-    Settle();
-
-    std::vector<std::string> paths;
-    for (const auto& request : Requests()) paths.push_back(request.path);
+    const std::vector<std::string> paths = PathsOfAReload();
     EXPECT_THAT(paths, testing::UnorderedElementsAre("/tanks", "/skins", "/myTanks", "/myCards", "/myLoots"));
     EXPECT_EQ(ToJson(TankIO::data), tanks);
     EXPECT_EQ(ToJson(SkinIO::data), skins);
