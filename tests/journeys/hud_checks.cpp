@@ -43,6 +43,35 @@ bool SameHue(Color one, Color other) {
 
 Area Merged(const Area& one, const Area& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
 
+/// The passing panels of the HUD: the tutorial's tour steps and hints, the toast, the banner, the respawn count, the
+/// healing note and the kill banner.
+std::vector<Ref<SceneObject>> PassingPanels() {
+    std::vector<Ref<SceneObject>> panels;
+    if (OnBoarding::Instance) {
+        for (const Ref<SceneObject>& step : OnBoarding::Instance->gamneObjectSequenceOverlay) panels.push_back(step);
+        for (const Ref<SceneObject>& hint : OnBoarding::Instance->gamneObjectOverlay) panels.push_back(hint);
+    }
+    if (MessageManager::instance) panels.push_back(MessageManager::instance->object);
+    if (PageGameStatus::Instance && PageGameStatus::Instance->text->IsEnabled() &&
+        !PageGameStatus::Instance->text->text.empty())
+        panels.push_back(PageGameStatus::Instance->text->object);
+    if (PageGameRespawn::Instance) panels.push_back(PageGameRespawn::Instance->object);
+    if (PageGameBaseHealing::Instance) panels.push_back(PageGameBaseHealing::Instance->object);
+    if (PageGameFlySideText::Instance) panels.push_back(PageGameFlySideText::Instance->object->Find("Banner"));
+    std::erase(panels, nullptr);
+    return panels;
+}
+
+/// Where a panel lies on the screen, with what hangs from its edges, such as the tour's button.
+std::optional<Area> PanelAreaOf(SceneObject& panel) {
+    std::optional<Area> area = ShownAreaOf(panel);
+    if (!area) return area;
+    for (const Ref<SceneObject>& child : panel.Children()) {
+        if (const std::optional<Area> part = ShownAreaOf(*child)) area = Merged(*area, *part);
+    }
+    return area;
+}
+
 }  // namespace
 
 std::optional<Area> ShownAreaOf(SceneObject& element) {
@@ -132,6 +161,20 @@ void ExpectBarsClear(const std::string& name) {
         if (message->text.empty()) continue;
         if (const std::optional<Area> ink = InkOnScreen(*message)) messages.emplace_back(nid, *ink);
     }
+    // Nothing that passes over the arena, nor the tutorial's tap-here markers, covers a bar or the clock.
+    std::vector<Ref<SceneObject>> overlays = PassingPanels();
+    if (OnBoarding::Instance && OnBoarding::Instance->tapHereCanvas) {
+        for (const Ref<SceneObject>& marker : OnBoarding::Instance->tapHereCanvas->Children())
+            overlays.push_back(marker);
+    }
+    for (const Ref<SceneObject>& overlay : overlays) {
+        const std::optional<Area> area = PanelAreaOf(*overlay);
+        if (!area) continue;
+        for (const auto& [what, under] : covered) {
+            if (what == "the HUD's buttons") continue;
+            EXPECT_FALSE(Covers(*area, under)) << name << ": " << overlay->Path() << " lies over " << what;
+        }
+    }
     for (std::size_t one = 0; one < messages.size(); ++one) {
         const auto& [nid, ink] = messages[one];
         EXPECT_TRUE(ink.min.x >= 0 && ink.max.x <= Screen::Size().x && ink.min.y >= 0 && ink.max.y <= Screen::Size().y)
@@ -177,21 +220,9 @@ void ExpectTeamColours(const std::string& name) {
 }
 
 void ExpectPanelsApart(const std::string& name) {
-    std::vector<Ref<SceneObject>> panels;
-    if (OnBoarding::Instance) {
-        for (const Ref<SceneObject>& hint : OnBoarding::Instance->gamneObjectOverlay) panels.push_back(hint);
-    }
-    if (MessageManager::instance) panels.push_back(MessageManager::instance->object);
-    if (PageGameStatus::Instance && PageGameStatus::Instance->text->IsEnabled() &&
-        !PageGameStatus::Instance->text->text.empty())
-        panels.push_back(PageGameStatus::Instance->text->object);
-    if (PageGameRespawn::Instance) panels.push_back(PageGameRespawn::Instance->object);
-    if (PageGameBaseHealing::Instance) panels.push_back(PageGameBaseHealing::Instance->object);
-    if (PageGameFlySideText::Instance) panels.push_back(PageGameFlySideText::Instance->object->Find("Banner"));
     std::vector<std::pair<std::string, Area>> shown;
-    for (const Ref<SceneObject>& panel : panels) {
-        const std::optional<Area> area = panel ? ShownAreaOf(*panel) : std::nullopt;
-        if (area) shown.emplace_back(panel->Path(), *area);
+    for (const Ref<SceneObject>& panel : PassingPanels()) {
+        if (const std::optional<Area> area = PanelAreaOf(*panel)) shown.emplace_back(panel->Path(), *area);
     }
     for (std::size_t one = 0; one < shown.size(); ++one) {
         const auto& [path, area] = shown[one];

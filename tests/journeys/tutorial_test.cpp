@@ -89,8 +89,12 @@ public:
         for (const auto& [step, panel] :
              {std::pair{"The enemy base", "EnemyBase"}, {"Its defences", "Defences"}, {"Your tank", "OwnSide"}}) {
             journey.WaitForText(step);
-            journey.Wait(1.5f);
-            journey.Screenshot(shots + "-tour-" + Slug(step));
+            // The panel keeps off the bars all the while the camera flies, not only once it has come to rest.
+            for (int moment = 0; moment < 6; ++moment) {
+                journey.Wait(0.25f);
+                ExpectBarsClear(shots + "-tour-" + Slug(step) + ", moment " + std::to_string(moment));
+            }
+            Look(journey, shots + "-tour-" + Slug(step));
             // The button hangs from the panel's lower edge, clear of the words above it.
             const std::string path = std::string("Tutorial/Tour/") + panel;
             EXPECT_GE(

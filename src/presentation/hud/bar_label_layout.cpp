@@ -98,6 +98,15 @@ bool BarLabelLayout::Overlap(const Area& one, const Area& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
 }
 
+std::vector<Area> BarLabelLayout::Bars() {
+    std::vector<Area> bars;
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
+        if (const std::optional<Area> parts = PartsOf(bar)) bars.push_back(*parts);
+    }
+    return bars;
+}
+
 std::vector<Area> BarLabelLayout::TopBar() {
     std::vector<Area> parts;
     if (!PageGame::Instance || !PageGame::Instance->topBar || !Shown(PageGame::Instance->topBar->object)) return parts;

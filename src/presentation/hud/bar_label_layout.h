@@ -20,6 +20,8 @@ public:
     /// Where a label's letters lie on the screen, their outline included.
     static std::optional<Area> InkOf(Text& label);
     static bool Overlap(const Area& one, const Area& other);
+    /// Where the shown bars lie on the screen, each with its name and a tank's emote.
+    static std::vector<Area> Bars();
 
     /// Puts every bar's parts back where their template has them, then moves those that would be covered.
     static void Arrange();

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "presentation/hud/bar_label_layout.h"
 
 namespace hb {
 namespace {
@@ -16,10 +17,19 @@ namespace {
 constexpr float kGap = 12;
 constexpr float kFaintest = 0.01F;
 
-/// Where the panel's rectangle lies on the screen, at its full size: an animation that pops it up does not move the
-/// others.
+/// Where the panel's rectangle lies on the screen, at its full size, with what hangs from its edges outside its
+/// layout (the tour's button, which comes a moment after the panel): an animation that pops it up, or the button
+/// that comes later, does not move it nor the others.
 Area ScreenArea(SceneObject& panel) {
-    const Area local = Rect::Of(&panel)->LocalArea();
+    Area local = Rect::Of(&panel)->LocalArea();
+    for (const Ref<SceneObject>& child : panel.Children()) {
+        const Ref<Rect> rect = child->GetComponent<Rect>();
+        if (!rect || !rect->ignoreLayout) continue;
+        rect->Apply();
+        const Vec2 at = Vec2(child->LocalPosition());
+        const Area own = rect->LocalArea();
+        local = {glm::min(local.min, at + own.min), glm::max(local.max, at + own.max)};
+    }
     const Vec2 scale = panel.Parent() ? Vec2(panel.Parent()->WorldScale()) : Vec2(1);
     const Vec2 at = Vec2(panel.Position());
     return {at + local.min * scale, at + local.max * scale};
@@ -59,27 +69,37 @@ void TransientPanels::Describe(Bindings& bind) { HB_FIELDS(bind, panels, topBar,
 
 void TransientPanels::OnDisable() { ReturnHome(); }
 
-float TransientPanels::LeastMove(const Area& area, const std::vector<Area>& taken, const Area& room, float gap) {
-    std::vector<float> moves{0};
+std::optional<float> TransientPanels::LeastMove(const Area& area, const std::vector<Area>& taken, const Area& room,
+                                                float gap, float previous) {
+    std::vector<float> moves;
     for (const Area& other : taken) {
         moves.push_back(other.max.y + gap - area.min.y);
         moves.push_back(other.min.y - gap - area.max.y);
     }
     std::ranges::stable_sort(moves, {}, [](float move) { return std::abs(move); });
+    // Staying home comes first, then staying where it was: a panel that a moving bar pushed aside does not jump to
+    // the bar's other side as the bar passes its middle.
+    moves.insert(moves.begin(), {0, previous});
     for (const float move : moves) {
-        const Area moved{area.min + Vec2(0, move), area.max + Vec2(0, move)};
-        if (moved.min.y < room.min.y - 0.5F || moved.max.y > room.max.y + 0.5F) continue;
-        // The panels that it was moved clear of lie exactly `gap` away, which does not count as covering.
+        const Area moved = area.Moved(Vec2(0, move));
+        // The room bounds where a panel is moved to; its own place is the content's to choose.
+        const bool inRoom = moved.min.y >= room.min.y - 0.5F && moved.max.y <= room.max.y + 0.5F;
+        if (move != 0 && !inRoom) continue;
+        // The areas that it was moved clear of lie exactly `gap` away, which does not count as covering.
         if (std::ranges::none_of(taken, [&](const Area& other) { return Overlap(moved, other, gap - 0.5F); }))
             return move;
     }
-    return 0;
+    return std::nullopt;
 }
 
 std::vector<Ref<SceneObject>> TransientPanels::All() const {
     std::vector<Ref<SceneObject>> all;
-    if (OnBoarding::Instance && !OnBoarding::Instance->gamneObjectOverlay.empty())
-        all.push_back(OnBoarding::Instance->gamneObjectOverlay.front()->Parent());
+    if (OnBoarding::Instance) {
+        const std::vector<Ref<SceneObject>>& tour = OnBoarding::Instance->gamneObjectSequenceOverlay;
+        all.insert(all.end(), tour.begin(), tour.end());
+        if (!OnBoarding::Instance->gamneObjectOverlay.empty())
+            all.push_back(OnBoarding::Instance->gamneObjectOverlay.front()->Parent());
+    }
     all.insert(all.end(), panels.begin(), panels.end());
     if (MessageManager::instance) all.push_back(MessageManager::instance->object);
     return all;
@@ -91,6 +111,7 @@ void TransientPanels::ReturnHome() {
         if (found != home.end()) Rect::Of(panel.Get())->SetAnchoredPosition(found->second);
     }
     home.clear();
+    moved.clear();
 }
 
 void TransientPanels::OnLateUpdate() {
@@ -99,6 +120,9 @@ void TransientPanels::OnLateUpdate() {
     if (abilityBar) room.min.y = ScreenArea(*abilityBar).max.y + kGap * unit;
     if (topBar) room.max.y = ScreenArea(*topBar).min.y - kGap * unit;
 
+    // The bars over the arena are kept clear too, where the panels find room for it; a panel never covers
+    // another for their sake.
+    const std::vector<Area> bars = BarLabelLayout::Bars();
     std::vector<Area> taken;
     for (const Ref<SceneObject>& panel : All()) {
         if (!panel) continue;
@@ -106,13 +130,21 @@ void TransientPanels::OnLateUpdate() {
         const Vec2 own = home.try_emplace(panel.Get(), rect->AnchoredPosition()).first->second;
         // Placing it anew also brings it to where its rectangle now is, which the canvas would do only later.
         rect->SetAnchoredPosition(own);
-        if (!IsShown(*panel)) continue;
-        Area area = ScreenArea(*panel);
-        const float move = LeastMove(area, taken, room, kGap * unit);
-        if (move != 0) {
-            rect->SetAnchoredPosition(own + Vec2(0, move / unit));
-            area = {area.min + Vec2(0, move), area.max + Vec2(0, move)};
+        float& was = moved[panel.Get()];
+        if (!IsShown(*panel)) {
+            was = 0;
+            continue;
         }
+        Area area = ScreenArea(*panel);
+        std::vector<Area> clear = taken;
+        clear.insert(clear.end(), bars.begin(), bars.end());
+        std::optional<float> move = LeastMove(area, clear, room, kGap * unit, was);
+        if (!move) move = LeastMove(area, taken, room, kGap * unit, was).value_or(0);
+        if (*move != 0) {
+            rect->SetAnchoredPosition(own + Vec2(0, *move / unit));
+            area = area.Moved(Vec2(0, *move));
+        }
+        was = *move;
         taken.push_back(area);
     }
 }

@@ -1,20 +1,22 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/scene/component.h"
 #include "platform/ui/area.h"
 
 namespace hb {
 
-/// Lays out the passing panels of the match's HUD (the tutorial's hint, banners, the respawn count, notes and the
-/// toast) together, so that each shows whole: a panel stands where its content puts it, unless it would cover one
-/// that comes before it; then it moves up or down, the least way, to where it covers none, between the HUD's top bar
-/// and its ability bar.
+/// Lays out the passing panels of the match's HUD (the tutorial's tour and hint, banners, the respawn count, notes
+/// and the toast) together, so that each shows whole: a panel stands where its content puts it, unless it would cover
+/// one that comes before it or a bar over the arena; then it moves up or down, the least way, to where it covers
+/// none, between the HUD's top bar (with the clock) and its ability bar. Where no such place is free of the bars, it
+/// keeps clear of the other panels alone.
 class TransientPanels : public Component {
 public:
-    /// The match's own panels, in the order in which they keep their places. The tutorial's hints come before them
-    /// all, and the toast after.
+    /// The match's own panels, in the order in which they keep their places. The tutorial's tour and hints come
+    /// before them all, and the toast after.
     std::vector<Ref<SceneObject>> panels;
     /// Keeps clear of these, which never move.
     Ref<SceneObject> topBar;
@@ -24,9 +26,10 @@ public:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    /// Where a panel, at `area`, goes to cover none of `taken`, within `room` where it can: the least move up or
-    /// down. Areas are the screen's, y up.
-    static float LeastMove(const Area& area, const std::vector<Area>& taken, const Area& room, float gap);
+    /// Where a panel, at `area`, goes to cover none of `taken`: no move, else within `room` the `previous` move, else
+    /// the least move up or down; none where no place is free. Areas are the screen's, y up.
+    static std::optional<float> LeastMove(const Area& area, const std::vector<Area>& taken, const Area& room, float gap,
+                                          float previous = 0);
 
 private:
     /// Every panel, in order; the tutorial's and the toast live outside the match's canvas.
@@ -36,6 +39,8 @@ private:
 
     /// The places that the content gives the panels, by object.
     std::map<const SceneObject*, Vec2> home;
+    /// How far each panel was moved from there, in pixels, at the last layout.
+    std::map<const SceneObject*, float> moved;
 };
 
 }  // namespace hb
