@@ -38,6 +38,11 @@ constexpr float kTapHereClearance = 14;
 constexpr float kTapHereStep = 2;
 /// A tank this near has driven there.
 constexpr float kTapHereReached = 6;
+/// The farthest ahead a marker goes to stay off the tank's name, and how far the tank must go to have driven.
+constexpr float kTapHereFarthest = 40;
+constexpr float kTapHereStood = 1;
+/// Canvas units that a marker moved on for a standing tank keeps off its name.
+constexpr float kTapHereOffTheName = 24;
 
 bool IsClearGround(Vec3 point) {
     bool clear = true;
@@ -50,15 +55,15 @@ bool IsClearGround(Vec3 point) {
 }
 
 /// The tank has come to the marker, which stands on the overlay, once the marker would lie over the tank's name or
-/// health on the screen.
-bool MeetsTankBar(SceneObject& marker, const InteractableTank& tank) {
+/// health on the screen, or within `margin` canvas units of them.
+bool MeetsTankBar(SceneObject& marker, const InteractableTank& tank, float margin) {
     const auto bar = HealthBarManager::floatingBars.find(tank.nid);
     if (bar == HealthBarManager::floatingBars.end() || !bar->second.transform) return false;
     // The ring is taken at its own size: its pulse does not count.
     const Area local = Rect::Of(&marker)->LocalArea();
     const Vec2 scale = Vec2(marker.Parent()->WorldScale());
-    const std::optional<Area> ring =
-        Area{Vec2(marker.Position()) + local.min * scale, Vec2(marker.Position()) + local.max * scale};
+    const std::optional<Area> ring = Area{Vec2(marker.Position()) + (local.min - Vec2(margin)) * scale,
+                                          Vec2(marker.Position()) + (local.max + Vec2(margin)) * scale};
     const Ref<SceneObject> health = bar->second.transform->Find("HealthBar");
     if (!ring || !health || !health->IsActiveInHierarchy()) return false;
     std::vector<std::optional<Area>> parts{Canvas::ScreenAreaOf(*health, Rect::Of(health)->LocalArea())};
@@ -203,6 +208,8 @@ void OnBoarding::ShowTapHere() {
     float distance = kTapHereAhead;
     while (distance > kTapHereLeast && !IsClearGround(from + ahead * distance)) distance -= kTapHereStep;
     tapHereGround = from + ahead * distance;
+    tapHereAhead = ahead;
+    tapHereFrom = from;
     tapHereCanvas->SetActive(true);
     OnLateUpdate();
 }
@@ -215,13 +222,29 @@ void OnBoarding::OnLateUpdate() {
         tapHereCanvas->SetActive(false);
         return;
     }
-    const Vec3 screen = camera->WorldToScreenPoint(tapHereGround);
-    for (const Ref<SceneObject>& marker : tapHereCanvas->Children()) marker->SetPosition(Vec3(screen.x, screen.y, 0));
-    // The tank's name floats ahead of it on the screen, and so reaches the marker first: the marker goes then.
-    if (LocalPlayer::tank && std::ranges::any_of(tapHereCanvas->Children(), [](const Ref<SceneObject>& marker) {
-            return marker->IsActive() && MeetsTankBar(*marker, *LocalPlayer::tank);
-        }))
-        tapHereCanvas->SetActive(false);
+    const auto place = [&] {
+        const Vec3 screen = camera->WorldToScreenPoint(tapHereGround);
+        for (const Ref<SceneObject>& marker : tapHereCanvas->Children())
+            marker->SetPosition(Vec3(screen.x, screen.y, 0));
+    };
+    const auto meets = [&](float margin) {
+        return LocalPlayer::tank && std::ranges::any_of(tapHereCanvas->Children(), [&](const Ref<SceneObject>& marker) {
+                   return marker->IsActive() && MeetsTankBar(*marker, *LocalPlayer::tank, margin);
+               });
+    };
+    place();
+    // The tank's name floats ahead of it on the screen, and so reaches the marker first: the marker goes then. Where
+    // the overlay is large against the arena, as on a wide screen, or while the camera comes back from the tour, the
+    // marker can reach the name of a tank that stands: it moves on ahead then, to a little way off the name.
+    if (!meets(0)) return;
+    const bool stood = Distance(Flat(LocalPlayer::tank->object->Position()), tapHereFrom) < kTapHereStood;
+    while (stood && meets(kTapHereOffTheName)) {
+        const Vec3 farther = tapHereGround + tapHereAhead * kTapHereStep;
+        if (Distance(farther, tapHereFrom) > kTapHereFarthest || !IsClearGround(farther)) break;
+        tapHereGround = farther;
+        place();
+    }
+    if (meets(0)) tapHereCanvas->SetActive(false);
 }
 
 }  // namespace hb

@@ -64,8 +64,10 @@ private:
     std::size_t tapIndex = 0;
     /// The hints wanted on the screen, the newest last.
     std::vector<Hint> hintsWanted;
-    /// Where the tap-here markers stand.
+    /// Where the tap-here markers stand, the way on from the tank, and where the tank stood when they came.
     Vec3 tapHereGround;
+    Vec3 tapHereAhead;
+    Vec3 tapHereFrom;
 };
 
 }  // namespace hb
