@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/markup.h"
 #include "presentation/hud/emote_bar.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
@@ -60,6 +61,19 @@ std::vector<Ref<SceneObject>> PassingPanels() {
     if (PageGameFlySideText::Instance) panels.push_back(PageGameFlySideText::Instance->object->Find("Banner"));
     std::erase(panels, nullptr);
     return panels;
+}
+
+/// The relative luminance of a colour, as contrast ratios are reckoned.
+float Luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
+    };
+    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
+}
+
+float Contrast(Color one, Color other) {
+    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    return (light + 0.05F) / (dark + 0.05F);
 }
 
 /// Where a panel lies on the screen, with what hangs from its edges, such as the tour's button.
@@ -215,6 +229,29 @@ void ExpectTeamColours(const std::string& name) {
         for (const Ref<SpriteRenderer>& sprite : ring->GetComponents<SpriteRenderer>()) {
             EXPECT_TRUE(SameHue(sprite->color, GameX::GetTeamColor(owner->team)))
                 << name << ": the team ring of " << int{nid};
+        }
+    }
+}
+
+void ExpectPanelTextsLegible(const std::string& name) {
+    // Small text that reads with ease: the ratio asked of body text on the web at its best.
+    constexpr float kLeast = 7;
+    for (const Ref<SceneObject>& panel : PassingPanels()) {
+        const Ref<Image> backing = panel->GetComponent<Image>();
+        if (!backing || !PanelAreaOf(*panel)) continue;
+        // A panel lets the arena show through; the brightest ground behind it is the worst case.
+        const Color behind = backing->color * backing->color.a + kWhite * (1 - backing->color.a);
+        for (const Ref<Text>& label : ShownLabels()) {
+            if (!label->object->IsWithin(panel) || label->object->GetComponentInParent<Image>() != backing) continue;
+            std::vector<Color> inks;
+            for (const StyledCharacter& letter : ReadStyledText(label->text, label->markup)) {
+                const Color ink = letter.color.value_or(label->color);
+                if (letter.character != ' ' && std::ranges::find(inks, ink) == inks.end()) inks.push_back(ink);
+            }
+            for (const Color ink : inks) {
+                EXPECT_GE(Contrast(ink, behind), kLeast) << name << ": \"" << label->PlainText() << "\" in #"
+                                                         << ink.ToHex() << " reads poorly on " << panel->Path();
+            }
         }
     }
 }

@@ -29,5 +29,8 @@ void ExpectTeamColours(const std::string& name);
 /// The passing panels of the HUD (the tutorial's tour step and hint, the toast, the banner, the respawn count, the
 /// healing note and the kill banner) each show whole on the screen, and none covers another.
 void ExpectPanelsApart(const std::string& name);
+/// Every text set on those panels, in whatever colour its markup gives it, stands out against the panel, also where
+/// the panel lies over the brightest ground.
+void ExpectPanelTextsLegible(const std::string& name);
 
 }  // namespace hb

@@ -69,6 +69,7 @@ void Look(GameJourney& journey, const std::string& shot) {
     ExpectBarsClear(shot);
     ExpectTeamColours(shot);
     ExpectPanelsApart(shot);
+    ExpectPanelTextsLegible(shot);
 }
 
 /// A newcomer in the tutorial, who does what the panels say. Positions on the arena are turned into the point of the
@@ -108,9 +109,11 @@ public:
     }
 
     /// The first drive, where the marker says, after which the way on must still be told.
-    void TapHereToDrive() {
+    void TapHereToDrive(const std::string& shot) {
         const Vec3 start = Tank().object->Position();
         journey.Tap("Tutorial/TapHere/Drive");
+        journey.WaitForText("Good!", 1);
+        Look(journey, shot);
         journey.WaitUntil("the tank to drive off", [&] { return Distance(Tank().object->Position(), start) > 10; }, 5);
         journey.Wait(3);
         const std::vector<std::string> texts = journey.VisibleTexts();
@@ -169,13 +172,16 @@ constexpr std::array<std::uint8_t, 2> kEnemyTowers{16, 17};
 constexpr Vec3 kBeforeTheGate{62, 0, 0};
 constexpr Vec3 kBeforeTheBase{95, 0, 0};
 
+/// How long a panel that comes back pulses.
+constexpr float kPulseSeconds = 1.1f;
+
 void WinTheTutorial(GameJourney& journey, const std::string& shots) {
     const float start = Time::Now();
     Newcomer player(journey);
     // The tutorial's structures are weak, but whole: their bars start full.
     for (const std::uint8_t nid : {kEnemyGate, kEnemyTowers[0], kEnemyTowers[1], Newcomer::EnemyBase().nid})
         EXPECT_FLOAT_EQ(HealthBarManager::floatingBars.at(nid).image->fillAmount, 1) << "the bar of " << int{nid};
-    player.TapHereToDrive();
+    player.TapHereToDrive(shots + "-good");
     player.DriveTheWrongWay(shots + "-wrong-way");
     player.DriveTo(kBeforeTheGate);
     Look(journey, shots + "-at-the-gate");
@@ -191,6 +197,9 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
             const float hurt = Newcomer::Tank().health;
             journey.TapText("Repair");
             journey.WaitForText("Well Done");
+            // The goal comes back in its place, with a pulse that may reach over the praise for a moment.
+            journey.Wait(kPulseSeconds);
+            Look(journey, shots + "-repaired");
             EXPECT_GT(Newcomer::Tank().health, hurt) << "the repair mended nothing";
             EXPECT_FALSE(journey.SeesText("You are hit!"));
             repaired = true;
@@ -198,6 +207,9 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
         if (journey.SeesText("Hit harder")) {
             Look(journey, shots + "-abilities-hint");
             journey.TapText("Plasma Beam");
+            journey.WaitForText("You doing good", 3);
+            journey.Wait(kPulseSeconds);
+            Look(journey, shots + "-ability-used");
             usedAbility = true;
         }
     };

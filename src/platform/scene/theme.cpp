@@ -46,7 +46,8 @@ void Replace(Json& json, const Lookup& lookup) {
     } else if (json.IsString() && json.AsString().find('$') != std::string::npos) {
         const std::string_view text = json.AsString();
         const bool wholeValue = text.size() > 1 && text[0] == '$' && text[1] != '$' && text[1] != '{';
-        json = wholeValue ? lookup(text.substr(1)) : Json(Interpolate(text, lookup));
+        // The name of a whole value may be built of others, as "$markup.${tone}" is of a parameter.
+        json = wholeValue ? lookup(Interpolate(text.substr(1), lookup)) : Json(Interpolate(text, lookup));
     }
 }
 

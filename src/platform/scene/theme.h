@@ -16,7 +16,8 @@ public:
     static Color GetColor(std::string_view name);
 
     /// Replaces each text "$name" inside `json` by the parameter or theme entry of that name, and each "${name}" inside
-    /// a longer text by its text. "$$" stands for a dollar sign. Throws `JsonError` on an unknown name.
+    /// a longer text by its text; the name after a leading "$" may itself hold "${name}", as in "$color.${tone}".
+    /// "$$" stands for a dollar sign. Throws `JsonError` on an unknown name.
     static void Substitute(Json& json, const Json& parameters = {});
 };
 
