@@ -181,11 +181,16 @@ void ExpectBarsClear(const std::string& name) {
         for (const Ref<SceneObject>& marker : OnBoarding::Instance->tapHereCanvas->Children())
             overlays.push_back(marker);
     }
+    std::vector<std::pair<std::string, Area>> kept(covered.begin() + static_cast<std::ptrdiff_t>(hud), covered.end());
+    if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
+        const Ref<SceneObject> clock = PageGame::Instance->topBar->object->Find("Clock");
+        if (const std::optional<Area> area = clock ? ShownAreaOf(*clock) : std::nullopt)
+            kept.emplace_back("the clock", *area);
+    }
     for (const Ref<SceneObject>& overlay : overlays) {
         const std::optional<Area> area = PanelAreaOf(*overlay);
         if (!area) continue;
-        for (const auto& [what, under] : covered) {
-            if (what == "the HUD's buttons") continue;
+        for (const auto& [what, under] : kept) {
             EXPECT_FALSE(Covers(*area, under)) << name << ": " << overlay->Path() << " lies over " << what;
         }
     }

@@ -21,7 +21,7 @@ std::optional<Area> BarAreaOf(std::uint8_t nid);
 void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {});
 /// No bar over the arena lies under the top bar or the HUD's buttons, no tank's under a structure's or another tank's,
 /// no message under the HUD's buttons, over a tank's name or health, over another message, or off the screen, and no
-/// passing panel (see `ExpectPanelsApart`) or tutorial marker over a bar or the top bar with the clock.
+/// passing panel (see `ExpectPanelsApart`) or tutorial marker over a bar or the clock.
 void ExpectBarsClear(const std::string& name);
 /// A team wears its colour on the minimap, on its tanks' rings and on its bars' frames; the player's own tank is
 /// white on the minimap, and health is green for the own team and red for the others.
