@@ -417,9 +417,13 @@ void LookAtEveryEditor(const JourneyOptions& screen, const std::string& shape) {
     journey.Screenshot("admin-" + shape + "-cards");
     ExpectTidy(shape + " cards");
     journey.ScrollTo("104");
+    // A chosen card hides the save until its rarity changes, and the buttons under the finger stay where they are.
     journey.Tap(journey.Tile("card104")->object);
+    journey.Step(1);
+    const Vec2 epic = journey.PositionOf("Rarities/Epic");
     journey.TapText("Epic");
     journey.Wait(0.5F);
+    EXPECT_EQ(journey.PositionOf("Rarities/Epic"), epic) << shape;
     journey.Screenshot("admin-" + shape + "-skin-card");
     ExpectTidy(shape + " skin card");
 
