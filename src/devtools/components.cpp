@@ -11,6 +11,7 @@
 #include "devtools/editors/tool_card.h"
 #include "devtools/editors/tool_palette.h"
 #include "devtools/editors/tool_skin.h"
+#include "devtools/viewer/camera_frame.h"
 #include "devtools/viewer/camera_orbit.h"
 #include "devtools/viewer/model_viewer.h"
 #include "platform/scene/component_registry.h"
@@ -24,7 +25,7 @@ void RegisterDevtoolsComponents() {
     ComponentRegistry::Add<AdminTankSelector, AdminTankSelectMenu, AdminCard, ToolCard, ToolPalette, ToolButtonPalette,
                            ToolSkin>();
     ComponentRegistry::Add<ModelViewerList, ModelViewerButtonModels, ModelViewerButtonModelSelect,
-                           ModelViewerButtonPalettes, CameraOrbit>();
+                           ModelViewerButtonPalettes, CameraOrbit, CameraFrame>();
     ComponentRegistry::Add<DebugFPS, DeveloperTools, DeveloperToolsDestroy>();
 }
 

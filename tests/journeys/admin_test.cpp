@@ -16,14 +16,20 @@
 #include "devtools/viewer/model_viewer.h"
 #include "game/game_x.h"
 #include "net/objects/network_object.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
 #include "presentation/appearance/appearance_palette.h"
+#include "tests/journeys/hud_checks.h"
+#include "tests/journeys/layout_checks.h"
 #include "tests/journeys/processes.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -332,6 +338,149 @@ TEST(Journey, ModelViewer) {
     ASSERT_TRUE(painter);
     EXPECT_EQ(painter->material->GetColor("_TintRed"), GameX::HexToColor(RowById(PaletteIO::data, 3).colorRGBA[0]));
 }
+
+/// The least share of the screen's height that the view of a model gets, whatever the screen's shape.
+constexpr float kPreviewShare = 0.25F;
+/// The least share of the editors' preview that the tank fills, up and down.
+constexpr float kPreviewFill = 0.4F;
+/// The least breadth of a control, in the canvas's units: a thumb's.
+constexpr float kThumb = 64;
+/// The theme's smallest text, that of captions.
+constexpr float kCaptionSize = 23;
+
+bool Everything(SceneObject& /*element*/) { return true; }
+
+/// Every text and control shown is whole, apart from the others, large enough to read and to press.
+void ExpectTidy(const std::string& name) {
+    EXPECT_THAT(LayoutFaults(Everything), testing::IsEmpty()) << name;
+    for (const Ref<Text>& label : ShownLabels()) {
+        EXPECT_GE(label->Lines().format.size, kCaptionSize - 0.5F)
+            << name << ": \"" << label->PlainText() << "\" is too small to read";
+    }
+    const float unitsPerPixel = Canvas::kWidth / Screen::Size().x;
+    for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+        const std::optional<Area> box = button->IsEnabled() ? ShownAreaOf(*button->object) : std::nullopt;
+        if (!box) continue;
+        const Vec2 size = box->Size() * unitsPerPixel;
+        EXPECT_GE(std::min(size.x, size.y), kThumb)
+            << name << ": " << button->object->Path() << " is too small to press";
+    }
+}
+
+/// Where a camera draws the meshes of a model on the screen.
+Area DrawnArea(const Camera& camera, SceneObject& model) {
+    Area drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<Renderer>& renderer : model.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->IsEnabled()) continue;
+        std::vector<MeshDraw> draws;
+        renderer->AddMeshes(draws);
+        for (const MeshDraw& draw : draws) {
+            for (const MeshVertex& vertex : draw.mesh->Vertices()) {
+                const Vec2 onScreen(camera.WorldToScreenPoint(Vec3(draw.transform * Vec4(vertex.position, 1))));
+                drawn = {glm::min(drawn.min, onScreen), glm::max(drawn.max, onScreen)};
+            }
+        }
+    }
+    return drawn;
+}
+
+/// The camera that shows a model gets its share of the screen; the model lies whole in its view and fills at least
+/// `modelShare` of its height; and nothing of the interface outside `frame`, the element that the view stands in,
+/// lies over the view.
+void ExpectRoomyView(const std::string& name, const Camera& camera, SceneObject& model, SceneObject& frame,
+                     float modelShare) {
+    const Region pixels = camera.PixelRect();
+    const Area view{pixels.Origin(), pixels.Origin() + pixels.Size()};
+    EXPECT_GE(pixels.height, kPreviewShare * Screen::Size().y) << name << ": the view is a strip";
+    const Area drawn = DrawnArea(camera, model);
+    EXPECT_TRUE(drawn.min.x >= view.min.x && drawn.min.y >= view.min.y && drawn.max.x <= view.max.x &&
+                drawn.max.y <= view.max.y)
+        << name << ": the model, drawn up to " << drawn.min.x << "," << drawn.min.y << "-" << drawn.max.x << ","
+        << drawn.max.y << ", runs out of its view";
+    EXPECT_GE(drawn.Size().y, modelShare * pixels.height) << name << ": the model is lost in its view";
+    for (const Ref<Graphic>& graphic : Scenes::FindComponents<Graphic>()) {
+        SceneObject& element = *graphic->object;
+        if (element.IsWithin(&frame) || !graphic->IsEnabled()) continue;
+        const std::optional<Area> box = ShownAreaOf(element);
+        EXPECT_FALSE(box && Covers(*box, view)) << name << ": " << element.Path() << " lies over the view";
+    }
+}
+
+/// Each editor at one screen shape: the cards, the palette of a tank over its preview, and its skins.
+void LookAtEveryEditor(const JourneyOptions& screen, const std::string& shape) {
+    AdminJourney journey({}, true, screen);
+    journey.Step(2);
+    journey.Screenshot("admin-" + shape + "-sign-in");
+    ExpectTidy(shape + " sign-in");
+    journey.ToEditors();
+    journey.Step(2);
+    journey.Screenshot("admin-" + shape + "-cards");
+    ExpectTidy(shape + " cards");
+    journey.ScrollTo("104");
+    // A chosen card hides the save until its rarity changes, and the buttons under the finger stay where they are.
+    journey.Tap(journey.Tile("card104")->object);
+    journey.Step(1);
+    const Vec2 epic = journey.PositionOf("Rarities/Epic");
+    journey.TapText("Epic");
+    journey.Wait(0.5F);
+    EXPECT_EQ(journey.PositionOf("Rarities/Epic"), epic) << shape;
+    journey.Screenshot("admin-" + shape + "-skin-card");
+    ExpectTidy(shape + " skin card");
+
+    journey.ToPalettes();
+    journey.Tap("ChannelC");
+    journey.Step(2);
+    journey.Screenshot("admin-" + shape + "-palette");
+    ExpectTidy(shape + " palette");
+    const Ref<SceneObject> frame = Scenes::Find("PreviewFrame");
+    const Ref<Camera> camera = Scenes::Find("PreviewCamera")->GetComponent<Camera>();
+    const Ref<SceneObject> preview = Scenes::Find("Studio/Preview");
+    ASSERT_TRUE(frame && camera && preview);
+    ExpectRoomyView(shape + " palette", *camera, *preview, *frame, kPreviewFill);
+
+    journey.Tap("ToSkins");
+    journey.WaitUntil("the skin editor", [] { return ToolSkin::Instance->IsActiveAndEnabled(); });
+    journey.Step(2);
+    journey.Screenshot("admin-" + shape + "-skins");
+    ExpectTidy(shape + " skins");
+    ExpectRoomyView(shape + " skins", *camera, *preview, *frame, kPreviewFill);
+}
+
+/// The model viewer at one screen shape, with a tank and with a tall structure.
+void LookAtTheViewer(const JourneyOptions& screen, const std::string& shape) {
+    GameJourney journey({.screen = screen});
+    settings::scene.value = "ModelViewer";
+    journey.Start();
+    settings::scene.value = "Main";
+    journey.WaitUntil("the model list", [] {
+        const Ref<SceneObject> list = Scenes::Find("ModelList");
+        return list && list->IsActiveInHierarchy() && PrefabIO::IsLoaded();
+    });
+    const Ref<SceneObject> model = Scenes::Find("Viewer/Model");
+    const Ref<Camera> camera = Scenes::Find("ViewerCamera")->GetComponent<Camera>();
+    for (const std::string& name : {"Gateway", "Tower"}) {
+        const DataPrefab* row = FindRow(PrefabIO::data, &DataPrefab::name, name);
+        ASSERT_TRUE(row) << name;
+        journey.ScrollTo("Model " + std::to_string(row->id));
+        journey.Tap("Model " + std::to_string(row->id));
+        journey.WaitUntil("the model of " + name, [&] { return model->ChildCount() == 1; });
+        journey.TapText("Palette 3");
+        journey.Step(2);
+        journey.Screenshot("viewer-" + shape + "-" + name);
+        ExpectTidy(shape + " viewer " + name);
+        // The viewer frames a model by its height alone, and the wheel zooms in from there.
+        ExpectRoomyView(shape + " viewer " + name, *camera, *model, *Scenes::Find("Stage"), 0);
+    }
+}
+
+void LookAtEveryTool(const JourneyOptions& screen, const std::string& shape) {
+    InFreshProcess([&] { LookAtTheViewer(screen, shape); });
+    LookAtEveryEditor(screen, shape);
+}
+
+TEST(Journey, AdminToolsOnAPhone) { LookAtEveryTool(kPhone, "phone"); }
+TEST(Journey, AdminToolsOnATallPhone) { LookAtEveryTool(kTallPhone, "tall"); }
+TEST(Journey, AdminToolsOnATablet) { LookAtEveryTool(kTablet, "tablet"); }
 
 /// Whether the frame rate and the developer's caption in the settings show for an account.
 void ExpectDeveloperObjects(const std::string& account, bool shown) {

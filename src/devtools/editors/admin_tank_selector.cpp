@@ -8,12 +8,9 @@
 #include "lounge/portraits/is_loaded.h"
 #include "lounge/portraits/render_boxes.h"
 #include "platform/io/content.h"
-#include "platform/render/camera.h"
-#include "platform/render/screen.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect.h"
 #include "presentation/appearance/appearance.h"
 #include "presentation/appearance/tank_model.h"
 
@@ -33,7 +30,7 @@ DataSkin Combination(uint8_t tankId, uint8_t meshId, uint8_t materialId) {
 }  // namespace
 
 void AdminTankSelector::Describe(Bindings& bind) {
-    HB_FIELDS(bind, entryTemplate, canvasGroup, contentTransform, model, previewCamera);
+    HB_FIELDS(bind, entryTemplate, canvasGroup, contentTransform, model);
 }
 
 void AdminTankSelector::OnCreate() {
@@ -45,17 +42,6 @@ void AdminTankSelector::OnStart() {
     for (const DataTank& tank : AdminTankIO::data) {
         if (HasAny(tank.bit, BitTank::Active | BitTank::ComingSoon)) AddTank(tank.id);
     }
-}
-
-void AdminTankSelector::OnLateUpdate() {
-    // The panels below stand as tall on every screen, so the preview takes whatever height is left above them.
-    const Ref<Canvas> canvas = object->GetComponentInParent<Canvas>();
-    if (!previewCamera || !canvas) return;
-    const std::optional<Vec2> top =
-        canvas->WorldToScreen(object->TransformPoint(Vec3(0, Rect::Of(object)->LocalArea().max.y, 0)));
-    if (!top) return;
-    const float bottom = std::clamp(top->y / Screen::Size().y, 0.0F, 1.0F);
-    previewCamera->viewport = {0, bottom, 1, 1 - bottom};
 }
 
 uint32_t AdminTankSelector::SetID(uint8_t tankId, uint8_t meshId, uint8_t materialId) {

@@ -10,7 +10,6 @@
 namespace hb {
 
 class AdminTankSelectMenu;
-class Camera;
 class CanvasGroup;
 
 /// Lists every tank, mesh and material of the catalogue, and shows the one pressed in the editors' preview. The
@@ -30,8 +29,6 @@ public:
     Ref<SceneObject> contentTransform;
     /// The preview holder.
     Ref<SceneObject> model;
-    /// Shows `model` in the part of the screen above the picker.
-    Ref<Camera> previewCamera;
     std::vector<uint8_t> mat_id;
 
     static uint32_t SetID(uint8_t tankId, uint8_t meshId, uint8_t materialId);
@@ -47,7 +44,6 @@ public:
     void Describe(Bindings& bind) override;
     void OnCreate() override;
     void OnStart() override;
-    void OnLateUpdate() override;
 
 private:
     Task<> Show(uint8_t tankId, uint8_t meshId, uint8_t materialId);
