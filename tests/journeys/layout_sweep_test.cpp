@@ -11,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/back_key.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -176,6 +177,21 @@ Area PageWindow() {
             {Screen::Size().x, BoxOf(*WealthBar::Instance->object).min.y}};
 }
 
+/// The wealth bar, where it shows, is one strip from the top edge of the screen down past its counters, whether or not
+/// it leaves room for a notch: no band of anything else lies above it.
+void ExpectWealthBarFromTheTop(const std::string& where) {
+    const Ref<WealthBar> bar = WealthBar::Instance;
+    if (!bar || !bar->object->IsActiveInHierarchy() || bar->canvasGroup->alpha < 1) return;
+    const Area counters = BoxOf(*bar->object->Find("Holders"));
+    const auto reachesTheTop = [&](const Ref<Image>& strip) {
+        const Area box = BoxOf(*strip->object);
+        return strip->object->IsActiveInHierarchy() && box.max.y >= Screen::Size().y - kSlack &&
+               box.min.y <= counters.min.y + kSlack && box.min.x <= kSlack && box.max.x >= Screen::Size().x - kSlack;
+    };
+    EXPECT_TRUE(std::ranges::any_of(bar->object->GetComponentsInChildren<Image>(), reachesTheTop))
+        << "a band lies between the top of the screen and the wealth bar at " << where;
+}
+
 /// What a thumb needs, in pixels across and up.
 constexpr float kThumb = 90;
 /// The least height in pixels of the letters of a description, which is read rather than glanced at.
@@ -335,6 +351,7 @@ void SweepThePages(const JourneyOptions& screen, const std::string& shape) {
         journey.Wait(1);
         journey.Screenshot("layout-" + shape + "-" + page.name);
         EXPECT_THAT(LayoutFaults(), testing::IsEmpty()) << page.name << " at " << shape;
+        ExpectWealthBarFromTheTop(page.name + " at " + shape);
         if (page.check) page.check(journey, page.name + " at " + shape);
         CloseAll(journey);
     }
