@@ -1,9 +1,11 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "platform/render/bitmap.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/widgets/input_field.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/hud_checks.h"
 #include "tests/support/screen_search.h"
 
 // The chat's typing bar is the phone's keyboard: it comes up with Say, covers the bottom of the screen while the line
@@ -12,6 +14,33 @@ namespace hb {
 namespace {
 
 bool TypingBarUp() { return static_cast<bool>(Scenes::Find("KeyboardBar")); }
+
+/// How bright a part of a screenshot is on average, from 0 to 1; the area is in pixels from the bottom left.
+float Brightness(const Bitmap& picture, const Area& area) {
+    double sum = 0;
+    int count = 0;
+    for (int y = std::max(0, int(area.min.y)); y < std::min(picture.height, int(area.max.y)); ++y) {
+        for (int x = std::max(0, int(area.min.x)); x < std::min(picture.width, int(area.max.x)); ++x) {
+            const Pixel& pixel = picture.At(x, picture.height - 1 - y);
+            sum += 0.2126 * pixel.r + 0.7152 * pixel.g + 0.0722 * pixel.b;
+            ++count;
+        }
+    }
+    return count == 0 ? 0 : static_cast<float>(sum / count / 255);
+}
+
+/// The typing bar reads as a bar in front of the chat: the lines behind it dim to less than half their brightness, and
+/// the bar is clearly brighter than they then are.
+void ExpectTypingBarInFront(const Bitmap& before, const Bitmap& typing, const std::string& shape) {
+    const Ref<SceneObject> line = Scenes::Find("PageChat")->Find("Panel/Messages/Content")->Child(0);
+    const std::optional<Area> lineArea = ShownAreaOf(*line);
+    const std::optional<Area> barArea = ShownAreaOf(*Scenes::Find("KeyboardBar")->Find("Bar"));
+    ASSERT_TRUE(lineArea && barArea);
+    const float lineBefore = Brightness(before, *lineArea);
+    const float lineBehind = Brightness(typing, *lineArea);
+    EXPECT_LT(lineBehind, 0.5F * lineBefore) << "the chat's lines behind the typing bar at " << shape;
+    EXPECT_GT(Brightness(typing, *barArea), 1.5F * lineBehind) << "the typing bar over the chat's lines at " << shape;
+}
 
 struct WayOut {
     std::string name;
@@ -62,11 +91,14 @@ void LeaveTheTypingBar(const JourneyOptions& screen, const std::string& name) {
     GameJourney journey({.screen = screen});
     journey.ToLounge();
     journey.GoToPage(CanvasLounge::kChatPage);
+    journey.WaitForText("Bot Ada");
     for (const WayOut& way : WaysOut()) {
         SCOPED_TRACE(way.name);
+        const bool first = &way == &WaysOut().front();
+        const Bitmap before = first ? journey.Screenshot(name + "-before") : Bitmap();
         journey.TapText("Say");
         journey.WaitUntil("the typing bar", [] { return TypingBarUp() && InputField::Focused(); });
-        if (&way == &WaysOut().front()) journey.Screenshot(name + "-typing");
+        if (first) ExpectTypingBarInFront(before, journey.Screenshot(name + "-typing"), name);
 
         way.take(journey);
         journey.Step(2);

@@ -156,11 +156,11 @@ void Play(GameJourney& journey, Progress& progress) {
     const Ref<ShopTank> shopTank = journey.WaitForObject(tankOffer)->GetComponent<ShopTank>();
     journey.WaitUntil("the zoom", [&] { return shopTank->IsZoomed(); });
     const Quat shopFacing = shopTank->modelTransform->LocalRotation();
-    const Vec2 stage = journey.PositionOf(tankOffer + "/Stage");
+    const Vec2 stage = journey.PositionOf(tankOffer + "/Zoomed/Panel/Stage");
     journey.Drag(stage, stage - Vec2(150, 0), 0.6F);
     EXPECT_NE(shopTank->modelTransform->LocalRotation(), shopFacing) << "the live portrait turns with the finger";
     journey.Screenshot("garage-shop-turned");
-    journey.Tap(tankOffer + "/Buy");
+    journey.Tap(tankOffer + "/Zoomed/Panel/Buy");
     journey.WaitUntil("the tank", [] { return Owns(kTankForSale); });
     journey.WaitUntil("the offer to go", [&] { return !journey.SeesObject(tankOffer); });
     EXPECT_TRUE(MyTankSelector::Instance->myTankSelectors.contains(kTankForSale));

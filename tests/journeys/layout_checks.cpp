@@ -9,12 +9,7 @@
 #include "tests/support/screen_search.h"
 
 namespace hb {
-namespace {
 
-/// Pixels that an edge may be off by, for rounding and outlines.
-constexpr float kSlack = 2;
-
-/// Where a label's letters are drawn, even where they leave its rectangle.
 std::optional<Area> LettersBox(Text& label) {
     const Area area = Rect::Of(label.object)->LocalArea();
     const Vec2 size = label.Lines().Size();
@@ -22,7 +17,6 @@ std::optional<Area> LettersBox(Text& label) {
     return Canvas::ScreenAreaOf(*label.object, {min, min + size});
 }
 
-/// How far `inner` runs out of `outer`, along the axes that are checked.
 bool RunsOut(const Area& inner, const Area& outer, glm::bvec2 axes) {
     for (int axis = 0; axis < 2; ++axis) {
         if (!axes[axis]) continue;
@@ -30,6 +24,8 @@ bool RunsOut(const Area& inner, const Area& outer, glm::bvec2 axes) {
     }
     return false;
 }
+
+namespace {
 
 std::string Describe(const SceneObject& element, const Area& box) {
     return element.Path() + " at " + std::to_string(int(box.min.x)) + "," + std::to_string(int(box.min.y)) + "-" +

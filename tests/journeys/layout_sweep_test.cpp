@@ -5,12 +5,19 @@
 #include "core/shell/page_message_box.h"
 #include "game/match/game_manager.h"
 #include "lounge/score/page_score.h"
+#include "lounge/shop/shop_tank.h"
+#include "lounge/wealth/wealth_bar.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/back_key.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/layout_checks.h"
 #include "tests/journeys/staged_battle.h"
+#include "tests/support/screen_search.h"
 
 // Opens every page of the lounge at each of the three screen shapes, and checks by what is on the screen that no
 // shown text is cut by the screen or by a mask that holds it, and that no two shown texts lie on each other.
@@ -21,6 +28,8 @@ namespace {
 const std::vector<std::string_view> kByDesign = {
     // The credits crawl up the screen, in from its bottom edge and out under the heading.
     "PageCredits/Scroll/Text/",
+    // A close view's hint of what a tap on an ability shows, which that description then covers.
+    "Zoomed/Panel/About/Placeholder",
 };
 /// Buttons whose shapes run off the screen by design, in the same way.
 const std::vector<std::string_view> kButtonsByDesign = {
@@ -43,11 +52,17 @@ bool Names(const std::vector<std::string_view>& parts, const SceneObject& elemen
     return std::ranges::any_of(parts, [&](std::string_view part) { return path.find(part) != std::string::npos; });
 }
 
-/// What a player sees: a window that covers the lounge, or else all of it and the bars over it.
+/// What a player sees: a window that covers the lounge, a close view drawn over its page and the bars over that, or
+/// else all of the lounge and the bars over it.
 bool InFront(SceneObject& element) {
     const Ref<BackKey> key = BackKey::Frontmost();
     const Ref<SceneObject> lounge = Scenes::Find("CanvasLounge");
-    const bool covered = key && lounge && !key->object->IsWithin(lounge.Get()) && !element.IsWithin(key->object.Get());
+    bool covered = false;
+    if (key && lounge && !element.IsWithin(key->object.Get())) {
+        const bool inLounge = key->object->IsWithin(lounge.Get());
+        const bool overItsPage = inLounge && key->object->GetComponent<Canvas>();
+        covered = !inLounge || (overItsPage && element.IsWithin(lounge.Get()));
+    }
     return !covered && !Names(kByDesign, element);
 }
 
@@ -56,11 +71,84 @@ bool InView(SceneObject& element) {
     return InFront(element) && (!element.GetComponent<Button>() || !Names(kButtonsByDesign, element));
 }
 
+/// Where an element's rectangle lies on the screen, whether or not its middle shows.
+Area BoxOf(SceneObject& element) {
+    const std::optional<Area> box = Canvas::ScreenAreaOf(element, Rect::Of(&element)->LocalArea());
+    if (!box) throw JourneyFailure(element.Path() + " is not on the screen");
+    return *box;
+}
+
+bool Inside(const Area& inner, const Area& outer) { return !RunsOut(inner, outer, {true, true}); }
+
+/// The screen between the wealth bar and the bottom menu, where the pages show.
+Area PageWindow() {
+    return {{0, BoxOf(*CanvasManager::loungeMenu).max.y},
+            {Screen::Size().x, BoxOf(*WealthBar::Instance->object).min.y}};
+}
+
+/// The wealth bar, where it shows, is one strip from the top edge of the screen down past its counters, whether or not
+/// it leaves room for a notch: no band of anything else lies above it.
+void ExpectWealthBarFromTheTop(const std::string& where) {
+    const Ref<WealthBar> bar = WealthBar::Instance;
+    if (!bar || !bar->object->IsActiveInHierarchy() || bar->canvasGroup->alpha < 1) return;
+    const Area counters = BoxOf(*bar->object->Find("Holders"));
+    const auto reachesTheTop = [&](const Ref<Image>& strip) {
+        const Area box = BoxOf(*strip->object);
+        return strip->object->IsActiveInHierarchy() && box.max.y >= Screen::Size().y - kSlack &&
+               box.min.y <= counters.min.y + kSlack && box.min.x <= kSlack && box.max.x >= Screen::Size().x - kSlack;
+    };
+    EXPECT_TRUE(std::ranges::any_of(bar->object->GetComponentsInChildren<Image>(), reachesTheTop))
+        << "a band lies between the top of the screen and the wealth bar at " << where;
+}
+
+/// What a thumb needs, in pixels across and up.
+constexpr float kThumb = 90;
+/// The least height in pixels of the letters of a description, which is read rather than glanced at.
+constexpr float kReadingPixels = 20;
+
+/// The close view of a tank for sale fills the screen between the bars as far as its width or its height lets it, and
+/// shows the tank, its ability buttons and the description of the one tapped whole and large; a tap beside it closes
+/// it.
+void CheckCloseView(GameJourney& journey, const std::string& where) {
+    const Ref<ShopTank> offer = CanvasLounge::h.zoomedObject->GetComponent<ShopTank>();
+    const Area window = PageWindow();
+    const Area view = BoxOf(*offer->zoomed);
+    EXPECT_TRUE(Inside(view, window)) << "the close view runs under the bars or off the screen at " << where;
+    EXPECT_TRUE(view.Size().x >= 0.9F * window.Size().x || view.Size().y >= 0.9F * window.Size().y)
+        << "the close view fills " << view.Size().x << " by " << view.Size().y << " of " << window.Size().x << " by "
+        << window.Size().y << " pixels at " << where;
+    EXPECT_TRUE(Inside(BoxOf(*offer->zoomedTank->object->Parent()), view)) << where;
+    const std::vector<Ref<SceneObject>> abilities = offer->zoomed->Find("TankActions")->Children();
+    EXPECT_FALSE(abilities.empty());
+    for (const Ref<SceneObject>& ability : abilities) {
+        const Area box = BoxOf(*ability);
+        EXPECT_TRUE(Inside(box, view)) << ability->Path() << " at " << where;
+        EXPECT_GE(box.Size().x, kThumb) << ability->Path() << " at " << where;
+        EXPECT_GE(box.Size().y, kThumb) << ability->Path() << " at " << where;
+    }
+    Text& description = *offer->textAbilityDesc;
+    EXPECT_TRUE(IsShown(*description.object)) << "the tapped ability's description at " << where;
+    const float pixelsPerUnit = BoxOf(*description.object).Size().x / Rect::Of(description.object)->Size().x;
+    EXPECT_GE(description.Lines().format.size * pixelsPerUnit, kReadingPixels) << where;
+    const std::optional<Area> letters = LettersBox(description);
+    EXPECT_TRUE(letters && Inside(*letters, view)) << "\"" << description.PlainText() << "\" at " << where;
+
+    // Beside it, on the widest strip of the page that it leaves free.
+    const std::array<Area, 4> beside = {
+        Area{window.min, {view.min.x, window.max.y}}, Area{{view.max.x, window.min.y}, window.max},
+        Area{window.min, {window.max.x, view.min.y}}, Area{{window.min.x, view.max.y}, window.max}};
+    const auto room = [](const Area& strip) { return std::min(strip.Size().x, strip.Size().y); };
+    journey.TapAt(std::ranges::max(beside, {}, room).Center());
+    journey.WaitUntil("the close view to close", [&] { return !offer->IsZoomed(); });
+}
+
 struct Page {
     std::string name;
     std::function<void(GameJourney&)> open;
     /// What shows once it is open.
     std::function<bool()> ready;
+    /// What the page must show besides, when it asks for more than the common checks.
+    std::function<void(GameJourney&, const std::string& where)> check = {};
 };
 
 void OpenSettings(GameJourney& journey) {
@@ -87,8 +175,10 @@ const std::vector<Page>& Pages() {
              journey.GoToPage(CanvasLounge::kShopPage);
              journey.ScrollTo("ShopTanks/5");
              journey.Tap("ShopTanks/5");
+             journey.WaitUntil("the close view", FrontmostIs("Zoomed"));
+             journey.Tap("ShopTanks/5/Zoomed/Panel/TankActions/AbilityButton");
          },
-         FrontmostIs("Zoomed")},
+         FrontmostIs("Zoomed"), CheckCloseView},
         {"tanks", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kAbilityPage); },
          FrontmostIs("PageAbility")},
         {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat")},
@@ -170,6 +260,8 @@ void SweepThePages(const JourneyOptions& screen, const std::string& shape) {
         journey.Wait(1);
         journey.Screenshot("layout-" + shape + "-" + page.name);
         EXPECT_THAT(LayoutFaults(InView), testing::IsEmpty()) << page.name << " at " << shape;
+        ExpectWealthBarFromTheTop(page.name + " at " + shape);
+        if (page.check) page.check(journey, page.name + " at " + shape);
         CloseAll(journey);
     }
 }

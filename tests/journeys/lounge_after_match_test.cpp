@@ -99,7 +99,7 @@ void ShopAfterAMatch(const JourneyOptions& screen, const std::string& name) {
     journey.Tap(tankOffer);
     const Ref<ShopTank> shopTank = journey.WaitForObject(tankOffer)->GetComponent<ShopTank>();
     journey.WaitUntil("the close view", [&] { return shopTank->IsZoomed(); });
-    const Vec2 stage = journey.PositionOf(tankOffer + "/Stage");
+    const Vec2 stage = journey.PositionOf(tankOffer + "/Zoomed/Panel/Stage");
     journey.Drag(stage + Vec2(80, 0), stage - Vec2(80, 0), 0.6F);
     journey.Wait(0.5F);
     EXPECT_TRUE(shopTank->IsZoomed()) << "letting go of the drag that turns the tank keeps the close view";

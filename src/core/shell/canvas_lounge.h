@@ -121,6 +121,9 @@ public:
     static void SetActiveFrame(Ref<SceneObject> go);
     /// Where in the world the camera rests while a page, or a sub-page, is shown.
     Vec3 CameraRestPosition(bool forSubpage) const;
+    /// How much of the overlay's height, in its units, the bars over the pages cover: at the top the wealth bar (under
+    /// the notch of the tallest screens), at the bottom the menu.
+    static Vec2 CoveredBands();
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;
@@ -154,6 +157,9 @@ private:
 
     void OpenSubpageNamed(const std::string& name);
     Vec3 CameraLocalRest(bool forSubpage) const;
+    /// Where the camera goes, in its parent's space, so that the part of the world in `box` fills the screen between
+    /// the bars as far as its width or its height allows.
+    Vec3 CameraLocalFitting(const std::array<Vec3, 4>& box) const;
     void CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to, float seconds, bool opening);
 
     static inline bool touchdown = false;

@@ -1,7 +1,13 @@
 #include "core/shell/canvas_lounge.h"
+
+#include <limits>
+
+#include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_manager.h"
 #include "lounge/menus/start_side_menu.h"
+#include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -14,10 +20,29 @@ constexpr float kSubpageOpenSeconds = 0.39F;
 constexpr float kSubpageCloseSeconds = 0.33F;
 constexpr Color kStartSubpageBackground{0.13F, 0.43F, 0.62F, 1};
 constexpr float kZoomSeconds = 0.2F;
+/// Overlay units kept free around a close view, from the bars and the sides of the screen.
+constexpr float kZoomMargin = 16;
 constexpr Vec3 kPlatformPositionInParty{-1300, -1400, -1800};
 constexpr float kPartyViewSeconds = 0.5F;
 
 void SetTouchable(CanvasGroup& group, bool touchable) { group.interactable = group.blocksRaycasts = touchable; }
+
+/// The corners of an element's rectangle in the world, once it has moved by `shift`.
+std::array<Vec3, 4> CornersInWorld(SceneObject& element, Vec3 shift) {
+    const Area area = Rect::Of(&element)->LocalArea();
+    std::array<Vec3, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 point = area.At({corner % 2, corner / 2});
+        corners[corner] = element.TransformPoint(Vec3(point, 0)) + shift;
+    }
+    return corners;
+}
+
+/// How far a list's content moves in the world when its anchored position changes from `from` to `to`.
+Vec3 ContentShift(const Rect& content, Vec2 from, Vec2 to) {
+    const SceneObject& holder = *content.object->Parent();
+    return holder.TransformPoint(Vec3(to, 0)) - holder.TransformPoint(Vec3(from, 0));
+}
 
 }  // namespace
 
@@ -78,16 +103,21 @@ void CanvasLounge::ZoomOpen(Ref<SceneObject> go) {
     CanvasManager::swipeDirection = SwipeDirection::Locked;
     h.scrollRect = CurrentScrollView();
     h.scrollRectContent = h.scrollRect ? h.scrollRect->content : nullptr;
+    Vec3 shift(0);
     if (h.scrollRect) {
         h.anchoredPosition = h.scrollRectContent->AnchoredPosition();
         h.maskHalfSizeY = Rect::Of(h.scrollRect->object->Parent())->Size().y / 2;
         const float y = h.scrollRectContent->object->InverseTransformPoint(go->Position()).y;
-        Tween::AnchoredPosition(h.scrollRectContent, {0, -(y + h.maskHalfSizeY + h.elementHalfSizeY)}, kZoomSeconds);
+        const Vec2 to{0, -(y + h.maskHalfSizeY + h.elementHalfSizeY)};
+        shift = ContentShift(*h.scrollRectContent, h.anchoredPosition, to);
+        Tween::AnchoredPosition(h.scrollRectContent, to, kZoomSeconds);
+        // The list holds still under the close view, which a finger on it would otherwise scroll away.
+        h.scrollRect->SetEnabled(false);
     }
-    // A page is sized to fill the width of the screen, or the height between the bars on a squat one, so any nearer
-    // camera would cut the rows beside and around the element. The close view is the element brought to the middle of
-    // the page at the page's own scale, with its details shown.
-    Tween::MoveLocal(cameraUI->object, CameraLocalRest(false), kZoomSeconds);
+    // The close view fits the overlay that shows the element up close, or else the element, to the screen between the
+    // bars: as large as its width or its height lets it be, whatever the shape of the screen.
+    const Ref<SceneObject> shown = h.canvasGroup ? h.canvasGroup->object : go;
+    Tween::MoveLocal(cameraUI->object, CameraLocalFitting(CornersInWorld(*shown, shift)), kZoomSeconds);
     if (!h.canvasGroup) return;
     h.canvasGroup->object->SetActive(true);
     Tween::Alpha(h.canvasGroup, 1, kZoomSeconds);
@@ -97,6 +127,7 @@ void CanvasLounge::ZoomOpen(Ref<SceneObject> go) {
 void CanvasLounge::ZoomClose(Vec3 position, float duration) {
     const bool wasZoomed = std::exchange(h.zoomedObject, nullptr) != nullptr;
     CanvasManager::ReleaseSwipe();
+    if (wasZoomed && h.scrollRect) h.scrollRect->SetEnabled(true);
     const Vec3 rest(position.x, cameraDefaultY, position.z);
     if (h.canvasGroup) SetTouchable(*h.canvasGroup, false);
     if (duration == 0) {
@@ -107,6 +138,46 @@ void CanvasLounge::ZoomClose(Vec3 position, float duration) {
     if (wasZoomed && h.scrollRectContent) Tween::AnchoredPosition(h.scrollRectContent, h.anchoredPosition, duration);
     if (h.canvasGroup) Tween::Alpha(h.canvasGroup, 0, duration);
     Tween::MoveLocal(cameraUI->object, rest, duration);
+}
+
+Vec2 CanvasLounge::CoveredBands() {
+    const float notch = CanvasHack::HasNotch() ? CanvasHack::kNotch : 0;
+    const float top = WealthBar::Instance ? Rect::Of(WealthBar::Instance->object)->SizeDelta().y + notch : 0;
+    const float bottom = CanvasManager::loungeMenu ? Rect::Of(CanvasManager::loungeMenu)->SizeDelta().y : 0;
+    return {top, bottom};
+}
+
+Vec3 CanvasLounge::CameraLocalFitting(const std::array<Vec3, 4>& box) const {
+    // Worked out in the camera's own space, seen from where it rests: it looks along z, and the box faces it.
+    const SceneObject& rig = *cameraUI->object->Parent();
+    const Vec3 rest = rig.TransformPoint(CameraLocalRest(false));
+    const Quat view = cameraUI->object->Rotation();
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : box) {
+        const Vec3 seen = Inverse(view) * (corner - rest);
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    const Vec3 middle = (low + high) / 2.0F;
+    const Vec2 half = Vec2(high - low) / 2.0F;
+
+    // The window between the bars, in pixels from the bottom left, and how far the screen's middle is from its own.
+    const Vec2 screen = Screen::Size();
+    const float pixelsPerUnit = screen.x / Canvas::kWidth;
+    const Vec2 bands = CoveredBands() * pixelsPerUnit;
+    const float margin = kZoomMargin * pixelsPerUnit;
+    const Area window{{margin, bands.y + margin}, {screen.x - margin, screen.y - bands.x - margin}};
+    if (window.Empty() || half.x <= 0 || half.y <= 0) return CameraLocalRest(false);
+    const Vec2 offCentre = (window.Center() - screen / 2.0F) / (screen / 2.0F);
+
+    // At a distance d the screen is 2 d tan(fov / 2) high: the box fits once both of its sides do.
+    const float tanHalf = std::tan(glm::radians(cameraUI->fieldOfView / 2));
+    const float aspect = screen.x / screen.y;
+    const float distance = std::max(half.x * screen.x / (window.Size().x * tanHalf * aspect),
+                                    half.y * screen.y / (window.Size().y * tanHalf));
+    const Vec3 eye(middle.x - offCentre.x * distance * tanHalf * aspect, middle.y - offCentre.y * distance * tanHalf,
+                   middle.z - distance);
+    return rig.InverseTransformPoint(rest + view * eye);
 }
 
 void CanvasLounge::SetPartyView(bool partyView) {

@@ -14,8 +14,6 @@ namespace {
 
 /// On a squat screen pages shrink, leaving room at their sides, so that this many of their units fit its height.
 constexpr float kLeastViewHeight = 1290;
-/// In the overlay's units.
-constexpr float kWealthBarHeight = 96;
 
 }  // namespace
 
@@ -38,9 +36,9 @@ void PageRotate::FitToView(Quat viewRotation) {
     const float viewHeight = std::max(overlayHeight, kLeastViewHeight);
     const float scale = 2 * origin.z * std::tan(glm::radians(lounge.cameraUI->fieldOfView / 2)) / viewHeight;
 
-    const float perOverlayUnit = viewHeight / overlayHeight;
-    const float top = (kWealthBarHeight + (CanvasHack::HasNotch() ? CanvasHack::kNotch : 0)) * perOverlayUnit;
-    const float bottom = Rect::Of(CanvasManager::loungeMenu)->SizeDelta().y * perOverlayUnit;
+    const Vec2 bands = CanvasLounge::CoveredBands() * (viewHeight / overlayHeight);
+    const float top = bands.x;
+    const float bottom = bands.y;
     const float height = viewHeight - top - bottom;
 
     const Ref<Rect> rect = Rect::Of(object);

@@ -11,6 +11,7 @@
 #include "lounge/tanks/data_ability_id.h"
 #include "platform/scene/bindings.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/text/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
@@ -41,12 +42,24 @@ float PortraitNudge(uint8_t tankId) {
 }  // namespace
 
 void ShopTank::Describe(Bindings& bind) {
-    HB_FIELDS(bind, textTitle, textCost, textComingSoon, imageButtonBuy, imageTank, textAbilityDesc, zoomed, button,
-              canvasGroup, rectTransform, abilityButton);
+    HB_FIELDS(bind, textTitle, textCost, textComingSoon, imageButtonBuy, imageTank, textAbilityDesc, zoomed, zoomedTank,
+              zoomedTitle, zoomedCost, zoomedComingSoon, zoomedButtonBuy, button, canvasGroup, rectTransform,
+              abilityButton);
     HB_ACTIONS(bind, Click, Buy, Close);
 }
 
 bool ShopTank::IsZoomed() const { return button && button->transition == Transition::None; }
+
+void ShopTank::SetOffer(const DataTank& dataTank) {
+    id = dataTank.id;
+    cost = dataTank.gold;
+    const bool comingSoon = HasAny(dataTank.bit, BitTank::ComingSoon);
+    for (const Ref<Text>& title : {textTitle, zoomedTitle}) title->text = dataTank.name;
+    for (const Ref<Text>& price : {textCost, zoomedCost}) price->text = ToText(dataTank.gold);
+    for (const Ref<Text>& note : {textComingSoon, zoomedComingSoon}) note->object->SetActive(comingSoon);
+    for (const Ref<Image>& buy : {imageButtonBuy, zoomedButtonBuy}) buy->object->SetActive(!comingSoon);
+    Refresh();
+}
 
 void ShopTank::OnEnable() {
     if (!init) return FirstActivation();
@@ -61,9 +74,11 @@ void ShopTank::FirstActivation() {
 
 void ShopTank::TakePortrait() {
     const DataSkin skin = RowById(SkinIO::data, RowById(TankIO::data, id).skin_id);
-    Rect::Of(imageTank->object)->SetAnchoredPosition({0, PortraitNudge(skin.tank_id)});
     box = RenderBoxes::Set(skin, BitRenderBox::ShopTankAnimated);
-    imageTank->texture = box ? box->Picture() : nullptr;
+    for (const Ref<RawImage>& portrait : {imageTank, zoomedTank}) {
+        Rect::Of(portrait->object)->SetAnchoredPosition({0, PortraitNudge(skin.tank_id)});
+        portrait->texture = box ? box->Picture() : nullptr;
+    }
     if (!box) return;
     boxTicket = box->Ticket();
     modelTransform = box->modelTransform;
@@ -94,11 +109,9 @@ void ShopTank::CreateAbilityButtons(uint8_t tank_id) {
 }
 
 void ShopTank::Refresh() {
-    if (Data::user.gold >= cost) {
-        imageButtonBuy->color = kAffordable;
-    } else {
-        imageButtonBuy->color = HasAny(Data::user.bit, BitAccount::OpenShop) ? kGoToGems : kLocked;
-    }
+    Color tint = kAffordable;
+    if (Data::user.gold < cost) tint = HasAny(Data::user.bit, BitAccount::OpenShop) ? kGoToGems : kLocked;
+    imageButtonBuy->color = zoomedButtonBuy->color = tint;
 }
 
 void ShopTank::Click() {
@@ -121,6 +134,10 @@ void ShopTank::Click() {
 
 void ShopTank::Close() {
     if (CanvasLounge::Instance) CanvasLounge::Instance->ZoomClose(kZoomClosePosition, kZoomCloseSeconds);
+    Settle();
+}
+
+void ShopTank::Settle() {
     button->transition = Transition::Animation;
     if (box && box->Ticket() == boxTicket) box->SetLive(false);
     if (modelTransform) Tween::RotateLocal(modelTransform, restRotation, kTurnBackSeconds);
@@ -137,7 +154,13 @@ void ShopTank::Buy() {
 }
 
 void ShopTank::OnUpdate() {
-    if (IsZoomed() && modelTransform) turn.Follow(Input::Touches(), *modelTransform, Time::Delta());
+    if (!IsZoomed()) return;
+    if (CanvasLounge::h.zoomedObject != object) return Settle();
+    if (modelTransform) turn.Follow(Input::Touches(), *modelTransform, Time::Delta());
+}
+
+void ShopTank::OnDisable() {
+    if (IsZoomed()) Settle();
 }
 
 }  // namespace hb

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/data/data_catalogue.h"
 #include "lounge/garage/swipe_turn.h"
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
@@ -17,7 +18,8 @@ class Rect;
 class RenderBox;
 class Text;
 
-/// A tank for sale. A tap zooms in on its live portrait, which a sideways drag then turns, and lists its abilities.
+/// A tank for sale. A tap opens its close view, which the lounge's zoom brings up to fill the screen: the live
+/// portrait, which a sideways drag turns, its abilities with what they do, and the buy button.
 class ShopTank : public Component {
 public:
     static constexpr Color kAffordable{0, 1, 0, 1};
@@ -32,8 +34,14 @@ public:
     Ref<Image> imageButtonBuy;
     Ref<RawImage> imageTank;
     Ref<Text> textAbilityDesc;
-    /// Shown while zoomed; holds the child "TankActions".
+    /// The close view, shown while zoomed; holds the child "TankActions". It is drawn over the page.
     Ref<SceneObject> zoomed;
+    /// The close view's own portrait, name, price, buy button and coming-soon note, which mirror the offer's.
+    Ref<RawImage> zoomedTank;
+    Ref<Text> zoomedTitle;
+    Ref<Text> zoomedCost;
+    Ref<Text> zoomedComingSoon;
+    Ref<Image> zoomedButtonBuy;
     /// The portrait's model, which the drag turns.
     Ref<SceneObject> modelTransform;
     /// Its transition is none exactly while the offer is zoomed.
@@ -45,6 +53,8 @@ public:
     SwipeTurn turn;
 
     bool IsZoomed() const;
+    /// Offers a row of the tank table, on the shelf and in the close view.
+    void SetOffer(const DataTank& dataTank);
     void Click();
     void Buy();
     void Refresh();
@@ -54,10 +64,14 @@ public:
     void Describe(Bindings& bind) override;
     void OnEnable() override;
     void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void FirstActivation();
+    /// Back at rest: the portrait still and facing front again. The lounge may end the zoom itself, on a change of
+    /// page.
+    void Settle();
     /// The lounge frees every box when it is shown, which may come after the shop was built.
     void TakePortrait();
 

@@ -4,9 +4,6 @@
 #include "core/tables/tables.h"
 #include "lounge/shop/shop_tank.h"
 #include "platform/scene/bindings.h"
-#include "platform/text/text.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 
 namespace hb {
 
@@ -32,15 +29,7 @@ void ShopTanks::ShopTankInstantiate(const DataTank& dataTank) {
     const Ref<SceneObject> made = shopTank.InstantiateInactive(object.Get());
     // The tank purchase finds the offer by this name.
     made->name = ToText(dataTank.id);
-    const Ref<ShopTank> offer = made->GetComponent<ShopTank>();
-    offer->id = dataTank.id;
-    offer->cost = dataTank.gold;
-    offer->textTitle->text = dataTank.name;
-    offer->textCost->text = ToText(dataTank.gold);
-    const bool comingSoon = HasAny(dataTank.bit, BitTank::ComingSoon);
-    offer->textComingSoon->object->SetActive(comingSoon);
-    offer->imageButtonBuy->object->SetActive(!comingSoon);
-    offer->Refresh();
+    made->GetComponent<ShopTank>()->SetOffer(dataTank);
     made->SetActive(true);
 }
 
