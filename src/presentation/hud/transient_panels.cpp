@@ -16,13 +16,24 @@ namespace {
 constexpr float kGap = 12;
 constexpr float kFaintest = 0.01F;
 
-/// Where the panel's rectangle lies on the screen, at its full size: an animation that pops it up does not move the
-/// others.
-Area ScreenArea(SceneObject& panel) {
-    const Area local = Rect::Of(&panel)->LocalArea();
-    const Vec2 scale = panel.Parent() ? Vec2(panel.Parent()->WorldScale()) : Vec2(1);
-    const Vec2 at = Vec2(panel.Position());
+/// Where an element's rectangle lies on the screen, at its full size: an animation that pops a panel up does not move
+/// the others.
+Area RectArea(SceneObject& element) {
+    const Area local = Rect::Of(&element)->LocalArea();
+    const Vec2 scale = element.Parent() ? Vec2(element.Parent()->WorldScale()) : Vec2(1);
+    const Vec2 at = Vec2(element.Position());
     return {at + local.min * scale, at + local.max * scale};
+}
+
+/// The panel's rectangle with what stands out of it, such as the skull over the respawn count.
+Area ScreenArea(SceneObject& panel) {
+    Area area = RectArea(panel);
+    for (const Ref<SceneObject>& child : panel.Children()) {
+        if (!child->IsActive() || !Rect::Of(child.Get())) continue;
+        const Area part = RectArea(*child);
+        area = {glm::min(area.min, part.min), glm::max(area.max, part.max)};
+    }
+    return area;
 }
 
 bool IsFaded(SceneObject& panel) {
@@ -85,6 +96,14 @@ std::vector<Ref<SceneObject>> TransientPanels::All() const {
     return all;
 }
 
+std::vector<Area> TransientPanels::ShownAreas() const {
+    std::vector<Area> areas;
+    for (const Ref<SceneObject>& panel : All()) {
+        if (panel && IsShown(*panel)) areas.push_back(ScreenArea(*panel));
+    }
+    return areas;
+}
+
 void TransientPanels::ReturnHome() {
     for (const Ref<SceneObject>& panel : All()) {
         const auto found = panel ? home.find(panel.Get()) : home.end();
@@ -96,8 +115,8 @@ void TransientPanels::ReturnHome() {
 void TransientPanels::OnLateUpdate() {
     const float unit = Screen::Size().x / Canvas::kWidth;
     Area room{{0, 0}, Vec2(Screen::Size())};
-    if (abilityBar) room.min.y = ScreenArea(*abilityBar).max.y + kGap * unit;
-    if (topBar) room.max.y = ScreenArea(*topBar).min.y - kGap * unit;
+    if (abilityBar) room.min.y = RectArea(*abilityBar).max.y + kGap * unit;
+    if (topBar) room.max.y = RectArea(*topBar).min.y - kGap * unit;
 
     std::vector<Area> taken;
     for (const Ref<SceneObject>& panel : All()) {

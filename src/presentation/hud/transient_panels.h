@@ -27,6 +27,8 @@ public:
     /// Where a panel, at `area`, goes to cover none of `taken`, within `room` where it can: the least move up or
     /// down. Areas are the screen's, y up.
     static float LeastMove(const Area& area, const std::vector<Area>& taken, const Area& room, float gap);
+    /// Where the shown panels lie now, at their full size.
+    std::vector<Area> ShownAreas() const;
 
 private:
     /// Every panel, in order; the tutorial's and the toast live outside the match's canvas.
