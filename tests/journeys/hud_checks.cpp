@@ -14,8 +14,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "presentation/hud/emote_bar.h"
+#include "presentation/hud/floating_text.h"
+#include "presentation/hud/floating_text_manager.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
+#include "presentation/pages/canvas_game.h"
 #include "presentation/pages/page_game.h"
 #include "presentation/pages/page_game_base_healing.h"
 #include "presentation/pages/page_game_fly_side_text.h"
@@ -42,6 +45,22 @@ bool SameHue(Color one, Color other) {
 }
 
 Area Merged(const Area& one, const Area& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
+
+/// The passing panels of the HUD that may be up.
+std::vector<Ref<SceneObject>> PassingPanels() {
+    std::vector<Ref<SceneObject>> panels;
+    if (OnBoarding::Instance) {
+        for (const Ref<SceneObject>& hint : OnBoarding::Instance->gamneObjectOverlay) panels.push_back(hint);
+    }
+    if (MessageManager::instance) panels.push_back(MessageManager::instance->object);
+    if (PageGameStatus::Instance && PageGameStatus::Instance->text->IsEnabled() &&
+        !PageGameStatus::Instance->text->text.empty())
+        panels.push_back(PageGameStatus::Instance->text->object);
+    if (PageGameRespawn::Instance) panels.push_back(PageGameRespawn::Instance->object);
+    if (PageGameBaseHealing::Instance) panels.push_back(PageGameBaseHealing::Instance->object);
+    if (PageGameFlySideText::Instance) panels.push_back(PageGameFlySideText::Instance->object->Find("Banner"));
+    return panels;
+}
 
 }  // namespace
 
@@ -177,19 +196,8 @@ void ExpectTeamColours(const std::string& name) {
 }
 
 void ExpectPanelsApart(const std::string& name) {
-    std::vector<Ref<SceneObject>> panels;
-    if (OnBoarding::Instance) {
-        for (const Ref<SceneObject>& hint : OnBoarding::Instance->gamneObjectOverlay) panels.push_back(hint);
-    }
-    if (MessageManager::instance) panels.push_back(MessageManager::instance->object);
-    if (PageGameStatus::Instance && PageGameStatus::Instance->text->IsEnabled() &&
-        !PageGameStatus::Instance->text->text.empty())
-        panels.push_back(PageGameStatus::Instance->text->object);
-    if (PageGameRespawn::Instance) panels.push_back(PageGameRespawn::Instance->object);
-    if (PageGameBaseHealing::Instance) panels.push_back(PageGameBaseHealing::Instance->object);
-    if (PageGameFlySideText::Instance) panels.push_back(PageGameFlySideText::Instance->object->Find("Banner"));
     std::vector<std::pair<std::string, Area>> shown;
-    for (const Ref<SceneObject>& panel : panels) {
+    for (const Ref<SceneObject>& panel : PassingPanels()) {
         const std::optional<Area> area = panel ? ShownAreaOf(*panel) : std::nullopt;
         if (area) shown.emplace_back(panel->Path(), *area);
     }
@@ -201,6 +209,57 @@ void ExpectPanelsApart(const std::string& name) {
                 << name << ": " << path << " and " << shown[other].first << " lie over each other";
         }
     }
+}
+
+int ExpectNumbersClear(const std::string& name) {
+    if (!FloatingTextManager::Instance || !FloatingTextManager::Instance->object->IsActiveInHierarchy()) return 0;
+    std::vector<std::pair<std::string, Area>> covered;
+    const auto add = [&](const std::string& what, const Ref<SceneObject>& element) {
+        if (const std::optional<Area> area = element ? ShownAreaOf(*element) : std::nullopt)
+            covered.emplace_back(what, *area);
+    };
+    if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
+        for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children())
+            add("the top bar's " + part->name, part);
+    }
+    if (PageGame::Instance) {
+        for (const Ref<SceneObject>& button : PageGame::Instance->emoteBar->object->Children())
+            add("an emote button", button);
+        add("the ability bar", PageGame::Instance->abilityBar);
+    }
+    if (MiniMap::Instance) add("the minimap", MiniMap::Instance->orientation);
+    if (CanvasGame::Instance) add("the lag note", CanvasGame::Instance->reconnectPane);
+    for (const Ref<SceneObject>& panel : PassingPanels()) {
+        add(panel ? panel->Path() : "", panel);
+        // What stands out of a panel, such as the skull over the respawn count, counts with it.
+        for (const Ref<SceneObject>& part : panel ? panel->Children() : std::vector<Ref<SceneObject>>{})
+            add(panel->Path(), part);
+    }
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
+        if (const std::optional<Area> area = BarAreaOf(nid))
+            covered.emplace_back("the bar of " + std::to_string(nid), *area);
+        const Ref<Text> message = bar.transform->Find("Message")->GetComponent<Text>();
+        const std::optional<Area> ink = message->text.empty() ? std::nullopt : InkOnScreen(*message);
+        if (ink) covered.emplace_back("the message of " + std::to_string(nid), *ink);
+    }
+    const std::size_t others = covered.size();
+    int shown = 0;
+    for (const Ref<FloatingText>& number : FloatingTextManager::Instance->floatingTexts) {
+        if (!number->object->IsActive() || !IsShown(*number->object)) continue;
+        const std::optional<Area> ink = InkOnScreen(*number->Text);
+        if (!ink) continue;
+        ++shown;
+        for (std::size_t at = 0; at < covered.size(); ++at) {
+            const auto& [what, area] = covered[at];
+            // Two numbers side by side must not read as one: "24" and "8" as 248.
+            const Vec2 apart = at < others ? Vec2(-1) : Vec2(0.2F * ink->Size().y, 0);
+            EXPECT_FALSE(Covers(*ink, area, apart))
+                << name << ": the number " << number->Text->text << " lies over " << what;
+        }
+        covered.emplace_back("the number " + number->Text->text, *ink);
+    }
+    return shown;
 }
 
 }  // namespace hb

@@ -28,5 +28,8 @@ void ExpectTeamColours(const std::string& name);
 /// The passing panels of the HUD (the tutorial's hint, the toast, the banner, the respawn count, the healing note and
 /// the kill banner) each show whole on the screen, and none covers another.
 void ExpectPanelsApart(const std::string& name);
+/// No damage or healing number lies over the HUD's top bar, minimap, lag note, buttons or passing panels, over a bar,
+/// a name or a message over the arena, or over or beside another number. Returns how many numbers show.
+int ExpectNumbersClear(const std::string& name);
 
 }  // namespace hb
