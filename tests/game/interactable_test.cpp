@@ -5,8 +5,8 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
-#include "presentation/hud/floating_text.h"
 #include "presentation/hud/bar_label_layout.h"
+#include "presentation/hud/floating_text.h"
 #include "presentation/hud/floating_text_manager.h"
 #include "tests/game/tank_fixture.h"
 

@@ -8,6 +8,7 @@
 #include "game/input/local_player.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -24,6 +25,7 @@
 #include "presentation/pages/page_game_fly_side_text.h"
 #include "presentation/pages/page_game_respawn.h"
 #include "presentation/pages/page_game_status.h"
+#include "tests/support/journey_driver.h"
 #include "tests/support/screen_search.h"
 
 namespace hb {
@@ -45,6 +47,45 @@ bool SameHue(Color one, Color other) {
 }
 
 Area Merged(const Area& one, const Area& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
+
+/// The shown labels with letters under an element.
+std::vector<Ref<Text>> LabelsWithin(SceneObject& element) {
+    std::vector<Ref<Text>> labels;
+    for (const Ref<Text>& label : element.GetComponentsInChildren<Text>()) {
+        if (!label->PlainText().empty() && label->IsEnabled() && IsShown(*label->object)) labels.push_back(label);
+    }
+    return labels;
+}
+
+/// How much lighter the lighter colour is, as the web's guidelines for text measure it: 4.5 reads at body size.
+float Contrast(Color one, Color other) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
+        };
+        return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
+    };
+    const float a = luminance(one) + 0.05F;
+    const float b = luminance(other) + 0.05F;
+    return std::max(a, b) / std::min(a, b);
+}
+
+/// The mean colour of a picture over an area of the screen, y up.
+Color MeanColour(const Bitmap& picture, const Area& area) {
+    Vec3 sum(0);
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(picture.height, static_cast<int>(area.max.y));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(area.min.x));
+             x < std::min(picture.width, static_cast<int>(area.max.x)); ++x) {
+            const Pixel& pixel = picture.At(x, picture.height - 1 - y);
+            sum += Vec3(pixel.r, pixel.g, pixel.b);
+            ++count;
+        }
+    }
+    const Vec3 mean = count > 0 ? sum / (255.0F * static_cast<float>(count)) : Vec3(0);
+    return {mean.x, mean.y, mean.z, 1};
+}
 
 /// The passing panels of the HUD that may be up.
 std::vector<Ref<SceneObject>> PassingPanels() {
@@ -260,6 +301,45 @@ int ExpectNumbersClear(const std::string& name) {
         covered.emplace_back("the number " + number->Text->text, *ink);
     }
     return shown;
+}
+
+void ExpectRowsReadable(JourneyDriver& journey, const std::string& name, SceneObject& list) {
+    constexpr float kReadable = 4.5F;
+    constexpr float kOutline = 0.05F;
+    std::vector<std::pair<Ref<Text>, Area>> labels;
+    for (const Ref<SceneObject>& row : list.Children()) {
+        for (const Ref<Text>& label : LabelsWithin(*row)) {
+            if (const std::optional<Area> ink = InkOnScreen(*label)) labels.emplace_back(label, *ink);
+        }
+    }
+    ASSERT_FALSE(labels.empty()) << name << ": no row shows";
+    for (const auto& [label, ink] : labels) label->SetEnabled(false);
+    const Bitmap under = journey.Screenshot(name + "-under-the-labels");
+    for (const auto& [label, ink] : labels) label->SetEnabled(true);
+    for (const auto& [label, ink] : labels) {
+        const bool outlined = label->outline >= kOutline && Contrast(label->color, label->outlineColor) >= kReadable;
+        const float contrast = Contrast(label->color, MeanColour(under, ink));
+        EXPECT_TRUE(outlined || contrast >= kReadable)
+            << name << ": \"" << label->PlainText() << "\" reads " << contrast << " : 1 on its row";
+    }
+}
+
+void ExpectColumnsApart(const std::string& name, SceneObject& list) {
+    constexpr float kBodySize = 28;
+    const float apart = 0.4F * kBodySize * Screen::Size().x / Canvas::kWidth;
+    for (const Ref<SceneObject>& row : list.Children()) {
+        std::vector<std::pair<Ref<Text>, Area>> inks;
+        for (const Ref<Text>& label : LabelsWithin(*row)) {
+            if (const std::optional<Area> ink = InkOnScreen(*label)) inks.emplace_back(label, *ink);
+        }
+        for (std::size_t one = 0; one < inks.size(); ++one) {
+            for (std::size_t other = one + 1; other < inks.size(); ++other) {
+                EXPECT_FALSE(Covers(inks[one].second, inks[other].second, {apart, -1}))
+                    << name << ": \"" << inks[one].first->PlainText() << "\" and \"" << inks[other].first->PlainText()
+                    << "\" nearly touch";
+            }
+        }
+    }
 }
 
 }  // namespace hb

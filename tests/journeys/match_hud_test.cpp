@@ -394,6 +394,8 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     journey.Screenshot(name + "-score");
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
     ExpectLabelsReadable(name + "-score", CanvasManager::pageScore->object);
+    ExpectRowsReadable(journey, name + "-score", *CanvasManager::pageScore->scoreTransform);
+    ExpectColumnsApart(name + "-score", *CanvasManager::pageScore->scoreTransform);
 }
 
 TEST(Journey, MatchHud) { PlayToTheResult(kPhone, "match"); }
