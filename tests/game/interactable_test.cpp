@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
+#include "presentation/hud/bar_label_layout.h"
 #include "presentation/hud/floating_text.h"
 #include "presentation/hud/floating_text_manager.h"
 #include "tests/game/tank_fixture.h"
@@ -132,9 +133,16 @@ TEST_F(Interactables, NumbersOfHitsOnOnePointAtOnceNeverCoverEachOther) {
     }
     ASSERT_EQ(shown.size(), 5U);
     for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::optional<Area> one = BarLabelLayout::InkOf(*shown[i]->Text);
+        ASSERT_TRUE(one);
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            const float apart = std::abs(shown[i]->object->Position().y - shown[j]->object->Position().y);
-            EXPECT_GE(apart, 30) << shown[i]->Text->text << " and " << shown[j]->Text->text << " read as one";
+            const std::optional<Area> other = BarLabelLayout::InkOf(*shown[j]->Text);
+            ASSERT_TRUE(other);
+            // Side by side, closer than a fifth of their height, they would read as one number too.
+            const Vec2 room(0.2F * one->Size().y, 0);
+            const Area near{one->min - room, one->max + room};
+            EXPECT_FALSE(BarLabelLayout::Overlap(near, *other))
+                << shown[i]->Text->text << " and " << shown[j]->Text->text << " read as one";
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "game/input/local_player.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -15,13 +16,17 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text/markup.h"
 #include "presentation/hud/emote_bar.h"
+#include "presentation/hud/floating_text.h"
+#include "presentation/hud/floating_text_manager.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
+#include "presentation/pages/canvas_game.h"
 #include "presentation/pages/page_game.h"
 #include "presentation/pages/page_game_base_healing.h"
 #include "presentation/pages/page_game_fly_side_text.h"
 #include "presentation/pages/page_game_respawn.h"
 #include "presentation/pages/page_game_status.h"
+#include "tests/support/journey_driver.h"
 #include "tests/support/screen_search.h"
 
 namespace hb {
@@ -43,6 +48,32 @@ bool SameHue(Color one, Color other) {
 }
 
 Area Merged(const Area& one, const Area& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
+
+/// The shown labels with letters under an element.
+std::vector<Ref<Text>> LabelsWithin(SceneObject& element) {
+    std::vector<Ref<Text>> labels;
+    for (const Ref<Text>& label : element.GetComponentsInChildren<Text>()) {
+        if (!label->PlainText().empty() && label->IsEnabled() && IsShown(*label->object)) labels.push_back(label);
+    }
+    return labels;
+}
+
+/// The mean colour of a picture over an area of the screen, y up.
+Color MeanColour(const Bitmap& picture, const Area& area) {
+    Vec3 sum(0);
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(picture.height, static_cast<int>(area.max.y));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(area.min.x));
+             x < std::min(picture.width, static_cast<int>(area.max.x)); ++x) {
+            const Pixel& pixel = picture.At(x, picture.height - 1 - y);
+            sum += Vec3(pixel.r, pixel.g, pixel.b);
+            ++count;
+        }
+    }
+    const Vec3 mean = count > 0 ? sum / (255.0F * static_cast<float>(count)) : Vec3(0);
+    return {mean.x, mean.y, mean.z, 1};
+}
 
 /// The passing panels of the HUD: the tutorial's tour steps and hints, the toast, the banner, the respawn count, the
 /// healing note and the kill banner.
@@ -272,6 +303,96 @@ void ExpectPanelsApart(const std::string& name) {
         for (std::size_t other = one + 1; other < shown.size(); ++other) {
             EXPECT_FALSE(Covers(area, shown[other].second, Vec2(0)))
                 << name << ": " << path << " and " << shown[other].first << " lie over each other";
+        }
+    }
+}
+
+int ExpectNumbersClear(const std::string& name) {
+    if (!FloatingTextManager::Instance || !FloatingTextManager::Instance->object->IsActiveInHierarchy()) return 0;
+    std::vector<std::pair<std::string, Area>> covered;
+    const auto add = [&](const std::string& what, const Ref<SceneObject>& element) {
+        if (const std::optional<Area> area = element ? ShownAreaOf(*element) : std::nullopt)
+            covered.emplace_back(what, *area);
+    };
+    if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
+        for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children())
+            add("the top bar's " + part->name, part);
+    }
+    if (PageGame::Instance) {
+        for (const Ref<SceneObject>& button : PageGame::Instance->emoteBar->object->Children())
+            add("an emote button", button);
+        add("the ability bar", PageGame::Instance->abilityBar);
+    }
+    if (MiniMap::Instance) add("the minimap", MiniMap::Instance->orientation);
+    if (CanvasGame::Instance) add("the lag note", CanvasGame::Instance->reconnectPane);
+    for (const Ref<SceneObject>& panel : PassingPanels()) {
+        add(panel ? panel->Path() : "", panel);
+        // What stands out of a panel, such as the skull over the respawn count, counts with it.
+        for (const Ref<SceneObject>& part : panel ? panel->Children() : std::vector<Ref<SceneObject>>{})
+            add(panel->Path(), part);
+    }
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
+        if (const std::optional<Area> area = BarAreaOf(nid))
+            covered.emplace_back("the bar of " + std::to_string(nid), *area);
+        const Ref<Text> message = bar.transform->Find("Message")->GetComponent<Text>();
+        const std::optional<Area> ink = message->text.empty() ? std::nullopt : InkOnScreen(*message);
+        if (ink) covered.emplace_back("the message of " + std::to_string(nid), *ink);
+    }
+    const std::size_t others = covered.size();
+    int shown = 0;
+    for (const Ref<FloatingText>& number : FloatingTextManager::Instance->floatingTexts) {
+        if (!number->object->IsActive() || !IsShown(*number->object)) continue;
+        const std::optional<Area> ink = InkOnScreen(*number->Text);
+        if (!ink) continue;
+        ++shown;
+        for (std::size_t at = 0; at < covered.size(); ++at) {
+            const auto& [what, area] = covered[at];
+            // Two numbers side by side must not read as one: "24" and "8" as 248.
+            const Vec2 apart = at < others ? Vec2(-1) : Vec2(0.2F * ink->Size().y, 0);
+            EXPECT_FALSE(Covers(*ink, area, apart))
+                << name << ": the number " << number->Text->text << " lies over " << what;
+        }
+        covered.emplace_back("the number " + number->Text->text, *ink);
+    }
+    return shown;
+}
+
+void ExpectRowsReadable(JourneyDriver& journey, const std::string& name, SceneObject& list) {
+    constexpr float kReadable = 4.5F;
+    constexpr float kOutline = 0.05F;
+    std::vector<std::pair<Ref<Text>, Area>> labels;
+    for (const Ref<SceneObject>& row : list.Children()) {
+        for (const Ref<Text>& label : LabelsWithin(*row)) {
+            if (const std::optional<Area> ink = InkOnScreen(*label)) labels.emplace_back(label, *ink);
+        }
+    }
+    ASSERT_FALSE(labels.empty()) << name << ": no row shows";
+    for (const auto& [label, ink] : labels) label->SetEnabled(false);
+    const Bitmap under = journey.Screenshot(name + "-under-the-labels");
+    for (const auto& [label, ink] : labels) label->SetEnabled(true);
+    for (const auto& [label, ink] : labels) {
+        const bool outlined = label->outline >= kOutline && Contrast(label->color, label->outlineColor) >= kReadable;
+        const float contrast = Contrast(label->color, MeanColour(under, ink));
+        EXPECT_TRUE(outlined || contrast >= kReadable)
+            << name << ": \"" << label->PlainText() << "\" reads " << contrast << " : 1 on its row";
+    }
+}
+
+void ExpectColumnsApart(const std::string& name, SceneObject& list) {
+    constexpr float kBodySize = 28;
+    const float apart = 0.4F * kBodySize * Screen::Size().x / Canvas::kWidth;
+    for (const Ref<SceneObject>& row : list.Children()) {
+        std::vector<std::pair<Ref<Text>, Area>> inks;
+        for (const Ref<Text>& label : LabelsWithin(*row)) {
+            if (const std::optional<Area> ink = InkOnScreen(*label)) inks.emplace_back(label, *ink);
+        }
+        for (std::size_t one = 0; one < inks.size(); ++one) {
+            for (std::size_t other = one + 1; other < inks.size(); ++other) {
+                EXPECT_FALSE(Covers(inks[one].second, inks[other].second, {apart, -1}))
+                    << name << ": \"" << inks[one].first->PlainText() << "\" and \"" << inks[other].first->PlainText()
+                    << "\" nearly touch";
+            }
         }
     }
 }

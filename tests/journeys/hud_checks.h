@@ -8,6 +8,8 @@
 // What every page and the HUD of a match must keep to, whatever the screen's shape.
 namespace hb {
 
+class JourneyDriver;
+
 /// Whether two areas come closer than `apart` pixels, across and up; a negative distance lets them overlap by as much.
 bool Covers(const Area& one, const Area& other, Vec2 apart = Vec2(-1));
 /// Where an element's rectangle lies on the screen, if it is shown.
@@ -32,5 +34,13 @@ void ExpectPanelsApart(const std::string& name);
 /// Every text set on those panels, in whatever colour its markup gives it, stands out against the panel, also where
 /// the panel lies over the brightest ground.
 void ExpectPanelTextsLegible(const std::string& name);
+/// Each label on each row of a list reads on what lies under it: its colour stands out from the row's, or it has an
+/// outline that stands out from its colour. Draws one frame without the labels, to see the rows under them.
+void ExpectRowsReadable(JourneyDriver& journey, const std::string& name, SceneObject& list);
+/// Side by side in a row of a list, no two labels come closer than 0.4 of the body text's size, outlines included.
+void ExpectColumnsApart(const std::string& name, SceneObject& list);
+/// No damage or healing number lies over the HUD's top bar, minimap, lag note, buttons or passing panels, over a bar,
+/// a name or a message over the arena, or over or beside another number. Returns how many numbers show.
+int ExpectNumbersClear(const std::string& name);
 
 }  // namespace hb

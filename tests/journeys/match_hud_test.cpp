@@ -29,6 +29,7 @@
 #include "presentation/hud/button_ability.h"
 #include "presentation/hud/emote_bar.h"
 #include "presentation/hud/health_bar_manager.h"
+#include "presentation/hud/mini_map.h"
 #include "presentation/pages/canvas_game.h"
 #include "presentation/pages/follow_players.h"
 #include "presentation/pages/joined_player.h"
@@ -37,6 +38,7 @@
 #include "presentation/pages/page_game_base_healing.h"
 #include "presentation/pages/page_game_fly_side_text.h"
 #include "presentation/pages/page_game_leaderboard.h"
+#include "presentation/pages/page_game_respawn.h"
 #include "presentation/pages/page_game_result.h"
 #include "presentation/pages/page_game_result_element.h"
 #include "presentation/pages/page_game_status.h"
@@ -87,7 +89,8 @@ void EnterMatch(GameJourney& journey, uint16_t arena) {
         "the roster", [] { return JoinedPlayers::Instance && JoinedPlayers::Instance->object->IsActive(); }, 30);
 }
 
-/// The toast, the lag pane and the kill banner lie over no page's title or rows, nor over each other.
+/// The toast, the lag pane and the kill banner lie over no page's title or rows, nor over each other, and the lag pane
+/// keeps below the exit and the clock.
 void ExpectTransientTextsCoverNothing(const std::string& name) {
     if (!CanvasGame::Instance) return;
     std::vector<std::pair<std::string, Ref<SceneObject>>> covered;
@@ -105,6 +108,11 @@ void ExpectTransientTextsCoverNothing(const std::string& name) {
     const Ref<SceneObject> lag = CanvasGame::Instance->reconnectPane;
     covered.emplace_back("the lag pane", lag);
     const Ref<SceneObject> killBanner = PageGameFlySideText::Instance->object->Find("Banner");
+    const std::optional<Area> lagBox = lag ? ShownAreaOf(*lag) : std::nullopt;
+    for (const char* part : {"Quit", "Clock"}) {
+        const std::optional<Area> box = ShownAreaOf(*PageGame::Instance->topBar->object->Find(part));
+        EXPECT_FALSE(lagBox && box && Covers(*lagBox, *box, Vec2(0))) << name << ": the lag pane lies over " << part;
+    }
     for (const Ref<SceneObject>& transient : {MessageManager::instance->object, lag, killBanner}) {
         const std::optional<Area> box = transient ? ShownAreaOf(*transient) : std::nullopt;
         if (!box) continue;
@@ -123,6 +131,7 @@ void Look(GameJourney& journey, const std::string& name) {
     ExpectPanelsApart(name);
     ExpectLabelsReadable(name);
     ExpectBarsClear(name);
+    ExpectNumbersClear(name);
     if (InPhase(BitGame::IsControllable)) ExpectTeamColours(name);
 }
 
@@ -155,9 +164,7 @@ void LabelEveryLoadout(GameJourney& journey, const std::string& name) {
 
 /// Where the bar of a tank would lie, as its template has it, with the tank at a point on the ground.
 std::optional<Vec2> BarAt(Interactable& tank, Vec3 point) {
-    // The bar follows its tank once a frame; here it follows at once.
-    const Ref<SceneObject> follower = HealthBarManager::floatingBars.at(tank.nid).transform;
-    follower->SetPosition(follower->Position() + point - tank.object->Position());
+    // The bar is a child of its tank, and goes with it at once.
     tank.object->SetPosition(point);
     const std::optional<Area> bar = BarAreaOf(tank.nid);
     return bar ? std::optional(bar->Center()) : std::nullopt;
@@ -220,6 +227,87 @@ void ParkUnderTheButtons(GameJourney& journey, const std::string& name) {
     }
 }
 
+/// Steps frame by frame for a while, each frame checking that no number lies over the HUD, a bar or another number.
+/// The first frame that fails is saved. Returns the most numbers that showed at once.
+int WatchTheNumbers(GameJourney& journey, const std::string& name, float seconds) {
+    const auto failures = [] {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const double until = Clock::UnixSeconds() + seconds;
+    int most = 0;
+    while (Clock::UnixSeconds() < until) {
+        const int before = failures();
+        journey.Step();
+        most = std::max(most, ExpectNumbersClear(name));
+        if (failures() > before) {
+            journey.Screenshot(name + "-failed");
+            break;
+        }
+    }
+    return most;
+}
+
+/// The middles of what shows of the HUD's clock, lag note, minimap, emote buttons and ability bar, and of a panel.
+std::vector<Vec2> HudSpots(const Ref<SceneObject>& panel = {}) {
+    std::vector<Vec2> spots;
+    std::vector<Ref<SceneObject>> parts = {panel,
+                                           PageGame::Instance->topBar->object->Find("Clock"),
+                                           CanvasGame::Instance->reconnectPane,
+                                           MiniMap::Instance->orientation,
+                                           PageGame::Instance->emoteBar->object->Children().at(1),
+                                           PageGame::Instance->abilityBar};
+    for (const Ref<SceneObject>& part : parts) {
+        if (const std::optional<Area> area = part ? ShownAreaOf(*part) : std::nullopt) spots.push_back(area->Center());
+    }
+    return spots;
+}
+
+/// Moves the other tanks, held still on the game server, to points of the screen on the client alone, and hits them
+/// and the own tank a few times over: every number, over all of its life, keeps clear of the HUD, the bars and the
+/// other numbers.
+void HitAroundTheHud(GameJourney& journey, const std::string& name, const std::vector<Vec2>& spots) {
+    struct Held {
+        standin::Tank* tank;
+        Ref<Interactable> shown;
+        Vec3 home;
+    };
+    std::vector<Held> held;
+    const uint8_t own = OwnTank(journey).nid;
+    for (standin::Tank& tank : World(journey).tanks) {
+        const Ref<Interactable> shown = Interactable::GetByNid(tank.nid);
+        if (held.size() == spots.size() || tank.nid == own || !tank.IsInPlay() || !shown) continue;
+        World(journey).AddStatus(tank,
+                                 {.source = -1, .until = World(journey).now + 6, .bits = standin::state::kRooted});
+        held.push_back({&tank, shown, {}});
+    }
+    ASSERT_FALSE(held.empty()) << name << ": no other tank in play";
+    journey.Wait(0.3F);
+    const Camera& camera = *Camera::Main();
+    for (std::size_t at = 0; at < held.size(); ++at) {
+        Interactable& tank = *held[at].shown;
+        held[at].home = tank.object->Position();
+        const Ray ray = camera.ScreenPointToRay(spots[at]);
+        tank.object->GetComponent<NavMeshAgent>()->SetEnabled(false);
+        BarAt(tank, ray.PointAt((held[at].home.y - ray.origin.y) / ray.direction.y));
+    }
+    journey.Wait(0.1F);
+
+    standin::Tank& ownTank = OwnTank(journey);
+    int most = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const Held& each : held) World(journey).Damage(*each.tank, each.tank->healthMax * 0.03F, ownTank);
+        if (ownTank.IsInPlay()) World(journey).Damage(ownTank, ownTank.healthMax * 0.02F, *held.front().tank);
+        most = std::max(most, WatchTheNumbers(journey, name, 0.3F));
+    }
+    Look(journey, name);
+    most = std::max(most, WatchTheNumbers(journey, name, 2.2F));
+    EXPECT_GE(most, static_cast<int>(held.size())) << name << ": the hits showed no numbers";
+    for (const Held& each : held) {
+        BarAt(*each.shown, each.home);
+        each.shown->object->GetComponent<NavMeshAgent>()->SetEnabled(true);
+    }
+}
+
 void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     GameJourney journey({.screen = screen});
     journey.StandIn().Games().options.gametime = 34;
@@ -261,12 +349,14 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     journey.WaitForText("Respawn in");
     journey.Wait(1.2F);
     Look(journey, name + "-respawn");
+    HitAroundTheHud(journey, name + "-numbers-respawn", HudSpots(PageGameRespawn::Instance->object));
     EXPECT_FALSE(PageGameBaseHealing::Instance->object->IsActive()) << "a wreck is not being healed";
     journey.WaitForTextGone("Respawn in", 10);
 
     journey.StandIn().Games().options.keepAliveDelaySeconds = 7;
     journey.WaitUntil("the lag pane", [] { return CanvasGame::Instance->reconnectPane->IsActive(); }, 15);
     Look(journey, name + "-lag");
+    HitAroundTheHud(journey, name + "-numbers", HudSpots());
     journey.StandIn().Games().options.keepAliveDelaySeconds = 0;
 
     WaitForPhase(journey, "overtime", BitGame::IsOvertime, 40);
@@ -304,6 +394,8 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     journey.Screenshot(name + "-score");
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
     ExpectLabelsReadable(name + "-score", CanvasManager::pageScore->object);
+    ExpectRowsReadable(journey, name + "-score", *CanvasManager::pageScore->scoreTransform);
+    ExpectColumnsApart(name + "-score", *CanvasManager::pageScore->scoreTransform);
 }
 
 TEST(Journey, MatchHud) { PlayToTheResult(kPhone, "match"); }

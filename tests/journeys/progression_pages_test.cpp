@@ -8,7 +8,9 @@
 #include "lounge/settings/page_credits.h"
 #include "lounge/settings/page_my_settings.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/widgets/scroll_view.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/hud_checks.h"
 #include "tests/journeys/staged_battle.h"
 
 namespace hb {
@@ -37,6 +39,17 @@ void ShowThePages(const JourneyOptions& screen, const std::string& size) {
     journey.WaitForText("Continue");
     journey.Wait(2);
     Look(journey, "pages-" + size + "-score");
+    // Each row, the own one among them, read through from the top of the list to its foot.
+    const Ref<PageScore> score = CanvasManager::pageScore;
+    for (const float at : {1.0F, 0.8F, 0.5F, 0.0F}) {
+        score->scrollRect->SetVerticalNormalizedPosition(at);
+        journey.Wait(0.3F);
+        const std::string view = "pages-" + size + "-score-at-" + std::to_string(static_cast<int>(at * 100));
+        Look(journey, view);
+        ExpectRowsReadable(journey, view, *score->scoreTransform);
+        ExpectColumnsApart(view, *score->scoreTransform);
+        ExpectLabelsReadable(view, score->object);
+    }
     journey.TapText("Continue");
     journey.WaitUntil("the lounge", [] { return !CanvasManager::pageScore->object->IsActive(); });
 

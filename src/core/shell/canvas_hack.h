@@ -34,6 +34,8 @@ public:
     static void JoinedPlayers(Ref<Rect> rect) { ClearNotch(rect); }
     static void MiniMap(Ref<Rect> rectMiniMap) { ClearNotch(rectMiniMap); }
     static void MyTankSelector(Ref<Rect> rect) { ClearNotch(rect); }
+    /// The lag note, which hangs below the match's top bar.
+    static void CanvasGame(Ref<Rect> rectLagPane) { ClearNotch(rectLagPane); }
     static void CanvasManager(Ref<Rect> rectLoungeMenu);
 
 private:

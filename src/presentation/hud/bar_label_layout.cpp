@@ -10,6 +10,8 @@
 #include "platform/ui/text.h"
 #include "presentation/hud/emote_bar.h"
 #include "presentation/hud/health_bar_manager.h"
+#include "presentation/hud/mini_map.h"
+#include "presentation/pages/canvas_game.h"
 #include "presentation/pages/page_game.h"
 
 namespace hb {
@@ -43,6 +45,15 @@ float IntoScreen(const Area& area) {
     return 0;
 }
 
+/// Adds where a part lies, unless it is hidden or faded out.
+void AddShown(std::vector<Area>& parts, const Ref<SceneObject>& part) {
+    constexpr float kFaded = 0.1F;
+    if (!Shown(part)) return;
+    const Ref<CanvasGroup> group = part->GetComponentInParent<CanvasGroup>();
+    if (group && group->alpha < kFaded) return;
+    if (const std::optional<Area> area = BarLabelLayout::ScreenAreaOf(*part)) parts.push_back(*area);
+}
+
 /// The health and name of a bar, and a tank's emote.
 std::optional<Area> PartsOf(const FloatingBarList& bar) {
     std::optional<Area> parts;
@@ -52,34 +63,6 @@ std::optional<Area> PartsOf(const FloatingBarList& bar) {
         Include(parts, BarLabelLayout::InkOf(*name->GetComponent<Text>()));
     if (bar.emote && Shown(bar.emote->object)) Include(parts, BarLabelLayout::ScreenAreaOf(*bar.emote->object));
     return parts;
-}
-
-/// The least move, down, up or to either side, that takes an area off all of `parts` and leaves it on the screen.
-Vec2 ClearOf(const Area& area, const std::vector<Area>& parts) {
-    constexpr int kSteps = 4;
-    const auto clear = [&](const Area& place) {
-        return std::ranges::none_of(parts, [&](const Area& part) { return BarLabelLayout::Overlap(place, part); });
-    };
-    std::optional<Vec2> best;
-    for (const Vec2& way : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0)}) {
-        Vec2 move(0);
-        for (int step = 0; step < kSteps; ++step) {
-            const Area place = area.Moved(move);
-            const auto hit =
-                std::ranges::find_if(parts, [&](const Area& part) { return BarLabelLayout::Overlap(place, part); });
-            if (hit == parts.end()) break;
-            const float needed = way.y < 0   ? place.max.y - hit->min.y
-                                 : way.y > 0 ? hit->max.y - place.min.y
-                                 : way.x > 0 ? hit->max.x - place.min.x
-                                             : place.max.x - hit->min.x;
-            move += way * (needed + kGap);
-        }
-        const Area place = area.Moved(move);
-        const bool onScreen =
-            place.min.x >= 0 && place.max.x <= Screen::Size().x && place.min.y >= 0 && place.max.y <= Screen::Size().y;
-        if (clear(place) && onScreen && (!best || glm::length(move) < glm::length(*best))) best = move;
-    }
-    return best.value_or(Vec2(0));
 }
 
 }  // namespace
@@ -98,35 +81,45 @@ bool BarLabelLayout::Overlap(const Area& one, const Area& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
 }
 
-std::vector<Area> BarLabelLayout::Bars() {
-    std::vector<Area> bars;
-    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
-        if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
-        if (const std::optional<Area> parts = PartsOf(bar)) bars.push_back(*parts);
+std::optional<Vec2> BarLabelLayout::LeastMove(const Area& area, const std::vector<Area>& taken) {
+    constexpr int kSteps = 4;
+    const auto clear = [&](const Area& place) {
+        return std::ranges::none_of(taken, [&](const Area& part) { return Overlap(place, part); });
+    };
+    std::optional<Vec2> best;
+    for (const Vec2& way : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0)}) {
+        Vec2 move(0);
+        for (int step = 0; step < kSteps; ++step) {
+            const Area place = area.Moved(move);
+            const auto hit = std::ranges::find_if(taken, [&](const Area& part) { return Overlap(place, part); });
+            if (hit == taken.end()) break;
+            const float needed = way.y < 0   ? place.max.y - hit->min.y
+                                 : way.y > 0 ? hit->max.y - place.min.y
+                                 : way.x > 0 ? hit->max.x - place.min.x
+                                             : place.max.x - hit->min.x;
+            move += way * (needed + kGap);
+        }
+        const Area place = area.Moved(move);
+        const bool onScreen =
+            place.min.x >= 0 && place.max.x <= Screen::Size().x && place.min.y >= 0 && place.max.y <= Screen::Size().y;
+        if (clear(place) && onScreen && (!best || glm::length(move) < glm::length(*best))) best = move;
     }
-    return bars;
+    return best;
 }
 
 std::vector<Area> BarLabelLayout::TopBar() {
     std::vector<Area> parts;
+    if (CanvasGame::Instance) AddShown(parts, CanvasGame::Instance->reconnectPane);
+    if (MiniMap::Instance) AddShown(parts, MiniMap::Instance->orientation);
     if (!PageGame::Instance || !PageGame::Instance->topBar || !Shown(PageGame::Instance->topBar->object)) return parts;
-    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
-        if (!Shown(part)) continue;
-        if (const std::optional<Area> area = ScreenAreaOf(*part)) parts.push_back(*area);
-    }
+    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) AddShown(parts, part);
     return parts;
 }
 
 std::vector<Area> BarLabelLayout::Controls() {
-    constexpr float kFaded = 0.1F;
     std::vector<Area> parts;
     if (!PageGame::Instance) return parts;
-    const auto add = [&](const Ref<SceneObject>& part) {
-        if (!Shown(part)) return;
-        const Ref<CanvasGroup> group = part->GetComponentInParent<CanvasGroup>();
-        if (group && group->alpha < kFaded) return;
-        if (const std::optional<Area> area = ScreenAreaOf(*part)) parts.push_back(*area);
-    };
+    const auto add = [&](const Ref<SceneObject>& part) { AddShown(parts, part); };
     if (PageGame::Instance->emoteBar) {
         for (const Ref<SceneObject>& button : PageGame::Instance->emoteBar->object->Children()) add(button);
     }
@@ -165,7 +158,7 @@ void BarLabelLayout::Arrange() {
             Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
             const std::optional<Area> parts = PartsOf(bar);
             if (!parts) continue;
-            const Vec2 move = ClearOf(*parts, tanks ? placed : hud);
+            const Vec2 move = LeastMove(*parts, tanks ? placed : hud).value_or(Vec2(0));
             Shift(*bar.healthBar, move);
             placed.push_back(parts->Moved(move));
             if (tanks) taken.push_back(parts->Moved(move));
@@ -188,7 +181,8 @@ void BarLabelLayout::Arrange() {
         const float sideways = IntoScreen(*ink);
         Vec2 chosen(sideways, 0);
         for (const float rise : {0.0F, above, -height, above + height}) {
-            const Vec2 move = Vec2(sideways, rise) + ClearOf(ink->Moved({sideways, rise}), controls);
+            const Vec2 move =
+                Vec2(sideways, rise) + LeastMove(ink->Moved({sideways, rise}), controls).value_or(Vec2(0));
             const Area place = ink->Moved(move);
             const bool onScreen = place.min.y >= 0 && place.max.y <= Screen::Size().y;
             if (onScreen && std::ranges::none_of(taken, [&](const Area& part) { return Overlap(place, part); })) {
@@ -199,6 +193,16 @@ void BarLabelLayout::Arrange() {
         Shift(*bar.message->object, chosen);
         taken.push_back(ink->Moved(chosen));
     }
+}
+
+std::vector<Area> BarLabelLayout::Bars() {
+    std::vector<Area> areas;
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (const std::optional<Area> parts = PartsOf(bar)) areas.push_back(*parts);
+        if (!bar.message || !Shown(bar.message->object)) continue;
+        if (const std::optional<Area> ink = InkOf(*bar.message)) areas.push_back(*ink);
+    }
+    return areas;
 }
 
 }  // namespace hb

@@ -11,8 +11,9 @@ class SceneObject;
 class Text;
 
 /// Keeps what floats over the arena readable: a bar's message stays on the screen, off the HUD's buttons and off the
-/// other bars' names, no bar slips under the match's top bar, the emote buttons or the ability bar, and no tank's bar
-/// lies over another's. It works on the screen, once a frame, after the bars have turned.
+/// other bars' names, no bar slips under the match's top bar, the minimap, the lag note, the emote buttons or the
+/// ability bar, and no tank's bar lies over another's. It works on the screen, once a frame, after the bars have
+/// turned. The damage numbers keep off the same areas.
 class BarLabelLayout {
 public:
     /// Where an element's rectangle lies on the screen; none while its canvas is not shown.
@@ -20,17 +21,22 @@ public:
     /// Where a label's letters lie on the screen, their outline included.
     static std::optional<Area> InkOf(Text& label);
     static bool Overlap(const Area& one, const Area& other);
-    /// Where the shown bars lie on the screen, each with its name and a tank's emote.
-    static std::vector<Area> Bars();
+    /// The least move, down, up or to either side, that takes an area off all of `taken` and leaves it on the screen;
+    /// none when there is no such move near.
+    static std::optional<Vec2> LeastMove(const Area& area, const std::vector<Area>& taken);
 
     /// Puts every bar's parts back where their template has them, then moves those that would be covered.
     static void Arrange();
 
-private:
-    /// The shown parts of the top bar: the exit and the clock, and the leaderboard when there is one.
+    /// The shown parts of the top bar (the exit and the clock, and the leaderboard when there is one), and what hangs
+    /// below it: the minimap and the lag note.
     static std::vector<Area> TopBar();
     /// The shown emote and ability buttons.
     static std::vector<Area> Controls();
+    /// Where the shown bars lie now, each with its name and emote, and their messages.
+    static std::vector<Area> Bars();
+
+private:
     /// Moves an element of a world canvas by a distance in pixels.
     static void Shift(SceneObject& element, Vec2 pixels);
 };

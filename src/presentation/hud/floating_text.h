@@ -19,6 +19,8 @@ public:
     /// Screen pixels, and pixels a second.
     Vec2 Offset{};
     Vec2 OffsetVelocity{};
+    /// When it came up, in the order of all numbers: an older number keeps its place, a newer one makes way.
+    std::uint32_t serial = 0;
 
     /// Moves it to where its point is on the screen now.
     void Place();

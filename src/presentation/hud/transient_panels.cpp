@@ -17,15 +17,24 @@ namespace {
 constexpr float kGap = 12;
 constexpr float kFaintest = 0.01F;
 
-/// Where the panel's rectangle lies on the screen, at its full size, with what hangs from its edges outside its
-/// layout (the tour's button, which comes a moment after the panel): an animation that pops it up, or the button
-/// that comes later, does not move it nor the others.
+/// Where an element's rectangle lies on the screen, at its full size: an animation that pops a panel up does not move
+/// the others.
+Area RectArea(SceneObject& element) {
+    const Area local = Rect::Of(&element)->LocalArea();
+    const Vec2 scale = element.Parent() ? Vec2(element.Parent()->WorldScale()) : Vec2(1);
+    const Vec2 at = Vec2(element.Position());
+    return {at + local.min * scale, at + local.max * scale};
+}
+
+/// Where the panel lies on the screen, at its full size, with what stands out of it (the skull over the respawn
+/// count) and what hangs from its edges outside its layout (the tour's button, which comes a moment after the panel):
+/// an animation that pops it up, or the button that comes later, does not move it nor the others.
 Area ScreenArea(SceneObject& panel) {
     Area local = Rect::Of(&panel)->LocalArea();
     for (const Ref<SceneObject>& child : panel.Children()) {
         const Ref<Rect> rect = child->GetComponent<Rect>();
-        if (!rect || !rect->ignoreLayout) continue;
-        rect->Apply();
+        if (!rect || (!rect->ignoreLayout && !child->IsActive())) continue;
+        if (rect->ignoreLayout) rect->Apply();
         const Vec2 at = Vec2(child->LocalPosition());
         const Area own = rect->LocalArea();
         local = {glm::min(local.min, at + own.min), glm::max(local.max, at + own.max)};
@@ -105,6 +114,14 @@ std::vector<Ref<SceneObject>> TransientPanels::All() const {
     return all;
 }
 
+std::vector<Area> TransientPanels::ShownAreas() const {
+    std::vector<Area> areas;
+    for (const Ref<SceneObject>& panel : All()) {
+        if (panel && IsShown(*panel)) areas.push_back(ScreenArea(*panel));
+    }
+    return areas;
+}
+
 void TransientPanels::ReturnHome() {
     for (const Ref<SceneObject>& panel : All()) {
         const auto found = panel ? home.find(panel.Get()) : home.end();
@@ -117,8 +134,8 @@ void TransientPanels::ReturnHome() {
 void TransientPanels::OnLateUpdate() {
     const float unit = Screen::Size().x / Canvas::kWidth;
     Area room{{0, 0}, Vec2(Screen::Size())};
-    if (abilityBar) room.min.y = ScreenArea(*abilityBar).max.y + kGap * unit;
-    if (topBar) room.max.y = ScreenArea(*topBar).min.y - kGap * unit;
+    if (abilityBar) room.min.y = RectArea(*abilityBar).max.y + kGap * unit;
+    if (topBar) room.max.y = RectArea(*topBar).min.y - kGap * unit;
 
     // The bars over the arena are kept clear too, where the panels find room for it; a panel never covers
     // another for their sake.

@@ -30,6 +30,8 @@ public:
     /// the least move up or down; none where no place is free. Areas are the screen's, y up.
     static std::optional<float> LeastMove(const Area& area, const std::vector<Area>& taken, const Area& room, float gap,
                                           float previous = 0);
+    /// Where the shown panels lie now, at their full size.
+    std::vector<Area> ShownAreas() const;
 
 private:
     /// Every panel, in order; the tutorial's and the toast live outside the match's canvas.

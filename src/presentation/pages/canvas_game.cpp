@@ -1,5 +1,6 @@
 #include "presentation/pages/canvas_game.h"
 
+#include "core/shell/canvas_hack.h"
 #include "core/shell/message_manager.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/rect.h"
@@ -21,6 +22,11 @@ Ref<Rect> ToastRect() {
 
 void CanvasGame::Describe(Bindings& bind) {
     HB_FIELDS(bind, pageGame, reconnectPane, lagDescription, toastAnchor, toastWidth);
+}
+
+void CanvasGame::OnCreate() {
+    Instance = this;
+    CanvasHack::CanvasGame(Rect::Of(reconnectPane.Get()));
 }
 
 void CanvasGame::OnEnable() {

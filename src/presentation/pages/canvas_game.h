@@ -34,7 +34,7 @@ public:
     static bool IsQuiet() { return quiet; }
 
     void Describe(Bindings& bind) override;
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
