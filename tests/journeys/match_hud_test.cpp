@@ -376,6 +376,11 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     EXPECT_EQ(result->title->text, won ? "Victory" : "Defeat");
     journey.Wait(2);
     Look(journey, name + "-result");
+    // The arena's bars step back with the match: none shows through the game-over panel and the result.
+    EXPECT_TRUE(std::ranges::none_of(
+        HealthBarManager::floatingBars,
+        [](const auto& each) { return each.second.transform && each.second.transform->IsActiveInHierarchy(); }))
+        << name << ": a bar over the arena shows through the result";
 
     // The player is a little short of a rank that brings a title and gold, which the match's XP then reaches.
     const std::vector<DataLevelPlayer>& ranks = LevelPlayerIO::data;

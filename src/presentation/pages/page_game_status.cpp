@@ -15,6 +15,7 @@
 #include "presentation/camera/camera_manager.h"
 #include "presentation/hud/button_ability_bar.h"
 #include "presentation/hud/emote_bar.h"
+#include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
 #include "presentation/pages/canvas_game.h"
 #include "presentation/pages/follow_players.h"
@@ -114,6 +115,8 @@ void PageGameStatus::ShowGameOver() {
     followPlayers->object->SetActive(false);
     StandDown(true);
     MiniMap::SetCanvasGroupAlpha(0);
+    // The arena's bars step back with the match, rather than show through the dim and lie under the result's rows.
+    HealthBarManager::SetActiveAll(false);
     backgroundImage->SetEnabled(true);
     text->SetEnabled(false);
     if (GameManager::onBoarding && OnBoarding::Instance) OnBoarding::Instance->TapClear();
