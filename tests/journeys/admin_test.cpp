@@ -308,8 +308,8 @@ TEST(Journey, AdminRefusals) {
     EXPECT_FALSE(ToolPalette::Instance->save->object->IsActive());
 }
 
-TEST(Journey, ModelViewer) {
-    GameJourney journey;
+/// Starts the model viewer in place of the game, and waits for its list of models.
+void StartTheViewer(GameJourney& journey) {
     settings::scene.value = "ModelViewer";
     journey.Start();
     settings::scene.value = "Main";
@@ -317,6 +317,11 @@ TEST(Journey, ModelViewer) {
         const Ref<SceneObject> list = Scenes::Find("ModelList");
         return list && list->IsActiveInHierarchy() && PrefabIO::IsLoaded();
     });
+}
+
+TEST(Journey, ModelViewer) {
+    GameJourney journey;
+    StartTheViewer(journey);
     journey.Step(2);
     const Ref<SceneObject> model = Scenes::Find("Viewer/Model");
     const std::vector<DataPrefab> rows = PrefabIO::data;
@@ -449,13 +454,7 @@ void LookAtEveryEditor(const JourneyOptions& screen, const std::string& shape) {
 /// The model viewer at one screen shape, with a tank and with a tall structure.
 void LookAtTheViewer(const JourneyOptions& screen, const std::string& shape) {
     GameJourney journey({.screen = screen});
-    settings::scene.value = "ModelViewer";
-    journey.Start();
-    settings::scene.value = "Main";
-    journey.WaitUntil("the model list", [] {
-        const Ref<SceneObject> list = Scenes::Find("ModelList");
-        return list && list->IsActiveInHierarchy() && PrefabIO::IsLoaded();
-    });
+    StartTheViewer(journey);
     const Ref<SceneObject> model = Scenes::Find("Viewer/Model");
     const Ref<Camera> camera = Scenes::Find("ViewerCamera")->GetComponent<Camera>();
     for (const std::string& name : {"Gateway", "Tower"}) {
