@@ -7,12 +7,14 @@
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/subpages/page_arena.h"
 #include "lounge/subpages/page_eternal.h"
+#include "lounge/tanks/my_tank_selector.h"
 #include "platform/async/clock.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "tests/journeys/game_journey.h"
 
 namespace hb {
@@ -141,7 +143,7 @@ TEST(Journey, AMatchFoundWhileASubPageIsOpenLeavesTheLoungeMenuBehind) {
 
 /// The home page as a player must find it, whatever came before: alone, whole, with its battle area, under a camera at
 /// rest.
-void ExpectWholeHomePage(GameJourney& journey) {
+void ExpectWholeHomePage(GameJourney& journey, const std::string& screenshot) {
     journey.WaitUntil("the lounge to settle", [] {
         return !CanvasLounge::subpageActive && CanvasManager::swipeDirection == SwipeDirection::Idle;
     });
@@ -149,6 +151,7 @@ void ExpectWholeHomePage(GameJourney& journey) {
         journey.Tap(CanvasLounge::mainmenu.at(CanvasLounge::kStartPage));
     }
     journey.Wait(1);
+    journey.Screenshot(screenshot);
     const CanvasLounge& lounge = *CanvasLounge::Instance;
     for (int index = 0; index < CanvasLounge::kPageCount; ++index) {
         const CanvasGroup& page = *lounge.canvasGroups[index];
@@ -159,6 +162,9 @@ void ExpectWholeHomePage(GameJourney& journey) {
     EXPECT_TRUE(home.interactable);
     EXPECT_TRUE(journey.SeesObject("PageStart/Foot/BattleArea"));
     EXPECT_TRUE(journey.SeesText("Battle"));
+    EXPECT_EQ(MyTankSelector::Instance->canvasGroup->alpha, 1) << "the tank carousel";
+    EXPECT_EQ(CanvasLounge::mainmenu.at(CanvasLounge::kStartPage)->GetComponent<Image>()->color, lounge.selected)
+        << "the bottom menu marks the page";
     EXPECT_LT(Distance(lounge.cameraUI->object->Position(), lounge.CameraRestPosition(false)), 0.5F)
         << "the camera is where a sub-page or a close view puts it";
 }
@@ -223,6 +229,34 @@ TEST(Journey, NoOrderOfSubPagesLeavesTheHomePageWithoutItsBattleArea) {
              journey.Wait(0.2F);
              journey.Tap("WealthBar/Holders/Friends");
          }},
+        {"home from the bottom menu under the shop's close view",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kShopPage);
+             journey.ScrollTo("ShopTanks/5");
+             journey.Tap("ShopTanks/5");
+             journey.Wait(0.1F);
+             journey.Tap(CanvasLounge::mainmenu.at(CanvasLounge::kStartPage));
+         }},
+        {"a swipe as the arenas close",
+         [](GameJourney& journey) {
+             journey.TapText("Arenas");
+             journey.Wait(0.6F);
+             journey.PressKey(Key::Back);
+             journey.Drag(journey.ScreenPoint(0.8F, 0.5F), journey.ScreenPoint(0.2F, 0.5F), 0.1F);
+             journey.Wait(1);
+         }},
+        {"the friends from the wealth bar over a chest from bounty",
+         [](GameJourney& journey) {
+             journey.TapText("Bounty");
+             journey.Wait(0.6F);
+             journey.TapText("Claim");
+             journey.WaitUntil("the chest page", ChestPageShown);
+             journey.TapAt(journey.PositionOf("WealthBar/Holders/Friends"));
+             while (ChestPageShown()) {
+                 journey.PressKey(Key::Back);
+                 journey.Wait(1.2F);
+             }
+         }},
         {"leaving the app with the garage open",
          [](GameJourney& journey) {
              journey.TapText("Garage");
@@ -232,10 +266,11 @@ TEST(Journey, NoOrderOfSubPagesLeavesTheHomePageWithoutItsBattleArea) {
              journey.PressKey(Key::Back);
          }},
     };
+    int taken = 0;
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
         road.take(journey);
-        ExpectWholeHomePage(journey);
+        ExpectWholeHomePage(journey, fmt::format("subpages-home-after-{}", ++taken));
     }
 }
 

@@ -73,7 +73,8 @@ void CanvasLounge::SubpageOpen(Ref<SceneObject> gm) {
 void CanvasLounge::SubpageClose(Ref<SceneObject> gm) {
     if (CanvasManager::swipeDirection != SwipeDirection::Locked) return;
     MoveCamera(CameraLocalRest(false), kSubpageCloseSeconds, Ease::InOutSine);
-    SetBackgroundColors(currentIndex);
+    // The bars, the menu's mark and the background come back as the page has them, whatever the sub-page changed.
+    SetAnimations();
     Untouched();
     CrossFade(gm->GetComponent<CanvasGroup>(), false, kSubpageCloseSeconds);
 }
