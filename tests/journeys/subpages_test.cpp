@@ -7,7 +7,14 @@
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/subpages/page_arena.h"
 #include "lounge/subpages/page_eternal.h"
+#include "lounge/tanks/my_tank_selector.h"
+#include "platform/async/clock.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "tests/journeys/game_journey.h"
 
 namespace hb {
@@ -131,6 +138,139 @@ TEST(Journey, AMatchFoundWhileASubPageIsOpenLeavesTheLoungeMenuBehind) {
         journey.Tap("PageMessageBox/Panel/Buttons/Okay");
         journey.WaitUntil("the lounge", [] { return CanvasLounge::IsUp() && !GameManager::Instance; }, 30);
         journey.Wait(3);
+    }
+}
+
+/// The home page as a player must find it, whatever came before: alone, whole, with its battle area, under a camera at
+/// rest.
+void ExpectWholeHomePage(GameJourney& journey, const std::string& screenshot) {
+    journey.WaitUntil("the lounge to settle", [] {
+        return !CanvasLounge::subpageActive && CanvasManager::swipeDirection == SwipeDirection::Idle;
+    });
+    if (CanvasLounge::currentIndex != CanvasLounge::kStartPage) {
+        journey.Tap(CanvasLounge::mainmenu.at(CanvasLounge::kStartPage));
+    }
+    journey.Wait(1);
+    journey.Screenshot(screenshot);
+    const CanvasLounge& lounge = *CanvasLounge::Instance;
+    for (int index = 0; index < CanvasLounge::kPageCount; ++index) {
+        const CanvasGroup& page = *lounge.canvasGroups[index];
+        EXPECT_EQ(page.object->IsActive(), index == CanvasLounge::kStartPage) << page.object->name;
+    }
+    const CanvasGroup& home = *lounge.canvasGroups[CanvasLounge::kStartPage];
+    EXPECT_EQ(home.alpha, 1);
+    EXPECT_TRUE(home.interactable);
+    EXPECT_TRUE(journey.SeesObject("PageStart/Foot/BattleArea"));
+    EXPECT_TRUE(journey.SeesText("Battle"));
+    EXPECT_EQ(MyTankSelector::Instance->canvasGroup->alpha, 1) << "the tank carousel";
+    EXPECT_EQ(CanvasLounge::mainmenu.at(CanvasLounge::kStartPage)->GetComponent<Image>()->color, lounge.selected)
+        << "the bottom menu marks the page";
+    EXPECT_LT(Distance(lounge.cameraUI->object->Position(), lounge.CameraRestPosition(false)), 0.5F)
+        << "the camera is where a sub-page or a close view puts it";
+}
+
+void LeaveForLong(GameJourney& journey) {
+    FrameLoop::SetPaused(true);
+    journey.Step();
+    constexpr double kLongAway = 1'000'000;
+    Clock::Advance(kLongAway);
+    FrameLoop::SetPaused(false);
+    journey.Step();
+}
+
+// However the player mixes the lounge's sub-pages, its windows, the back key and leaving the app, the home page comes
+// back with its Battle button and chests.
+TEST(Journey, NoOrderOfSubPagesLeavesTheHomePageWithoutItsBattleArea) {
+    GameJourney journey;
+    journey.ToLounge();
+    const auto openCredits = [](GameJourney& journey) {
+        journey.Tap("CanvasOverlay/Settings");
+        journey.TapText("Credits");
+        journey.Wait(1);
+        journey.Tap("PageCredits/Close");
+    };
+    const struct {
+        const char* road;
+        std::function<void(GameJourney&)> take;
+    } roads[] = {
+        {"the credits over the garage",
+         [&](GameJourney& journey) {
+             journey.TapText("Garage");
+             journey.Wait(0.6F);
+             openCredits(journey);
+         }},
+        {"the credits over the garage while it opens",
+         [&](GameJourney& journey) {
+             journey.TapText("Garage");
+             journey.Wait(0.1F);
+             openCredits(journey);
+         }},
+        {"another page while eternal opens",
+         [](GameJourney& journey) {
+             journey.TapText("Eternal");
+             journey.Wait(0.1F);
+             journey.Tap(CanvasLounge::mainmenu.at(CanvasLounge::kShopPage));
+         }},
+        {"the back key as the garage opens, then arenas as it closes",
+         [](GameJourney& journey) {
+             journey.TapText("Garage");
+             journey.Wait(0.1F);
+             journey.PressKey(Key::Back);
+             journey.Wait(0.4F);
+             journey.PressKey(Key::Back);
+             journey.Wait(0.1F);
+             journey.TapText("Arenas");
+             journey.Wait(0.6F);
+             journey.PressKey(Key::Back);
+         }},
+        {"the friends from the wealth bar over bounty",
+         [](GameJourney& journey) {
+             journey.TapText("Bounty");
+             journey.Wait(0.2F);
+             journey.Tap("WealthBar/Holders/Friends");
+         }},
+        {"home from the bottom menu under the shop's close view",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kShopPage);
+             journey.ScrollTo("ShopTanks/5");
+             journey.Tap("ShopTanks/5");
+             journey.Wait(0.1F);
+             journey.Tap(CanvasLounge::mainmenu.at(CanvasLounge::kStartPage));
+         }},
+        {"a swipe as the arenas close",
+         [](GameJourney& journey) {
+             journey.TapText("Arenas");
+             journey.Wait(0.6F);
+             journey.PressKey(Key::Back);
+             journey.Drag(journey.ScreenPoint(0.8F, 0.5F), journey.ScreenPoint(0.2F, 0.5F), 0.1F);
+             journey.Wait(1);
+         }},
+        {"the friends from the wealth bar over a chest from bounty",
+         [](GameJourney& journey) {
+             journey.TapText("Bounty");
+             journey.Wait(0.6F);
+             journey.TapText("Claim");
+             journey.WaitUntil("the chest page", ChestPageShown);
+             journey.TapAt(journey.PositionOf("WealthBar/Holders/Friends"));
+             while (ChestPageShown()) {
+                 journey.PressKey(Key::Back);
+                 journey.Wait(1.2F);
+             }
+         }},
+        {"leaving the app with the garage open",
+         [](GameJourney& journey) {
+             journey.TapText("Garage");
+             journey.Wait(0.6F);
+             LeaveForLong(journey);
+             journey.Wait(3);
+             journey.PressKey(Key::Back);
+         }},
+    };
+    int taken = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        road.take(journey);
+        ExpectWholeHomePage(journey, fmt::format("subpages-home-after-{}", ++taken));
     }
 }
 

@@ -35,11 +35,6 @@ constexpr float kZoomCloseSeconds = 0.2F;
 constexpr float kActiveItemWidth = 256;
 constexpr float kItemWidth = 128;
 
-void ShowPage(CanvasGroup& page, bool shown) {
-    page.interactable = shown;
-    page.object->SetActive(shown);
-}
-
 /// Shows or hides what floats over the pages.
 void ShowBars(bool shown) {
     if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(shown);
@@ -152,41 +147,61 @@ void CanvasLounge::RotateCameraAngleByIndex(int index, bool bypassZoom, bool ign
     }
     if (activeFrameWindow) activeFrameWindow->SetActive(false);
 
-    ShowPage(*CurrentPage(), false);
     previousIndex = std::exchange(currentIndex, index);
-    if (!ignoreInteractable) ShowPage(*page, true);
+    PresentPages();
+    if (ignoreInteractable) Present(*page, false);
     RenderTargetPosition(index);
     lounge3D->SetRotation(TurnOf(index));
     // A turn that is still under way ends here, instead of dragging the room back to the page it was heading for.
     AimAtCurrentPage();
+    // Under an open sub-page the page keeps the sub-page's look, and the camera its place; otherwise both follow the
+    // page, whatever moved the camera or faded the bars before.
+    if (!subpageActive) {
+        if (!h.zoomedObject && !Tween::IsRunning(cameraTween)) MoveCamera(CameraLocalRest(false), 0, Ease::Linear);
+        SetAnimations();
+    }
     GameCoordinator::SubmitUIAction("lounge_swipe", static_cast<float>(index));
 }
 
-void CanvasLounge::GoToPage(int index) {
-    RotateCameraAngleByIndex(index, false, false);
-    SetAnimations();
-}
+void CanvasLounge::GoToPage(int index) { RotateCameraAngleByIndex(index, false, false); }
 
 void CanvasLounge::RotateCamera(float direction) {
-    if (previousIndex != currentIndex) canvasGroups[previousIndex]->object->SetActive(false);
+    if (previousIndex != currentIndex) Present(*canvasGroups[previousIndex], false);
     previousIndex = currentIndex;
     currentIndex = (currentIndex + (direction < 0 ? 1 : kPageCount - 1)) % kPageCount;
-    CurrentPage()->object->SetActive(true);
+    Present(*CurrentPage(), true);
     CurrentPage()->interactable = false;
     SetAnimations();
     AimAtCurrentPage();
 }
 
+void CanvasLounge::Present(CanvasGroup& page, bool shown) {
+    page.alpha = 1;
+    page.interactable = shown;
+    page.object->SetActive(shown);
+}
+
+void CanvasLounge::PresentPages() {
+    const bool fading = CrossFading();
+    for (int index = 0; index < kPageCount; ++index) {
+        CanvasGroup& page = *canvasGroups.at(index);
+        if (index != currentIndex || !fading) {
+            Present(page, index == currentIndex && !subpageActive);
+        } else {
+            page.interactable = false;
+            page.object->SetActive(true);
+        }
+    }
+    if (!subpage) return;
+    if (!fading) return Present(*subpage, subpageActive);
+    subpage->interactable = false;
+    subpage->object->SetActive(true);
+    ApplyCrossFade();
+}
+
 void CanvasLounge::AimAtCurrentPage() {
     targetRotation = TurnOf(currentIndex);
     renderTargetPosition = ModelPositionOf(currentIndex);
-}
-
-void CanvasLounge::HideInactivePages() {
-    for (const Ref<CanvasGroup>& page : canvasGroups) {
-        page->alpha = 1;
-        ShowPage(*page, page == CurrentPage());
-    }
 }
 
 void CanvasLounge::MarkMenuItem(int index, bool active) {

@@ -92,15 +92,16 @@ public:
     /// Ends the sampling and gives the samples.
     static std::vector<float> GetSetFPSRecords();
 
-    /// Goes to a page at once. `bypassZoom` leaves a sub-page or zoom open; `ignoreInteractable` leaves the page
-    /// hidden.
+    /// Goes to a page at once, and brings the bottom menu, the bars and the camera in line with it. `bypassZoom` leaves
+    /// a sub-page or zoom open; `ignoreInteractable` leaves the page hidden.
     void RotateCameraAngleByIndex(int index, bool bypassZoom, bool ignoreInteractable);
     /// As a tap on the bottom menu does.
     void GoToPage(int index);
     /// Starts the turn to the next page (below 0) or the previous one.
     void RotateCamera(float direction);
     void RenderTargetPosition(int index);
-    void HideInactivePages();
+    /// Shows the pages as the lounge stands; see `PresentPages`.
+    void HideInactivePages() { PresentPages(); }
 
     /// Brings the bottom menu, the background and the floating bars in line with the current page.
     void SetAnimations();
@@ -155,12 +156,27 @@ private:
     void TurnTowardsTarget();
     void WaitForScrollToSettle();
 
+    /// A page or sub-page at rest: shown whole and touchable, or hidden, whole for the next time it shows.
+    static void Present(CanvasGroup& page, bool shown);
+    /// Puts every page, and the sub-page, where the lounge's state says, so that no order of changes can leave one
+    /// faded out or shown out of turn: the current page whole and touchable unless a sub-page covers it, the open
+    /// sub-page whole and touchable, all else hidden. While a cross-fade runs, the current page and the sub-page are
+    /// the fade's two sides, and a change of page moves the fade's page side to the new page.
+    void PresentPages();
+    /// Sets the two sides' opacity from `subpageWeight`.
+    void ApplyCrossFade();
+    void EndCrossFade();
+    bool CrossFading() const { return crossFadeTween != 0; }
+    /// The camera's moves go through here, so that a later one, or a placement at once, ends a move under way.
+    void MoveCamera(Vec3 local, float seconds, Ease ease);
+
     void OpenSubpageNamed(const std::string& name);
     Vec3 CameraLocalRest(bool forSubpage) const;
     /// Where the camera goes, in its parent's space, so that the part of the world in `box` fills the screen between
     /// the bars as far as its width or its height allows.
     Vec3 CameraLocalFitting(const std::array<Vec3, 4>& box) const;
-    void CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to, float seconds, bool opening);
+    /// Fades the sub-page in over the current page, or out, from where the last fade left them.
+    void CrossFade(Ref<CanvasGroup> subpageGroup, bool opening, float seconds);
 
     static inline bool touchdown = false;
     /// The touch has not yet been recognised as a gesture.
@@ -176,7 +192,12 @@ private:
     Ref<ScrollView> scrollRect;
     float previousVerticalNormalizedPosition = 0;
 
-    Ref<CanvasGroup> canvasGroupTo;
+    /// The sub-page that is open, or fading in or out.
+    Ref<CanvasGroup> subpage;
+    /// How much the sub-page shows over the current page: 0 not at all, 1 whole.
+    float subpageWeight = 0;
+    TweenId crossFadeTween = 0;
+    TweenId cameraTween = 0;
     Vec3 tankPlatoPositionMemory{};
     TweenId backgroundTween = 0;
 

@@ -56,45 +56,68 @@ Vec3 CanvasLounge::CameraRestPosition(bool forSubpage) const {
 
 void CanvasLounge::OpenSubpageNamed(const std::string& name) { SubpageOpen(object->FindDescendant(name)); }
 
+void CanvasLounge::MoveCamera(Vec3 local, float seconds, Ease ease) {
+    Tween::Cancel(std::exchange(cameraTween, 0));
+    if (seconds <= 0) return cameraUI->object->SetLocalPosition(local);
+    cameraTween = Tween::MoveLocal(cameraUI->object, local, seconds).SetEase(ease).Id();
+}
+
 void CanvasLounge::SubpageOpen(Ref<SceneObject> gm) {
     if (CanvasManager::swipeDirection != SwipeDirection::Idle) return;
     CanvasManager::LockSwipe();
-    Tween::MoveLocal(cameraUI->object, CameraLocalRest(true), kSubpageOpenSeconds).SetEase(Ease::InOutSine);
+    MoveCamera(CameraLocalRest(true), kSubpageOpenSeconds, Ease::InOutSine);
     if (currentIndex == kStartPage) TweenBackground(kStartSubpageBackground, kSubpageOpenSeconds);
-    CrossFade(CurrentPage(), gm->GetComponent<CanvasGroup>(), kSubpageOpenSeconds, true);
+    CrossFade(gm->GetComponent<CanvasGroup>(), true, kSubpageOpenSeconds);
 }
 
 void CanvasLounge::SubpageClose(Ref<SceneObject> gm) {
     if (CanvasManager::swipeDirection != SwipeDirection::Locked) return;
-    Tween::MoveLocal(cameraUI->object, CameraLocalRest(false), kSubpageCloseSeconds).SetEase(Ease::InOutSine);
-    SetBackgroundColors(currentIndex);
+    MoveCamera(CameraLocalRest(false), kSubpageCloseSeconds, Ease::InOutSine);
+    // The bars, the menu's mark and the background come back as the page has them, whatever the sub-page changed.
+    SetAnimations();
     Untouched();
-    CrossFade(gm->GetComponent<CanvasGroup>(), CurrentPage(), kSubpageCloseSeconds, false);
+    CrossFade(gm->GetComponent<CanvasGroup>(), false, kSubpageCloseSeconds);
 }
 
 void CanvasLounge::CloseActiveSubPage() {
-    if (subpageActive) SubpageClose(canvasGroupTo->object);
+    if (subpageActive && subpage) SubpageClose(subpage->object);
 }
 
-void CanvasLounge::CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to, float seconds, bool opening) {
-    canvasGroupTo = to;
+void CanvasLounge::CrossFade(Ref<CanvasGroup> subpageGroup, bool opening, float seconds) {
+    // A fade under way is taken over where it stands: its end, coming later, would undo this one.
+    Tween::Cancel(std::exchange(crossFadeTween, 0));
+    if (subpage != subpageGroup) {
+        if (subpage) Present(*subpage, false);
+        subpage = subpageGroup;
+        subpageWeight = opening ? 0 : 1;
+    }
     subpageActive = opening;
-    to->alpha = 0;
-    Tween::Alpha(to, 1, seconds);
-    Tween::Alpha(from, 0, seconds).OnComplete(this, [from, to, opening] {
-        from->interactable = false;
-        from->object->SetActive(false);
-        from->alpha = opening ? 0 : 1;
-        to->interactable = true;
-        to->alpha = 1;
-        // An open sub-page holds the lock whatever ended it meanwhile, or it could not be closed again.
-        if (opening) {
-            CanvasManager::swipeDirection = SwipeDirection::Locked;
-        } else {
-            CanvasManager::ReleaseSwipe();
-        }
-    });
-    to->object->SetActive(true);
+    const auto fade = [this](float weight) {
+        subpageWeight = weight;
+        ApplyCrossFade();
+    };
+    crossFadeTween = Tween::Value(this, subpageWeight, opening ? 1.0F : 0.0F, seconds, fade)
+                         .OnComplete(this, [this] { EndCrossFade(); })
+                         .Id();
+    PresentPages();
+}
+
+void CanvasLounge::ApplyCrossFade() {
+    subpage->alpha = subpageWeight;
+    CurrentPage()->alpha = 1 - subpageWeight;
+}
+
+void CanvasLounge::EndCrossFade() {
+    crossFadeTween = 0;
+    subpageWeight = subpageActive ? 1 : 0;
+    PresentPages();
+    if (!subpageActive) subpage = nullptr;
+    // An open sub-page holds the lock whatever ended it meanwhile, or it could not be closed again.
+    if (subpageActive) {
+        CanvasManager::swipeDirection = SwipeDirection::Locked;
+    } else {
+        CanvasManager::ReleaseSwipe();
+    }
 }
 
 void CanvasLounge::ZoomOpen(Ref<SceneObject> go) {
@@ -117,7 +140,7 @@ void CanvasLounge::ZoomOpen(Ref<SceneObject> go) {
     // The close view fits the overlay that shows the element up close, or else the element, to the screen between the
     // bars: as large as its width or its height lets it be, whatever the shape of the screen.
     const Ref<SceneObject> shown = h.canvasGroup ? h.canvasGroup->object : go;
-    Tween::MoveLocal(cameraUI->object, CameraLocalFitting(CornersInWorld(*shown, shift)), kZoomSeconds);
+    MoveCamera(CameraLocalFitting(CornersInWorld(*shown, shift)), kZoomSeconds, Ease::Linear);
     if (!h.canvasGroup) return;
     h.canvasGroup->object->SetActive(true);
     Tween::Alpha(h.canvasGroup, 1, kZoomSeconds);
@@ -132,12 +155,11 @@ void CanvasLounge::ZoomClose(Vec3 position, float duration) {
     if (h.canvasGroup) SetTouchable(*h.canvasGroup, false);
     if (duration == 0) {
         if (h.canvasGroup) h.canvasGroup->alpha = 0;
-        cameraUI->object->SetLocalPosition(rest);
-        return;
+        return MoveCamera(rest, 0, Ease::Linear);
     }
     if (wasZoomed && h.scrollRectContent) Tween::AnchoredPosition(h.scrollRectContent, h.anchoredPosition, duration);
     if (h.canvasGroup) Tween::Alpha(h.canvasGroup, 0, duration);
-    Tween::MoveLocal(cameraUI->object, rest, duration);
+    MoveCamera(rest, duration, Ease::Linear);
 }
 
 Vec2 CanvasLounge::CoveredBands() {

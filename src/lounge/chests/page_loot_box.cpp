@@ -403,10 +403,7 @@ void PageLootBox::RestoreLounge() {
     if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(true);
     if (CanvasManager::settings) CanvasManager::settings->SetActive(true);
     if (const Ref<CanvasLounge> lounge = CanvasLounge::Instance) {
-        // The pages that the opening faded out come back whole; turning back shows the one to return to.
-        for (const int index : {CanvasLounge::kStartPage, CanvasLounge::kShopPage, loungeIndex}) {
-            if (static_cast<size_t>(index) < lounge->canvasGroups.size()) lounge->canvasGroups[index]->alpha = 1;
-        }
+        // Turning back shows the page to return to, and every page that the opening faded out, whole.
         lounge->RotateCameraAngleByIndex(loungeIndex, false, false);
         lounge->BypassFloatingBar(false);
     }

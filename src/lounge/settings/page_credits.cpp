@@ -73,8 +73,8 @@ void PageCredits::Close() {
     if (WealthBar::Instance) WealthBar::Instance->SetActive(true);
     if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(true);
     if (iconSetting) iconSetting->SetActive(true);
-    CanvasManager::swipeDirection = SwipeDirection::Idle;
-    CanvasLounge::Untouched();
+    // Given back as any lock is, so that a window or a sub-page that still holds the lounge keeps it.
+    CanvasManager::ReleaseSwipe();
     object->SetActive(false);
 }
 
