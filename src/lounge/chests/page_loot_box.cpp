@@ -159,10 +159,11 @@ Task<> PageLootBox::OpenRequest(std::string _id, uint16_t id, std::string path) 
         co_return giveUp();
     }
     if (!_id.empty() && MyLootSlots::Instance) MyLootSlots::Instance->RemoveSlot(_id);
-    OpenLootBox(*reply);
+    OpenLootBox(*reply, materialIndex);
 }
 
-void PageLootBox::OpenLootBox(const DataMyLoot& myLoot) {
+void PageLootBox::OpenLootBox(const DataMyLoot& myLoot, uint8_t index) {
+    materialIndex = index;
     CanvasManager::LockSwipe();
     if (!materials.empty()) {
         const MaterialPtr& material = materials[std::min<size_t>(materialIndex, materials.size() - 1)];
