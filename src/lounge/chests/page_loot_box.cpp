@@ -290,8 +290,14 @@ void PageLootBox::NextItem() {
 }
 
 void PageLootBox::Skip() {
+    // The back key leaves the page at once and whole, card and hint included, rather than after the chest's closing
+    // animation. The chest's contents were credited when it opened, so nothing is lost and nothing is given twice.
+    if (!object->IsActive()) return;
     itemIndex = static_cast<uint16_t>(loot.cards.size());
-    NextItem();
+    closingInProcess = true;
+    isRunning = false;
+    CancelInvoke(kCloseInvoke);
+    Close();
 }
 
 void PageLootBox::FadeCardsLeft() { Tween::Alpha(textCardCanvasGroup, 1, 0.3F); }

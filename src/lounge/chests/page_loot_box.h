@@ -95,7 +95,7 @@ public:
     void OpenLootBox(const DataMyLoot& myLoot, uint8_t index);
     /// Deals the next card, or closes after the last one.
     void NextItem();
-    /// Deals no further card and closes the chest, whose cards the lounge already holds.
+    /// Deals no further card and closes the page at once, giving the lounge back; its cards the lounge already holds.
     void Skip();
     void Close();
 
