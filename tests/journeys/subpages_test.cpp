@@ -7,8 +7,10 @@
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/subpages/page_arena.h"
 #include "lounge/subpages/page_eternal.h"
+#include "lounge/tanks/my_tank_selector.h"
 #include "platform/scene/scenes.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -66,6 +68,8 @@ TEST(Journey, ArenaEternalAndBountyPages) {
     journey.Wait(0.5F);
     journey.Screenshot("subpage-bounty-after");
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    // The page closed by itself, with no finger on the lounge since, and the home page has its carousel back.
+    EXPECT_TRUE(IsShown(*MyTankSelector::Instance->object)) << "the own-tank carousel";
 
     // A second claim the same day is refused, and gives the lounge back.
     journey.TapText("Bounty");

@@ -5,6 +5,7 @@
 #include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_manager.h"
 #include "lounge/menus/start_side_menu.h"
+#include "lounge/tanks/my_tank_selector.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -81,7 +82,7 @@ void CanvasLounge::CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to, float s
     subpageActive = opening;
     to->alpha = 0;
     Tween::Alpha(to, 1, seconds);
-    Tween::Alpha(from, 0, seconds).OnComplete(this, [from, to, opening] {
+    Tween::Alpha(from, 0, seconds).OnComplete(this, [this, from, to, opening] {
         from->interactable = false;
         from->object->SetActive(false);
         from->alpha = opening ? 0 : 1;
@@ -92,6 +93,11 @@ void CanvasLounge::CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to, float s
             CanvasManager::swipeDirection = SwipeDirection::Locked;
         } else {
             CanvasManager::ReleaseSwipe();
+            // Sub-pages put the own-tank carousel away, and whatever closed this one (its Back, the back key, a
+            // claimed chest) the page under it gets its own carousel back, not only once a finger next lifts.
+            if (IsUp() && MyTankSelector::Instance) {
+                MyTankSelector::Instance->Fade(myTankSelector.at(currentIndex) != 0, kBarFadeSeconds);
+            }
         }
     });
     to->object->SetActive(true);
