@@ -1,10 +1,14 @@
 #include "platform/ui/back_key.h"
 #include "backend/coordinator/game_coordinator.h"
+#include "core/data/data.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/page_message_box.h"
 #include "game/match/game_manager.h"
+#include "lounge/chests/page_loot_box.h"
+#include "lounge/tanks/my_tank_selector.h"
 #include "platform/scene/scenes.h"
 #include "tests/journeys/match_journey.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -21,6 +25,8 @@ struct Opened {
     std::string name;
     std::function<void(GameJourney&)> open;
     std::vector<std::string> closes;
+    /// What must hold once it is closed, if anything beyond the home page being back whole.
+    std::function<void(GameJourney&)> after;
 };
 
 void OpenSettings(GameJourney& journey) { journey.Tap("CanvasOverlay/Settings"); }
@@ -36,7 +42,12 @@ const std::vector<Opened>& Everything() {
              journey.Wait(1);
              journey.TapText("Claim");
          },
-         {"PageLootBox"}},
+         {"PageLootBox"},
+         [](GameJourney& journey) {
+             // Skipping the cards still credits the chest, once.
+             EXPECT_EQ(journey.StandIn().Web().Requests("/myLoot").size(), 1U);
+             EXPECT_EQ(Data::user.gold, PageLootBox::loot.gold);
+         }},
         {"settings", OpenSettings, {"PageMySettings"}},
         {"credits",
          [](GameJourney& journey) {
@@ -91,9 +102,18 @@ void PressBackOnEverything(const JourneyOptions& screen, const std::string& name
         for (const std::string& page : opened.closes) {
             journey.WaitUntil(page, [&] { return Frontmost() == page; });
             journey.PressKey(Key::Back);
+            // Closed at once and whole: no card or hint of it stays on the screen while it plays itself out.
+            journey.Wait(0.5F);
+            const Ref<SceneObject> left = Scenes::Find(page);
+            EXPECT_FALSE(left && IsShown(*left)) << page << " still shows";
             journey.WaitUntil(page + " to close", [&] { return Frontmost() != page; });
         }
         journey.WaitUntil("the home page alone again", [] { return Frontmost() == "PageStart"; });
+        // Whatever took the own-tank carousel away gives it back.
+        journey.Wait(0.5F);
+        journey.Screenshot(name + "-" + opened.name + "-closed");
+        EXPECT_TRUE(IsShown(*MyTankSelector::Instance->object)) << "the carousel is back";
+        if (opened.after) opened.after(journey);
         EXPECT_EQ(CanvasLounge::currentIndex, CanvasLounge::kStartPage);
         EXPECT_FALSE(FrameLoop::IsQuitting());
         journey.Wait(0.5F);

@@ -4,6 +4,8 @@
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
 #include "game/match/game_manager.h"
+#include "lounge/chests/my_loot_slot.h"
+#include "lounge/chests/my_loot_slots.h"
 #include "lounge/score/page_score.h"
 #include "lounge/shop/shop_tank.h"
 #include "lounge/wealth/wealth_bar.h"
@@ -142,6 +144,18 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
     journey.WaitUntil("the close view to close", [&] { return !offer->IsZoomed(); });
 }
 
+/// Each place of the chest row shows either its chest or the mark of a free place, never the one through the other:
+/// a locked chest is drawn see-through.
+void CheckChestSlots(GameJourney&, const std::string& where) {
+    size_t chests = 0;
+    for (const Ref<MyLootSlot>& slot : MyLootSlots::Instance->myLootSlots) {
+        const bool chest = IsShown(*slot->image->object);
+        chests += chest ? 1 : 0;
+        EXPECT_NE(chest, IsShown(*slot->empty)) << slot->object->Path() << " at " << where;
+    }
+    EXPECT_GT(chests, 0U) << "the row has a chest to look at, at " << where;
+}
+
 struct Page {
     std::string name;
     std::function<void(GameJourney&)> open;
@@ -162,7 +176,7 @@ auto FrontmostIs(std::string name) {
 
 const std::vector<Page>& Pages() {
     static const std::vector<Page> pages = {
-        {"home", [](GameJourney&) {}, FrontmostIs("PageStart")},
+        {"home", [](GameJourney&) {}, FrontmostIs("PageStart"), CheckChestSlots},
         {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop")},
         {"shop-bottom",
          [](GameJourney& journey) {

@@ -347,8 +347,14 @@ TEST(Journey, ARewardedAdGivesAChest) {
     journey.Screenshot("ads-playing");
     journey.WaitForText("Collect", 10);
     journey.Screenshot("ads-watched");
+    // The last chest opened was the bounty's gold one; the award's own chest shows regardless.
+    PageLootBox::Instance->materialIndex = PageLootBox::kGoldChest;
     journey.TapText("Collect");
     // The award is claimed as the reconnecting page goes, once the session is back after the pause.
+    journey.WaitUntil("the chest page", ChestPageShown);
+    for (const Ref<MeshRenderer>& renderer : PageLootBox::Instance->ChestRenderers()) {
+        EXPECT_EQ(renderer->SharedMaterial(), PageLootBox::Instance->materials.at(PageLootBox::kPlainChest));
+    }
     DealChest(journey, "ads-chest");
     EXPECT_EQ(journey.StandIn().Web().Requests("/award").size(), 1U);
     EXPECT_GE(MyCardIO::data.cards.size(), cardsBefore);
@@ -404,8 +410,7 @@ void OpenAChestOn(const JourneyOptions& screen, uint8_t materialIndex, const std
                     .gems = Data::user.gems,
                     .energy = Data::user.energy};
 
-    page->materialIndex = materialIndex;
-    page->OpenLootBox(loot);
+    page->OpenLootBox(loot, materialIndex);
     ASSERT_EQ(page->ChestRenderers().size(), 2U) << "the chest's body and lid";
     for (const Ref<MeshRenderer>& renderer : page->ChestRenderers()) {
         EXPECT_EQ(renderer->SharedMaterial(), page->materials.at(materialIndex));

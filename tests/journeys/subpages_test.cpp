@@ -16,6 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -73,6 +74,8 @@ TEST(Journey, ArenaEternalAndBountyPages) {
     journey.Wait(0.5F);
     journey.Screenshot("subpage-bounty-after");
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    // The page closed by itself, with no finger on the lounge since, and the home page has its carousel back.
+    EXPECT_TRUE(IsShown(*MyTankSelector::Instance->object)) << "the own-tank carousel";
 
     // A second claim the same day is refused, and gives the lounge back.
     journey.TapText("Bounty");

@@ -5,6 +5,7 @@
 #include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_manager.h"
 #include "lounge/menus/start_side_menu.h"
+#include "lounge/tanks/my_tank_selector.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -117,6 +118,12 @@ void CanvasLounge::EndCrossFade() {
         CanvasManager::swipeDirection = SwipeDirection::Locked;
     } else {
         CanvasManager::ReleaseSwipe();
+        // Sub-pages put the own-tank carousel away, and whatever closed this one (its Back, the back key, a claimed
+        // chest), the page under it gets its own carousel back, even where the sub-page took it away again while it
+        // faded out.
+        if (IsUp() && MyTankSelector::Instance) {
+            MyTankSelector::Instance->Fade(myTankSelector.at(currentIndex) != 0, kBarFadeSeconds);
+        }
     }
 }
 

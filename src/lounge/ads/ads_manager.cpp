@@ -168,7 +168,7 @@ Task<> AdsManager::Fetch(bool useOid) {
     const std::optional<DataMyLoot> chest = ReadReply<DataMyLoot>((*json)["lootBox"], "AdsManager.Fetch()" + forOid);
     if (!chest) co_return;
     if (shopAdvertCombo) shopAdvertCombo->ShowIndex(ShopAdvertCombo::kClaimed);
-    if (PageLootBox::Instance) PageLootBox::Instance->OpenLootBox(*chest);
+    if (PageLootBox::Instance) PageLootBox::Instance->OpenLootBox(*chest, PageLootBox::kPlainChest);
 }
 
 void AdsManager::Reset() {

@@ -8,11 +8,14 @@
 namespace hb {
 
 void MyLootSlot::Describe(Bindings& bind) {
-    HB_FIELDS(bind, slot, textCounter, image);
+    HB_FIELDS(bind, slot, textCounter, image, empty);
     HB_ACTIONS(bind, Click);
 }
 
-void MyLootSlot::SetActive(bool value) { image->object->SetActive(value); }
+void MyLootSlot::SetActive(bool value) {
+    image->object->SetActive(value);
+    if (empty) empty->SetActive(!value);
+}
 
 void MyLootSlot::Click() { Log::Info(_id); }
 

@@ -24,6 +24,9 @@ public:
     Ref<Text> textCounter;
     /// The chest's picture. Showing the slot shows it.
     Ref<Image> image;
+    /// The mark of a free place, which a chest replaces: a locked chest is drawn see-through, and the mark would show
+    /// through it.
+    Ref<SceneObject> empty;
 
     void SetActive(bool value);
     void Click();

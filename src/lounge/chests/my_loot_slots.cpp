@@ -129,7 +129,7 @@ void MyLootSlots::Click(int slotIndex) {
         secondsUntil = SecondsUntil(slot->open);
         if (secondsUntil < 0) {
             CanvasManager::LockSwipe();
-            if (PageLootBox::Instance) PageLootBox::Instance->OpenLootBox(slot->_id, 0);
+            if (PageLootBox::Instance) PageLootBox::Instance->OpenLootBox(slot->_id, PageLootBox::kPlainChest);
             return;
         }
         Log::Info("seconds to wait:{}", secondsUntil);
@@ -187,7 +187,7 @@ Task<> MyLootSlots::RequestOpening(std::string _id, std::string action) {
     const DataMyLoot& reply = *read;
     if (reply.open == PageLootBox::kJustOpened) {
         RemoveSlot(reply._id);
-        if (PageLootBox::Instance) PageLootBox::Instance->OpenLootBox(reply);
+        if (PageLootBox::Instance) PageLootBox::Instance->OpenLootBox(reply, PageLootBox::kPlainChest);
     } else {
         UpdateSlot(reply);
     }

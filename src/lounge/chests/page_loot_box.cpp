@@ -159,10 +159,11 @@ Task<> PageLootBox::OpenRequest(std::string _id, uint16_t id, std::string path) 
         co_return giveUp();
     }
     if (!_id.empty() && MyLootSlots::Instance) MyLootSlots::Instance->RemoveSlot(_id);
-    OpenLootBox(*reply);
+    OpenLootBox(*reply, materialIndex);
 }
 
-void PageLootBox::OpenLootBox(const DataMyLoot& myLoot) {
+void PageLootBox::OpenLootBox(const DataMyLoot& myLoot, uint8_t index) {
+    materialIndex = index;
     CanvasManager::LockSwipe();
     if (!materials.empty()) {
         const MaterialPtr& material = materials[std::min<size_t>(materialIndex, materials.size() - 1)];
@@ -289,8 +290,14 @@ void PageLootBox::NextItem() {
 }
 
 void PageLootBox::Skip() {
+    // The back key leaves the page at once and whole, card and hint included, rather than after the chest's closing
+    // animation. The chest's contents were credited when it opened, so nothing is lost and nothing is given twice.
+    if (!object->IsActive()) return;
     itemIndex = static_cast<uint16_t>(loot.cards.size());
-    NextItem();
+    closingInProcess = true;
+    isRunning = false;
+    CancelInvoke(kCloseInvoke);
+    Close();
 }
 
 void PageLootBox::FadeCardsLeft() { Tween::Alpha(textCardCanvasGroup, 1, 0.3F); }

@@ -30,6 +30,9 @@ class PageLootBox : public Component {
 public:
     /// The `open` of a reply whose chest has just been opened and carries its contents.
     static constexpr int32_t kJustOpened = -4;
+    /// The chest models by `materialIndex`: the one of the row's, the shop's and the awarded chests, and the bounty's.
+    static constexpr uint8_t kPlainChest = 0;
+    static constexpr uint8_t kGoldChest = 1;
 
     static inline Ref<PageLootBox> Instance;
     /// The chest being shown, and the entry of it on show.
@@ -87,11 +90,12 @@ public:
     void BuyLootBox(uint16_t id, uint8_t mat);
     void OpenRewardBox(const std::string& myLoot_id, uint8_t index);
     Task<> OpenRequest(std::string _id, uint16_t id, std::string path);
-    /// Shows a chest that the server has already opened.
-    void OpenLootBox(const DataMyLoot& myLoot);
+    /// Shows a chest that the server has already opened, on the chest model of `index`: each caller names its own,
+    /// so that no opening wears the model of the one before it.
+    void OpenLootBox(const DataMyLoot& myLoot, uint8_t index);
     /// Deals the next card, or closes after the last one.
     void NextItem();
-    /// Deals no further card and closes the chest, whose cards the lounge already holds.
+    /// Deals no further card and closes the page at once, giving the lounge back; its cards the lounge already holds.
     void Skip();
     void Close();
 

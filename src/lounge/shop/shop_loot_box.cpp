@@ -30,7 +30,7 @@ void ShopLootBox::Buy() {
     if (buyInProcess) return;
     buyInProcess = true;
     // The chest page posts "/shopLootBox" and plays the opening.
-    if (PageLootBox::Instance) PageLootBox::Instance->BuyLootBox(id, 0);
+    if (PageLootBox::Instance) PageLootBox::Instance->BuyLootBox(id, PageLootBox::kPlainChest);
 }
 
 }  // namespace hb
