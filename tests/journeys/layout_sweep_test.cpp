@@ -5,6 +5,7 @@
 #include "core/shell/page_message_box.h"
 #include "game/match/game_manager.h"
 #include "lounge/score/page_score.h"
+#include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/screen.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/hud_checks.h"
 #include "tests/journeys/layout_checks.h"
 #include "tests/journeys/staged_battle.h"
 #include "tests/support/screen_search.h"
@@ -142,6 +144,35 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
     journey.WaitUntil("the close view to close", [&] { return !offer->IsZoomed(); });
 }
 
+/// Each daily offer keeps its picture inside its card, off its type badge and its price, and its owned mark off the
+/// picture. The mark shows on every offer for the check, and the screenshot shows them so.
+void CheckDailyCards(GameJourney& journey, const std::string& where) {
+    const std::vector<Ref<ShopCard>> cards = Scenes::FindComponents<ShopCard>();
+    ASSERT_FALSE(cards.empty()) << where;
+    std::vector<std::pair<Ref<SceneObject>, bool>> marks;
+    for (const Ref<ShopCard>& card : cards) {
+        marks.emplace_back(card->owned, card->owned->IsActive());
+        card->owned->SetActive(true);
+    }
+    journey.Screenshot("layout-" + where.substr(where.rfind(' ') + 1) + "-shop-owned");
+    for (const Ref<ShopCard>& card : cards) {
+        if (!IsShown(*card->object)) continue;
+        const Ref<SceneObject> window = card->imageTank->object->Parent();
+        ASSERT_TRUE(window->GetComponent<Mask>()) << "a skin offer's picture is not held in a window at " << where;
+        const Area picture = BoxOf(*window);
+        EXPECT_TRUE(Inside(picture, BoxOf(*card->imageFrame->object))) << card->object->Path() << " at " << where;
+        const std::pair<const char*, Ref<SceneObject>> clear[] = {{"its type badge", card->textType->object->Parent()},
+                                                                  {"its price", card->textGold->object->Parent()},
+                                                                  {"its owned mark", card->owned},
+                                                                  {"its name", card->textName->object}};
+        for (const auto& [what, part] : clear) {
+            EXPECT_FALSE(Covers(picture, BoxOf(*part)))
+                << "the picture of " << card->object->Path() << " lies under " << what << " at " << where;
+        }
+    }
+    for (const auto& [mark, shown] : marks) mark->SetActive(shown);
+}
+
 struct Page {
     std::string name;
     std::function<void(GameJourney&)> open;
@@ -163,7 +194,8 @@ auto FrontmostIs(std::string name) {
 const std::vector<Page>& Pages() {
     static const std::vector<Page> pages = {
         {"home", [](GameJourney&) {}, FrontmostIs("PageStart")},
-        {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop")},
+        {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop"),
+         CheckDailyCards},
         {"shop-bottom",
          [](GameJourney& journey) {
              journey.GoToPage(CanvasLounge::kShopPage);
@@ -260,6 +292,7 @@ void SweepThePages(const JourneyOptions& screen, const std::string& shape) {
         journey.Wait(1);
         journey.Screenshot("layout-" + shape + "-" + page.name);
         EXPECT_THAT(LayoutFaults(InView), testing::IsEmpty()) << page.name << " at " << shape;
+        ExpectLabelsLegible(journey, "layout-" + shape + "-" + page.name, InView);
         ExpectWealthBarFromTheTop(page.name + " at " + shape);
         if (page.check) page.check(journey, page.name + " at " + shape);
         CloseAll(journey);
