@@ -173,6 +173,13 @@ void CheckDailyCards(GameJourney& journey, const std::string& where) {
     for (const auto& [mark, shown] : marks) mark->SetActive(shown);
 }
 
+/// Once the ad has run its time, it offers its reward and no longer asks to be watched to the end.
+void CheckAdWatched(GameJourney&, const std::string& where) {
+    EXPECT_TRUE(FindShownText("Watch to the end to earn a reward").empty())
+        << "the ad still asks to be watched at " << where;
+    EXPECT_FALSE(FindShownText("Reward earned: tap Collect").empty()) << where;
+}
+
 struct Page {
     std::string name;
     std::function<void(GameJourney&)> open;
@@ -263,6 +270,13 @@ const std::vector<Page>& Pages() {
              journey.Wait(2);
          },
          [] { return Shown("PageScore"); }},
+        {"ad-watched",
+         [](GameJourney& journey) {
+             journey.WaitForText("Free", 10);
+             journey.TapText("Free");
+             journey.WaitForText("Collect", 10);
+         },
+         [] { return static_cast<bool>(Scenes::Find("RewardedAd")); }, CheckAdWatched},
     };
     return pages;
 }
