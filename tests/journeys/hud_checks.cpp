@@ -58,23 +58,6 @@ std::vector<Ref<Text>> LabelsWithin(SceneObject& element) {
     return labels;
 }
 
-/// The mean colour of a picture over an area of the screen, y up.
-Color MeanColour(const Bitmap& picture, const Area& area) {
-    Vec3 sum(0);
-    int count = 0;
-    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(picture.height, static_cast<int>(area.max.y));
-         ++y) {
-        for (int x = std::max(0, static_cast<int>(area.min.x));
-             x < std::min(picture.width, static_cast<int>(area.max.x)); ++x) {
-            const Pixel& pixel = picture.At(x, picture.height - 1 - y);
-            sum += Vec3(pixel.r, pixel.g, pixel.b);
-            ++count;
-        }
-    }
-    const Vec3 mean = count > 0 ? sum / (255.0F * static_cast<float>(count)) : Vec3(0);
-    return {mean.x, mean.y, mean.z, 1};
-}
-
 /// The passing panels of the HUD: the tutorial's tour steps and hints, the toast, the banner, the respawn count, the
 /// healing note and the kill banner.
 std::vector<Ref<SceneObject>> PassingPanels() {
@@ -94,19 +77,6 @@ std::vector<Ref<SceneObject>> PassingPanels() {
     return panels;
 }
 
-/// The relative luminance of a colour, as contrast ratios are reckoned.
-float Luminance(Color color) {
-    const auto linear = [](float channel) {
-        return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
-    };
-    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
-}
-
-float Contrast(Color one, Color other) {
-    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
-    return (light + 0.05F) / (dark + 0.05F);
-}
-
 /// Where a panel lies on the screen, with what hangs from its edges, such as the tour's button.
 std::optional<Area> PanelAreaOf(SceneObject& panel) {
     std::optional<Area> area = ShownAreaOf(panel);
@@ -118,6 +88,36 @@ std::optional<Area> PanelAreaOf(SceneObject& panel) {
 }
 
 }  // namespace
+
+/// The mean colour of a picture over an area of the screen, y up.
+Color MeanColour(const Bitmap& picture, const Area& area) {
+    Vec3 sum(0);
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(picture.height, static_cast<int>(area.max.y));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(area.min.x));
+             x < std::min(picture.width, static_cast<int>(area.max.x)); ++x) {
+            const Pixel& pixel = picture.At(x, picture.height - 1 - y);
+            sum += Vec3(pixel.r, pixel.g, pixel.b);
+            ++count;
+        }
+    }
+    const Vec3 mean = count > 0 ? sum / (255.0F * static_cast<float>(count)) : Vec3(0);
+    return {mean.x, mean.y, mean.z, 1};
+}
+
+/// The relative luminance of a colour, as contrast ratios are reckoned.
+static float Luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
+    };
+    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
+}
+
+float Contrast(Color one, Color other) {
+    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    return (light + 0.05F) / (dark + 0.05F);
+}
 
 std::optional<Area> ShownAreaOf(SceneObject& element) {
     if (!IsShown(element)) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/ui/area.h"
 
@@ -9,6 +10,12 @@
 namespace hb {
 
 class JourneyDriver;
+struct Bitmap;
+
+/// The mean colour of a picture over an area of the screen, y up.
+Color MeanColour(const Bitmap& picture, const Area& area);
+/// The contrast ratio of two colours, from 1 to 21, as it is reckoned for text on the web.
+float Contrast(Color one, Color other);
 
 /// Whether two areas come closer than `apart` pixels, across and up; a negative distance lets them overlap by as much.
 bool Covers(const Area& one, const Area& other, Vec2 apart = Vec2(-1));

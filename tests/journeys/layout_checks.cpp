@@ -1,11 +1,16 @@
 #include "tests/journeys/layout_checks.h"
 
+#include <gtest/gtest.h>
+
+#include "platform/render/bitmap.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/scroll_view.h"
+#include "tests/journeys/hud_checks.h"
+#include "tests/support/journey_driver.h"
 #include "tests/support/screen_search.h"
 
 namespace hb {
@@ -72,7 +77,51 @@ std::vector<Ref<SceneObject>> ButtonsInView(const InView& inView) {
     return buttons;
 }
 
+/// How much the canvas groups above an element fade it.
+float FadeOf(SceneObject& element) {
+    float alpha = 1;
+    for (Ref<SceneObject> above = &element; above; above = above->Parent()) {
+        if (const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+}
+
 }  // namespace
+
+void ExpectLabelsLegible(JourneyDriver& journey, const std::string& name, const InView& inView) {
+    // The ratio asked of text on the web, and the height in pixels of a caption's letters on the narrowest phone.
+    constexpr float kReadable = 4.5F;
+    constexpr float kOutline = 0.05F;
+    constexpr float kLeastPixels = 16;
+    std::vector<std::pair<Ref<Text>, Area>> labels;
+    for (const Ref<Text>& label : ShownLabels()) {
+        if (!label->IsEnabled() || !inView(*label->object)) continue;
+        if (const std::optional<Area> ink = InkOnScreen(*label)) labels.emplace_back(label, *ink);
+    }
+    if (labels.empty()) return;
+    for (const auto& [label, ink] : labels) label->SetEnabled(false);
+    const Bitmap under = journey.Screenshot(name + "-under-the-labels");
+    for (const auto& [label, ink] : labels) label->SetEnabled(true);
+    for (const auto& [label, ink] : labels) {
+        // What the player sees: the letters and their outline, faded with what holds them, over what lies under.
+        const Color behind = MeanColour(under, ink);
+        const float fade = FadeOf(*label->object);
+        const auto seen = [&](Color colour) {
+            const float alpha = colour.a * fade;
+            return colour * alpha + behind * (1 - alpha);
+        };
+        const Color letters = seen(label->color);
+        if (label->outline >= kOutline && Contrast(letters, seen(label->outlineColor)) >= kReadable) continue;
+        const float contrast = Contrast(letters, behind);
+        EXPECT_GE(contrast, kReadable) << name << ": \"" << label->PlainText() << "\" in #" << letters.ToHex()
+                                       << " reads " << contrast << " : 1 on #" << behind.ToHex();
+        const float pixelsPerUnit =
+            Canvas::ScreenAreaOf(*label->object, Rect::Of(label->object)->LocalArea())->Size().x /
+            Rect::Of(label->object)->Size().x;
+        EXPECT_GE(label->Lines().format.size * pixelsPerUnit, kLeastPixels)
+            << name << ": \"" << label->PlainText() << "\" is too small to read";
+    }
+}
 
 std::vector<std::string> LayoutFaults(const InView& inView) {
     std::vector<std::string> faults;

@@ -11,6 +11,7 @@
 // What every page must keep to on every screen shape, checked by what is on the screen.
 namespace hb {
 
+class JourneyDriver;
 class Text;
 
 /// Pixels that an edge may be off by, for rounding and outlines.
@@ -27,5 +28,11 @@ using InView = std::function<bool(SceneObject&)>;
 /// The faults of what is in view: a label's letters or a button cut by the screen or by a mask that holds it (a
 /// scrolling list is cut along the way it scrolls by design, not across it), and two labels that lie on each other.
 std::vector<std::string> LayoutFaults(const InView& inView);
+
+/// Every label in view reads on what lies under it: an outlined one has an outline that stands out from its colour,
+/// and any other, a caption or body text, stands out from what is drawn under its letters, as the player sees it
+/// (faded with what holds it), and is as tall as a caption. Draws one frame without the labels, to see what is under
+/// them.
+void ExpectLabelsLegible(JourneyDriver& journey, const std::string& name, const InView& inView);
 
 }  // namespace hb

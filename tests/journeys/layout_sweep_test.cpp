@@ -7,6 +7,7 @@
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
 #include "lounge/score/page_score.h"
+#include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/screen.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/hud_checks.h"
 #include "tests/journeys/layout_checks.h"
 #include "tests/journeys/staged_battle.h"
 #include "tests/support/screen_search.h"
@@ -156,6 +158,42 @@ void CheckChestSlots(GameJourney&, const std::string& where) {
     EXPECT_GT(chests, 0U) << "the row has a chest to look at, at " << where;
 }
 
+/// Each daily offer keeps its picture inside its card, off its type badge and its price, and its owned mark off the
+/// picture. The mark shows on every offer for the check, and the screenshot shows them so.
+void CheckDailyCards(GameJourney& journey, const std::string& where) {
+    const std::vector<Ref<ShopCard>> cards = Scenes::FindComponents<ShopCard>();
+    ASSERT_FALSE(cards.empty()) << where;
+    std::vector<std::pair<Ref<SceneObject>, bool>> marks;
+    for (const Ref<ShopCard>& card : cards) {
+        marks.emplace_back(card->owned, card->owned->IsActive());
+        card->owned->SetActive(true);
+    }
+    journey.Screenshot("layout-" + where.substr(where.rfind(' ') + 1) + "-shop-owned");
+    for (const Ref<ShopCard>& card : cards) {
+        if (!IsShown(*card->object)) continue;
+        const Ref<SceneObject> window = card->imageTank->object->Parent();
+        ASSERT_TRUE(window->GetComponent<Mask>()) << "a skin offer's picture is not held in a window at " << where;
+        const Area picture = BoxOf(*window);
+        EXPECT_TRUE(Inside(picture, BoxOf(*card->imageFrame->object))) << card->object->Path() << " at " << where;
+        const std::pair<const char*, Ref<SceneObject>> clear[] = {{"its type badge", card->textType->object->Parent()},
+                                                                  {"its price", card->textGold->object->Parent()},
+                                                                  {"its owned mark", card->owned},
+                                                                  {"its name", card->textName->object}};
+        for (const auto& [what, part] : clear) {
+            EXPECT_FALSE(Covers(picture, BoxOf(*part)))
+                << "the picture of " << card->object->Path() << " lies under " << what << " at " << where;
+        }
+    }
+    for (const auto& [mark, shown] : marks) mark->SetActive(shown);
+}
+
+/// Once the ad has run its time, it offers its reward and no longer asks to be watched to the end.
+void CheckAdWatched(GameJourney&, const std::string& where) {
+    EXPECT_TRUE(FindShownText("Watch to the end to earn a reward").empty())
+        << "the ad still asks to be watched at " << where;
+    EXPECT_FALSE(FindShownText("Reward earned: tap Collect").empty()) << where;
+}
+
 struct Page {
     std::string name;
     std::function<void(GameJourney&)> open;
@@ -177,7 +215,8 @@ auto FrontmostIs(std::string name) {
 const std::vector<Page>& Pages() {
     static const std::vector<Page> pages = {
         {"home", [](GameJourney&) {}, FrontmostIs("PageStart"), CheckChestSlots},
-        {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop")},
+        {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop"),
+         CheckDailyCards},
         {"shop-bottom",
          [](GameJourney& journey) {
              journey.GoToPage(CanvasLounge::kShopPage);
@@ -245,6 +284,13 @@ const std::vector<Page>& Pages() {
              journey.Wait(2);
          },
          [] { return Shown("PageScore"); }},
+        {"ad-watched",
+         [](GameJourney& journey) {
+             journey.WaitForText("Free", 10);
+             journey.TapText("Free");
+             journey.WaitForText("Collect", 10);
+         },
+         [] { return static_cast<bool>(Scenes::Find("RewardedAd")); }, CheckAdWatched},
     };
     return pages;
 }
@@ -274,6 +320,7 @@ void SweepThePages(const JourneyOptions& screen, const std::string& shape) {
         journey.Wait(1);
         journey.Screenshot("layout-" + shape + "-" + page.name);
         EXPECT_THAT(LayoutFaults(InView), testing::IsEmpty()) << page.name << " at " << shape;
+        ExpectLabelsLegible(journey, "layout-" + shape + "-" + page.name, InView);
         ExpectWealthBarFromTheTop(page.name + " at " + shape);
         if (page.check) page.check(journey, page.name + " at " + shape);
         CloseAll(journey);

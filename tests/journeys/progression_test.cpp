@@ -345,8 +345,11 @@ TEST(Journey, ARewardedAdGivesAChest) {
     journey.WaitUntil("the ad", AdShown);
     journey.Wait(1);
     journey.Screenshot("ads-playing");
+    EXPECT_FALSE(FindShownText("Watch to the end to earn a reward").empty());
     journey.WaitForText("Collect", 10);
     journey.Screenshot("ads-watched");
+    EXPECT_TRUE(FindShownText("Watch to the end to earn a reward").empty()) << "the ad still asks to be watched";
+    EXPECT_FALSE(FindShownText("Reward earned: tap Collect").empty());
     // The last chest opened was the bounty's gold one; the award's own chest shows regardless.
     PageLootBox::Instance->materialIndex = PageLootBox::kGoldChest;
     journey.TapText("Collect");

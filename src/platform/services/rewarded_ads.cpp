@@ -115,7 +115,7 @@ void RewardedAds::Reset() {
 }
 
 void RewardedAdPlaceholder::Describe(Bindings& bind) {
-    HB_FIELDS(bind, textCountdown, buttonSkip, buttonClose, testBadge, seconds);
+    HB_FIELDS(bind, textCountdown, buttonSkip, buttonClose, testBadge, notePlaying, noteEarned, seconds);
     HB_ACTIONS(bind, Skip, Close);
 }
 
@@ -124,6 +124,12 @@ void RewardedAdPlaceholder::OnEnable() {
     textCountdown->object->Parent()->SetActive(true);
     buttonClose->SetActive(false);
     buttonSkip->SetActive(true);
+    ShowEarned(false);
+}
+
+void RewardedAdPlaceholder::ShowEarned(bool earned) {
+    if (notePlaying) notePlaying->SetActive(!earned);
+    if (noteEarned) noteEarned->SetActive(earned);
 }
 
 void RewardedAdPlaceholder::OnUpdate() {
@@ -136,6 +142,7 @@ void RewardedAdPlaceholder::OnUpdate() {
     textCountdown->object->Parent()->SetActive(false);
     buttonSkip->SetActive(false);
     buttonClose->SetActive(true);
+    ShowEarned(true);
 }
 
 void RewardedAdPlaceholder::Skip() { RewardedAds::End(ShowResult::Skipped); }

@@ -62,6 +62,9 @@ public:
     Ref<SceneObject> buttonSkip;
     Ref<SceneObject> buttonClose;
     Ref<SceneObject> testBadge;
+    /// What the ad says while it runs, and what it says once its reward is earned; either may be left out.
+    Ref<SceneObject> notePlaying;
+    Ref<SceneObject> noteEarned;
     float seconds = 6;
 
     void Skip();
@@ -74,6 +77,8 @@ public:
     void OnDestroy() override { RewardedAds::End(ShowResult::Failed); }
 
 private:
+    void ShowEarned(bool earned);
+
     float left = 0;
 };
 
