@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "backend/social/party_manager.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
 #include "game/match/game_manager.h"
+#include "lounge/menus/start_side_menu.h"
 #include "lounge/score/page_score.h"
 #include "lounge/shop/shop_tank.h"
 #include "lounge/wealth/wealth_bar.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/back_key.h"
@@ -14,7 +18,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "presentation/appearance/appearance.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/hud_checks.h"
 #include "tests/journeys/layout_checks.h"
 #include "tests/journeys/staged_battle.h"
 #include "tests/support/screen_search.h"
@@ -142,6 +148,63 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
     journey.WaitUntil("the close view to close", [&] { return !offer->IsZoomed(); });
 }
 
+/// Two members for the stage, by the ids that the stand-in gives no one.
+constexpr int32_t kMemberIds[] = {900001, 900002};
+
+Ref<PartyManager> Party() { return Scenes::FindComponent<PartyManager>(Inactive::Include); }
+
+/// Where a seat's tank and pedestal show, as the lounge's camera draws them: the corners of the tank's meshes, and the
+/// rim of the round pedestal.
+Area SeatOnScreen(SceneObject& seat) {
+    const Camera& camera = *CanvasLounge::Instance->cameraUI;
+    const Ref<SceneObject> model = seat.Find("Model");
+    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto add = [&](const MeshRenderer& mesh, Vec3 local) {
+        const Vec2 seen(camera.WorldToScreenPoint(mesh.object->TransformPoint(local)));
+        box.min = glm::min(box.min, seen);
+        box.max = glm::max(box.max, seen);
+    };
+    for (const Ref<MeshRenderer>& mesh : seat.GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->mesh) continue;
+        const Bounds bounds = mesh->mesh->LocalBounds();
+        const Vec3 middle = (bounds.min + bounds.max) / 2.0F;
+        const Vec3 half = (bounds.max - bounds.min) / 2.0F;
+        for (int step = 0; step < 24; ++step) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(step) / 24;
+            for (const float y : {bounds.min.y, bounds.max.y}) {
+                const Vec3 rim(middle.x + half.x * std::cos(angle), y, middle.z + half.z * std::sin(angle));
+                const Vec3 corner(step & 1 ? bounds.max.x : bounds.min.x, y, step & 2 ? bounds.max.z : bounds.min.z);
+                add(*mesh, mesh->object->IsWithin(model.Get()) ? corner : rim);
+            }
+        }
+    }
+    return box;
+}
+
+/// Every seat of the party shows its tank and its name clear of the side menu's buttons and under the tank carousel.
+void CheckPartyStage(GameJourney&, const std::string& where) {
+    std::vector<Area> buttons;
+    for (const Ref<Button>& button : StartSideMenu::Instance->object->GetComponentsInChildren<Button>()) {
+        if (IsShown(*button->object)) buttons.push_back(BoxOf(*button->object));
+    }
+    const float carousel = Screen::Size().y - CanvasLounge::Instance->ignoreMouseScreenTopY;
+    for (const Ref<PartyPlayerElement>& seat : Party()->partyPlayers) {
+        if (!seat->object->IsActive()) continue;
+        const Area tank = SeatOnScreen(*seat->object);
+        const std::optional<Area> name = LettersBox(*seat->txtUsername);
+        ASSERT_TRUE(name) << where;
+        for (const Area& button : buttons) {
+            EXPECT_FALSE(Covers(tank, button))
+                << seat->object->name << "'s tank (" << tank.min.x << "," << tank.min.y << "-" << tank.max.x << ","
+                << tank.max.y << ") lies under a side button at " << button.min.x << "," << button.min.y << " at "
+                << where;
+            EXPECT_FALSE(Covers(*name, button)) << seat->object->name << "'s name runs into a side button at " << where;
+        }
+        EXPECT_LE(name->max.y, carousel + kSlack)
+            << seat->object->name << "'s name runs under the carousel at " << where;
+    }
+}
+
 struct Page {
     std::string name;
     std::function<void(GameJourney&)> open;
@@ -163,6 +226,20 @@ auto FrontmostIs(std::string name) {
 const std::vector<Page>& Pages() {
     static const std::vector<Page> pages = {
         {"home", [](GameJourney&) {}, FrontmostIs("PageStart")},
+        {"home-party",
+         [](GameJourney& journey) {
+             Party()->AddPlayer("Bot Ada", kMemberIds[0], false, false, Appearance::mySkin.tank_id,
+                                Appearance::mySkinPacked);
+             Party()->AddPlayer("Bot Bruno", kMemberIds[1], false, false, Appearance::mySkin.tank_id,
+                                Appearance::mySkinPacked);
+             // Until the stage has moved for the party.
+             journey.Wait(1);
+         },
+         FrontmostIs("PageStart"),
+         [](GameJourney& journey, const std::string& where) {
+             CheckPartyStage(journey, where);
+             for (const int32_t member : kMemberIds) Party()->RemovePlayer(member);
+         }},
         {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop")},
         {"shop-bottom",
          [](GameJourney& journey) {

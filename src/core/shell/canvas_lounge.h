@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
@@ -138,6 +139,8 @@ private:
     static Quat TurnOf(int index);
     static bool UsesFarModelPosition(int index) { return index >= kAbilityPage; }
     Vec3 ModelPositionOf(int index) const;
+    /// The far pages show the player's tank as large as ever, whatever the party's platform does.
+    Vec3 ModelScaleOf(int index) const;
     Ref<CanvasGroup> CurrentPage() const { return canvasGroups[currentIndex]; }
     /// The current page's vertical list, if it has one.
     Ref<ScrollView> CurrentScrollView() const;
@@ -160,6 +163,10 @@ private:
     /// Where the camera goes, in its parent's space, so that the part of the world in `box` fills the screen between
     /// the bars as far as its width or its height allows.
     Vec3 CameraLocalFitting(const std::array<Vec3, 4>& box) const;
+    /// Sets `partyScale` and returns where the platform stands for a party, so that the stage fits between the side
+    /// menu's columns, under the tank carousel and over the play button of the home page.
+    /// In canvas_lounge_party.cpp.
+    Vec3 FitPartyStage();
     void CrossFade(Ref<CanvasGroup> from, Ref<CanvasGroup> to, float seconds, bool opening);
 
     static inline bool touchdown = false;
@@ -178,6 +185,8 @@ private:
 
     Ref<CanvasGroup> canvasGroupTo;
     Vec3 tankPlatoPositionMemory{};
+    /// How large the platform is while a party stands on it, for the room that the home page leaves.
+    float partyScale = 1;
     TweenId backgroundTween = 0;
 
     int32_t frameCounter = 0;
