@@ -181,6 +181,19 @@ Area SeatOnScreen(SceneObject& seat) {
     return box;
 }
 
+/// The side menu's buttons keep off the chest slots, however many of them show.
+void CheckSideMenuClear(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> chests = Scenes::Find("PageStart")->FindDescendant("ChestRow");
+    for (const Ref<Button>& button : StartSideMenu::Instance->object->GetComponentsInChildren<Button>()) {
+        if (!IsShown(*button->object)) continue;
+        for (const Ref<SceneObject>& slot : chests->Children()) {
+            EXPECT_FALSE(Covers(BoxOf(*button->object), BoxOf(*slot)))
+                << button->object->Path() << " lies over " << slot->name << " at " << where << ": "
+                << BoxOf(*button->object).min.y << " " << BoxOf(*slot).max.y;
+        }
+    }
+}
+
 /// Every seat of the party shows its tank and its name clear of the side menu's buttons and under the tank carousel.
 void CheckPartyStage(GameJourney&, const std::string& where) {
     std::vector<Area> buttons;
@@ -225,7 +238,7 @@ auto FrontmostIs(std::string name) {
 
 const std::vector<Page>& Pages() {
     static const std::vector<Page> pages = {
-        {"home", [](GameJourney&) {}, FrontmostIs("PageStart")},
+        {"home", [](GameJourney&) {}, FrontmostIs("PageStart"), CheckSideMenuClear},
         {"home-party",
          [](GameJourney& journey) {
              Party()->AddPlayer("Bot Ada", kMemberIds[0], false, false, Appearance::mySkin.tank_id,
@@ -238,6 +251,7 @@ const std::vector<Page>& Pages() {
          FrontmostIs("PageStart"),
          [](GameJourney& journey, const std::string& where) {
              CheckPartyStage(journey, where);
+             CheckSideMenuClear(journey, where);
              for (const int32_t member : kMemberIds) Party()->RemovePlayer(member);
          }},
         {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop")},

@@ -8,6 +8,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/area.h"
 
 namespace hb {
 
@@ -125,6 +126,9 @@ public:
     /// How much of the overlay's height, in its units, the bars over the pages cover: at the top the wealth bar (under
     /// the notch of the tallest screens), at the bottom the menu.
     static Vec2 CoveredBands();
+    /// Where an element of the lounge shows on the screen, in pixels, while the home page is in front and the camera
+    /// rests. In canvas_lounge_party.cpp.
+    Area ScreenAreaAtHome(SceneObject& element) const;
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;

@@ -49,6 +49,20 @@ Area ScreenBoxOf(SceneObject& element) {
 
 }  // namespace
 
+Area CanvasLounge::ScreenAreaAtHome(SceneObject& element) const {
+    const Vec3 cameraShift = cameraUI->object->Position() - CameraRestPosition(false);
+    const Area area = Rect::Of(&element)->LocalArea();
+    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 local =
+            lounge3D->InverseTransformPoint(element.TransformPoint(Vec3(area.At({corner % 2, corner / 2}), 0)));
+        const Vec2 seen(cameraUI->WorldToScreenPoint(lounge3D->Position() + TurnOf(kStartPage) * local + cameraShift));
+        box.min = glm::min(box.min, seen);
+        box.max = glm::max(box.max, seen);
+    }
+    return box;
+}
+
 Vec3 CanvasLounge::FitPartyStage() {
     const Ref<StartSideMenu> menu = StartSideMenu::Instance;
     const Ref<PageStart> start = PageStart::Instance;
@@ -84,18 +98,11 @@ Vec3 CanvasLounge::FitPartyStage() {
     const auto onScreen = [&](Vec3 local) {
         return Vec2(cameraUI->WorldToScreenPoint(origin + home * local + cameraShift));
     };
-    const auto asAtHome = [&](Vec3 worldNow) { return lounge3D->InverseTransformPoint(worldNow); };
 
     // The room: between the side menu's columns, and from under the tank carousel down to the play button.
     const Vec2 screen = Screen::Size();
     const float margin = kStageMargin * screen.x / Canvas::kWidth;
-    float playTop = std::numeric_limits<float>::lowest();
-    SceneObject& play = *start->buttonBattle;
-    const Area playArea = Rect::Of(&play)->LocalArea();
-    for (int corner = 0; corner < 4; ++corner) {
-        playTop = std::max(playTop,
-                           onScreen(asAtHome(play.TransformPoint(Vec3(playArea.At({corner % 2, corner / 2}), 0)))).y);
-    }
+    const float playTop = ScreenAreaAtHome(*start->buttonBattle).max.y;
     const Area room{{ScreenBoxOf(*menu->buttonGarage->object->Parent()).max.x + margin, playTop + margin},
                     {ScreenBoxOf(*menu->buttonsMultiplayer).min.x - margin, screen.y - ignoreMouseScreenTopY - margin}};
 
