@@ -194,6 +194,17 @@ void CheckSideMenuClear(GameJourney&, const std::string& where) {
     }
 }
 
+/// The garage's tank shows whole between the page's title and the skin menu.
+void CheckGarageTank(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> garage = Scenes::Find("PageGarage");
+    const Area tank = SeatOnScreen(*CanvasLounge::Instance->myModel->Find("Model"));
+    const std::optional<Area> title = LettersBox(*garage->Find("Heading")->GetComponentInChildren<Text>());
+    ASSERT_TRUE(title) << where;
+    EXPECT_LE(tank.max.y, title->min.y + kSlack) << "the tank reaches up into the title at " << where;
+    EXPECT_GE(tank.min.y, BoxOf(*garage->FindDescendant("SkinMenu")).max.y - kSlack)
+        << "the tank reaches down into the skin menu at " << where;
+}
+
 /// Every seat of the party shows its tank and its name clear of the side menu's buttons and under the tank carousel.
 void CheckPartyStage(GameJourney&, const std::string& where) {
     std::vector<Area> buttons;
@@ -275,7 +286,7 @@ const std::vector<Page>& Pages() {
         {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat")},
         {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); },
          FrontmostIs("PageSocial")},
-        {"garage", [](GameJourney& journey) { journey.TapText("Garage"); }, FrontmostIs("PageGarage")},
+        {"garage", [](GameJourney& journey) { journey.TapText("Garage"); }, FrontmostIs("PageGarage"), CheckGarageTank},
         {"arenas", [](GameJourney& journey) { journey.TapText("Arenas"); }, FrontmostIs("PageArena")},
         {"eternal", [](GameJourney& journey) { journey.TapText("Eternal"); }, FrontmostIs("PageEternal")},
         {"bounty", [](GameJourney& journey) { journey.TapText("Bounty"); }, FrontmostIs("PageBounty")},

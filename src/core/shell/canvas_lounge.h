@@ -126,9 +126,10 @@ public:
     /// How much of the overlay's height, in its units, the bars over the pages cover: at the top the wealth bar (under
     /// the notch of the tallest screens), at the bottom the menu.
     static Vec2 CoveredBands();
-    /// Where an element of the lounge shows on the screen, in pixels, while the home page is in front and the camera
-    /// rests. In canvas_lounge_party.cpp.
-    Area ScreenAreaAtHome(SceneObject& element) const;
+    /// Where a point or an element of the lounge shows on the screen, in pixels, while the home page is in front and
+    /// the camera rests there, or where it rests for a sub-page. In canvas_lounge_party.cpp.
+    Vec2 ScreenPointAtHome(Vec3 world, bool forSubpage = false) const;
+    Area ScreenAreaAtHome(SceneObject& element, bool forSubpage = false) const;
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;

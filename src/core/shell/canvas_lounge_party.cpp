@@ -49,14 +49,18 @@ Area ScreenBoxOf(SceneObject& element) {
 
 }  // namespace
 
-Area CanvasLounge::ScreenAreaAtHome(SceneObject& element) const {
-    const Vec3 cameraShift = cameraUI->object->Position() - CameraRestPosition(false);
+Vec2 CanvasLounge::ScreenPointAtHome(Vec3 world, bool forSubpage) const {
+    const Vec3 cameraShift = cameraUI->object->Position() - CameraRestPosition(forSubpage);
+    const Vec3 local = lounge3D->InverseTransformPoint(world);
+    return Vec2(cameraUI->WorldToScreenPoint(lounge3D->Position() + TurnOf(kStartPage) * local + cameraShift));
+}
+
+Area CanvasLounge::ScreenAreaAtHome(SceneObject& element, bool forSubpage) const {
     const Area area = Rect::Of(&element)->LocalArea();
     Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (int corner = 0; corner < 4; ++corner) {
-        const Vec3 local =
-            lounge3D->InverseTransformPoint(element.TransformPoint(Vec3(area.At({corner % 2, corner / 2}), 0)));
-        const Vec2 seen(cameraUI->WorldToScreenPoint(lounge3D->Position() + TurnOf(kStartPage) * local + cameraShift));
+        const Vec2 seen =
+            ScreenPointAtHome(element.TransformPoint(Vec3(area.At({corner % 2, corner / 2}), 0)), forSubpage);
         box.min = glm::min(box.min, seen);
         box.max = glm::max(box.max, seen);
     }
