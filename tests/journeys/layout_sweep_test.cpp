@@ -194,6 +194,13 @@ void CheckSideMenuClear(GameJourney&, const std::string& where) {
     }
 }
 
+/// The frontmost window lies whole between the wealth bar and the bottom menu.
+void CheckWindowBetweenBars(GameJourney&, const std::string& where) {
+    const Area panel = BoxOf(*BackKey::Frontmost()->object->Find("Panel"));
+    EXPECT_TRUE(Inside(panel, PageWindow()))
+        << "the window (" << panel.min.y << " to " << panel.max.y << ") runs under the bars at " << where;
+}
+
 /// The garage's tank shows whole between the page's title and the skin menu.
 void CheckGarageTank(GameJourney&, const std::string& where) {
     const Ref<SceneObject> garage = Scenes::Find("PageGarage");
@@ -297,7 +304,7 @@ const std::vector<Page>& Pages() {
              journey.TapText("Claim");
          },
          FrontmostIs("PageLootBox")},
-        {"settings", OpenSettings, FrontmostIs("PageMySettings")},
+        {"settings", OpenSettings, FrontmostIs("PageMySettings"), CheckWindowBetweenBars},
         {"credits",
          [](GameJourney& journey) {
              OpenSettings(journey);
@@ -311,7 +318,7 @@ const std::vector<Page>& Pages() {
              OpenSettings(journey);
              journey.TapText("Feedback");
          },
-         FrontmostIs("PageFeedback")},
+         FrontmostIs("PageFeedback"), CheckWindowBetweenBars},
         {"box",
          [](GameJourney&) {
              PageMessageBox::Instance->Show(
