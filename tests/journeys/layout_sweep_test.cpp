@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "backend/social/party_manager.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
 #include "game/match/game_manager.h"
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
+#include "lounge/menus/start_side_menu.h"
 #include "lounge/score/page_score.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
 #include "lounge/wealth/wealth_bar.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/back_key.h"
@@ -17,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "presentation/appearance/appearance.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/hud_checks.h"
 #include "tests/journeys/layout_checks.h"
@@ -194,6 +199,94 @@ void CheckAdWatched(GameJourney&, const std::string& where) {
     EXPECT_FALSE(FindShownText("Reward earned: tap Collect").empty()) << where;
 }
 
+/// Two members for the stage, by the ids that the stand-in gives no one.
+constexpr int32_t kMemberIds[] = {900001, 900002};
+
+Ref<PartyManager> Party() { return Scenes::FindComponent<PartyManager>(Inactive::Include); }
+
+/// Where a seat's tank and pedestal show, as the lounge's camera draws them: the corners of the tank's meshes, and the
+/// rim of the round pedestal.
+Area SeatOnScreen(SceneObject& seat) {
+    const Camera& camera = *CanvasLounge::Instance->cameraUI;
+    const Ref<SceneObject> model = seat.Find("Model");
+    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto add = [&](const MeshRenderer& mesh, Vec3 local) {
+        const Vec2 seen(camera.WorldToScreenPoint(mesh.object->TransformPoint(local)));
+        box.min = glm::min(box.min, seen);
+        box.max = glm::max(box.max, seen);
+    };
+    for (const Ref<MeshRenderer>& mesh : seat.GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->mesh) continue;
+        const Bounds bounds = mesh->mesh->LocalBounds();
+        const Vec3 middle = (bounds.min + bounds.max) / 2.0F;
+        const Vec3 half = (bounds.max - bounds.min) / 2.0F;
+        for (int step = 0; step < 24; ++step) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(step) / 24;
+            for (const float y : {bounds.min.y, bounds.max.y}) {
+                const Vec3 rim(middle.x + half.x * std::cos(angle), y, middle.z + half.z * std::sin(angle));
+                const Vec3 corner(step & 1 ? bounds.max.x : bounds.min.x, y, step & 2 ? bounds.max.z : bounds.min.z);
+                add(*mesh, mesh->object->IsWithin(model.Get()) ? corner : rim);
+            }
+        }
+    }
+    return box;
+}
+
+/// The side menu's buttons keep off the chest slots, however many of them show.
+void CheckSideMenuClear(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> chests = Scenes::Find("PageStart")->FindDescendant("ChestRow");
+    for (const Ref<Button>& button : StartSideMenu::Instance->object->GetComponentsInChildren<Button>()) {
+        if (!IsShown(*button->object)) continue;
+        for (const Ref<SceneObject>& slot : chests->Children()) {
+            EXPECT_FALSE(Covers(BoxOf(*button->object), BoxOf(*slot)))
+                << button->object->Path() << " lies over " << slot->name << " at " << where << ": "
+                << BoxOf(*button->object).min.y << " " << BoxOf(*slot).max.y;
+        }
+    }
+}
+
+/// The frontmost window lies whole between the wealth bar and the bottom menu.
+void CheckWindowBetweenBars(GameJourney&, const std::string& where) {
+    const Area panel = BoxOf(*BackKey::Frontmost()->object->Find("Panel"));
+    EXPECT_TRUE(Inside(panel, PageWindow()))
+        << "the window (" << panel.min.y << " to " << panel.max.y << ") runs under the bars at " << where;
+}
+
+/// The garage's tank shows whole between the page's title and the skin menu.
+void CheckGarageTank(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> garage = Scenes::Find("PageGarage");
+    const Area tank = SeatOnScreen(*CanvasLounge::Instance->myModel->Find("Model"));
+    const std::optional<Area> title = LettersBox(*garage->Find("Heading")->GetComponentInChildren<Text>());
+    ASSERT_TRUE(title) << where;
+    EXPECT_LE(tank.max.y, title->min.y + kSlack) << "the tank reaches up into the title at " << where;
+    EXPECT_GE(tank.min.y, BoxOf(*garage->FindDescendant("SkinMenu")).max.y - kSlack)
+        << "the tank reaches down into the skin menu at " << where;
+}
+
+/// Every seat of the party shows its tank and its name clear of the side menu's buttons and under the tank carousel.
+void CheckPartyStage(GameJourney&, const std::string& where) {
+    std::vector<Area> buttons;
+    for (const Ref<Button>& button : StartSideMenu::Instance->object->GetComponentsInChildren<Button>()) {
+        if (IsShown(*button->object)) buttons.push_back(BoxOf(*button->object));
+    }
+    const float carousel = Screen::Size().y - CanvasLounge::Instance->ignoreMouseScreenTopY;
+    for (const Ref<PartyPlayerElement>& seat : Party()->partyPlayers) {
+        if (!seat->object->IsActive()) continue;
+        const Area tank = SeatOnScreen(*seat->object);
+        const std::optional<Area> name = LettersBox(*seat->txtUsername);
+        ASSERT_TRUE(name) << where;
+        for (const Area& button : buttons) {
+            EXPECT_FALSE(Covers(tank, button))
+                << seat->object->name << "'s tank (" << tank.min.x << "," << tank.min.y << "-" << tank.max.x << ","
+                << tank.max.y << ") lies under a side button at " << button.min.x << "," << button.min.y << " at "
+                << where;
+            EXPECT_FALSE(Covers(*name, button)) << seat->object->name << "'s name runs into a side button at " << where;
+        }
+        EXPECT_LE(name->max.y, carousel + kSlack)
+            << seat->object->name << "'s name runs under the carousel at " << where;
+    }
+}
+
 struct Page {
     std::string name;
     std::function<void(GameJourney&)> open;
@@ -214,7 +307,26 @@ auto FrontmostIs(std::string name) {
 
 const std::vector<Page>& Pages() {
     static const std::vector<Page> pages = {
-        {"home", [](GameJourney&) {}, FrontmostIs("PageStart"), CheckChestSlots},
+        {"home", [](GameJourney&) {}, FrontmostIs("PageStart"),
+         [](GameJourney& journey, const std::string& where) {
+             CheckChestSlots(journey, where);
+             CheckSideMenuClear(journey, where);
+         }},
+        {"home-party",
+         [](GameJourney& journey) {
+             Party()->AddPlayer("Bot Ada", kMemberIds[0], false, false, Appearance::mySkin.tank_id,
+                                Appearance::mySkinPacked);
+             Party()->AddPlayer("Bot Bruno", kMemberIds[1], false, false, Appearance::mySkin.tank_id,
+                                Appearance::mySkinPacked);
+             // Until the stage has moved for the party.
+             journey.Wait(1);
+         },
+         FrontmostIs("PageStart"),
+         [](GameJourney& journey, const std::string& where) {
+             CheckPartyStage(journey, where);
+             CheckSideMenuClear(journey, where);
+             for (const int32_t member : kMemberIds) Party()->RemovePlayer(member);
+         }},
         {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop"),
          CheckDailyCards},
         {"shop-bottom",
@@ -237,7 +349,7 @@ const std::vector<Page>& Pages() {
         {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat")},
         {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); },
          FrontmostIs("PageSocial")},
-        {"garage", [](GameJourney& journey) { journey.TapText("Garage"); }, FrontmostIs("PageGarage")},
+        {"garage", [](GameJourney& journey) { journey.TapText("Garage"); }, FrontmostIs("PageGarage"), CheckGarageTank},
         {"arenas", [](GameJourney& journey) { journey.TapText("Arenas"); }, FrontmostIs("PageArena")},
         {"eternal", [](GameJourney& journey) { journey.TapText("Eternal"); }, FrontmostIs("PageEternal")},
         {"bounty", [](GameJourney& journey) { journey.TapText("Bounty"); }, FrontmostIs("PageBounty")},
@@ -248,7 +360,7 @@ const std::vector<Page>& Pages() {
              journey.TapText("Claim");
          },
          FrontmostIs("PageLootBox")},
-        {"settings", OpenSettings, FrontmostIs("PageMySettings")},
+        {"settings", OpenSettings, FrontmostIs("PageMySettings"), CheckWindowBetweenBars},
         {"credits",
          [](GameJourney& journey) {
              OpenSettings(journey);
@@ -262,7 +374,7 @@ const std::vector<Page>& Pages() {
              OpenSettings(journey);
              journey.TapText("Feedback");
          },
-         FrontmostIs("PageFeedback")},
+         FrontmostIs("PageFeedback"), CheckWindowBetweenBars},
         {"box",
          [](GameJourney&) {
              PageMessageBox::Instance->Show(

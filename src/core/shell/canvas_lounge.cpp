@@ -131,10 +131,17 @@ Quat CanvasLounge::TurnOf(int index) { return YawRotation(static_cast<float>(ind
 
 Vec3 CanvasLounge::ModelPositionOf(int index) const {
     if (!UsesFarModelPosition(index)) return kNearModelPosition;
-    return partyMode ? kFarModelPositionInParty : kFarModelPosition;
+    return partyMode ? kFarModelPositionInParty / partyScale : kFarModelPosition;
 }
 
-void CanvasLounge::RenderTargetPosition(int index) { myModel->SetLocalPosition(ModelPositionOf(index)); }
+Vec3 CanvasLounge::ModelScaleOf(int index) const {
+    return Vec3(UsesFarModelPosition(index) && partyMode ? 1 / partyScale : 1);
+}
+
+void CanvasLounge::RenderTargetPosition(int index) {
+    myModel->SetLocalPosition(ModelPositionOf(index));
+    myModel->SetLocalScale(ModelScaleOf(index));
+}
 
 void CanvasLounge::RotateCameraAngleByIndex(int index, bool bypassZoom, bool ignoreInteractable) {
     const Ref<CanvasGroup> page = canvasGroups.at(index);

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/area.h"
 
 namespace hb {
 
@@ -125,6 +127,10 @@ public:
     /// How much of the overlay's height, in its units, the bars over the pages cover: at the top the wealth bar (under
     /// the notch of the tallest screens), at the bottom the menu.
     static Vec2 CoveredBands();
+    /// Where a point or an element of the lounge shows on the screen, in pixels, while the home page is in front and
+    /// the camera rests there, or where it rests for a sub-page. In canvas_lounge_party.cpp.
+    Vec2 ScreenPointAtHome(Vec3 world, bool forSubpage = false) const;
+    Area ScreenAreaAtHome(SceneObject& element, bool forSubpage = false) const;
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;
@@ -139,6 +145,8 @@ private:
     static Quat TurnOf(int index);
     static bool UsesFarModelPosition(int index) { return index >= kAbilityPage; }
     Vec3 ModelPositionOf(int index) const;
+    /// The far pages show the player's tank as large as ever, whatever the party's platform does.
+    Vec3 ModelScaleOf(int index) const;
     Ref<CanvasGroup> CurrentPage() const { return canvasGroups[currentIndex]; }
     /// The current page's vertical list, if it has one.
     Ref<ScrollView> CurrentScrollView() const;
@@ -175,6 +183,10 @@ private:
     /// Where the camera goes, in its parent's space, so that the part of the world in `box` fills the screen between
     /// the bars as far as its width or its height allows.
     Vec3 CameraLocalFitting(const std::array<Vec3, 4>& box) const;
+    /// Sets `partyScale` and returns where the platform stands for a party, so that the stage fits between the side
+    /// menu's columns, under the tank carousel and over the play button of the home page.
+    /// In canvas_lounge_party.cpp.
+    Vec3 FitPartyStage();
     /// Fades the sub-page in over the current page, or out, from where the last fade left them.
     void CrossFade(Ref<CanvasGroup> subpageGroup, bool opening, float seconds);
 
@@ -199,6 +211,8 @@ private:
     TweenId crossFadeTween = 0;
     TweenId cameraTween = 0;
     Vec3 tankPlatoPositionMemory{};
+    /// How large the platform is while a party stands on it, for the room that the home page leaves.
+    float partyScale = 1;
     TweenId backgroundTween = 0;
 
     int32_t frameCounter = 0;

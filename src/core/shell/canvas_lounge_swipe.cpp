@@ -109,6 +109,7 @@ void CanvasLounge::TurnTowardsTarget() {
     const float share = Clamp01(Time::Delta() * kTurnRate);
     lounge3D->SetRotation(Slerp(lounge3D->Rotation(), targetRotation, share));
     myModel->SetLocalPosition(Lerp(myModel->LocalPosition(), renderTargetPosition, share));
+    myModel->SetLocalScale(Lerp(myModel->LocalScale(), ModelScaleOf(currentIndex), share));
     if (std::abs(DeltaAngle(lounge3D->Yaw(), EulerAngles(targetRotation).y)) > kArrivalDegrees) return;
 
     inMotionSideway = false;

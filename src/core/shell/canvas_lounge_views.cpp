@@ -23,7 +23,6 @@ constexpr Color kStartSubpageBackground{0.13F, 0.43F, 0.62F, 1};
 constexpr float kZoomSeconds = 0.2F;
 /// Overlay units kept free around a close view, from the bars and the sides of the screen.
 constexpr float kZoomMargin = 16;
-constexpr Vec3 kPlatformPositionInParty{-1300, -1400, -1800};
 constexpr float kPartyViewSeconds = 0.5F;
 
 void SetTouchable(CanvasGroup& group, bool touchable) { group.interactable = group.blocksRaycasts = touchable; }
@@ -211,11 +210,13 @@ Vec3 CanvasLounge::CameraLocalFitting(const std::array<Vec3, 4>& box) const {
 
 void CanvasLounge::SetPartyView(bool partyView) {
     if (std::exchange(partyMode, partyView) == partyView) return;
-    Tween::MoveLocal(tankPlato, partyView ? kPlatformPositionInParty : tankPlatoPositionMemory, kPartyViewSeconds)
-        .SetEase(Ease::InOutSine);
+    const Vec3 platform = partyView ? FitPartyStage() : tankPlatoPositionMemory;
+    Tween::MoveLocal(tankPlato, platform, kPartyViewSeconds).SetEase(Ease::InOutSine);
+    Tween::Scale(tankPlato, partyView ? partyScale : 1, kPartyViewSeconds).SetEase(Ease::InOutSine);
     if (StartSideMenu::Instance) StartSideMenu::Instance->buttonPartyLeave->object->SetActive(partyView);
     if (UsesFarModelPosition(currentIndex)) {
         Tween::MoveLocal(myModel, ModelPositionOf(currentIndex), kPartyViewSeconds).SetEase(Ease::InOutSine);
+        Tween::Scale(myModel, ModelScaleOf(currentIndex), kPartyViewSeconds).SetEase(Ease::InOutSine);
     }
 }
 

@@ -6,16 +6,21 @@
 #include "lounge/audio/audio_2d.h"
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/tanks/lounge_tank_dance.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/bindings.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect.h"
 
 namespace hb {
 namespace {
 
 constexpr float kReturnSeconds = 0.5F;
+/// Canvas units kept free between the tank and the title or the skin menu.
+constexpr float kTankMargin = 16;
+constexpr int kRimSteps = 16;
 
 void ShowLoungeMenus(bool shown) {
     if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(shown);
@@ -34,6 +39,7 @@ void PageGarage::OnCreate() {
     offsetBottomY = CanvasHack::PageGarage(menuTankSkins);
     // The tank stands outside the page, on the lounge's platform.
     if (!myModel && CanvasLounge::Instance) myModel = CanvasLounge::Instance->myModel;
+    if (const Ref<SceneObject> model = myModel ? myModel->Find("Model") : nullptr) modelScale = model->LocalScale();
 }
 
 void PageGarage::OnEnable() {
@@ -57,6 +63,60 @@ void PageGarage::OnDisable() {
     if (!initialized) return;
     if (CanvasLounge::IsUp()) ShowLoungeMenus(true);
     if (myModel) Tween::RotateLocal(myModel, restRotation, kReturnSeconds);
+    if (const Ref<SceneObject> model = myModel ? myModel->Find("Model") : nullptr) {
+        Tween::Scale(model, modelScale, kReturnSeconds);
+    }
+}
+
+void PageGarage::FitTank() {
+    const Ref<CanvasLounge> lounge = CanvasLounge::Instance;
+    const Ref<SceneObject> model = myModel->Find("Model");
+    const Ref<SceneObject> title = object->Find("Heading");
+    if (!lounge || !model || !title) return;
+
+    // The tank as a drum about the axis it turns on, in its own units, so that no turn can take it further.
+    float radius = 0;
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (const Ref<MeshRenderer>& mesh : model->GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->mesh) continue;
+        const Bounds bounds = mesh->mesh->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z);
+            const Vec3 own = model->InverseTransformPoint(mesh->object->TransformPoint(point));
+            radius = std::max(radius, glm::length(Vec2(own.x, own.z)));
+            low = std::min(low, own.y);
+            high = std::max(high, own.y);
+        }
+    }
+    if (radius <= 0) return;
+
+    // Where it shows at the scene's own scale, and where it stands.
+    const Vec3 toDesign = modelScale / model->LocalScale();
+    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int step = 0; step < kRimSteps; ++step) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(step) / kRimSteps;
+        for (const float y : {low, high}) {
+            const Vec3 rim(radius * std::cos(angle), y, radius * std::sin(angle));
+            const Vec2 seen = lounge->ScreenPointAtHome(model->TransformPoint(rim * toDesign), true);
+            box.min = glm::min(box.min, seen);
+            box.max = glm::max(box.max, seen);
+        }
+    }
+    const Vec2 foot = lounge->ScreenPointAtHome(model->Position(), true);
+
+    // The room between the title and the skin menu, across the whole screen.
+    const float margin = kTankMargin * Screen::Size().x / Canvas::kWidth;
+    const float top = lounge->ScreenAreaAtHome(*title, true).min.y - margin;
+    const float bottom = lounge->ScreenAreaAtHome(*menuTankSkins->object, true).max.y + margin;
+    float share = 1;
+    if (box.max.y > top && top > foot.y) share = std::min(share, (top - foot.y) / (box.max.y - foot.y));
+    if (box.min.y < bottom && foot.y > bottom) share = std::min(share, (foot.y - bottom) / (foot.y - box.min.y));
+    const float halfWidth = std::max(foot.x - box.min.x, box.max.x - foot.x);
+    const float room = std::min(foot.x, Screen::Size().x - foot.x) - margin;
+    if (halfWidth > room && room > 0) share = std::min(share, room / halfWidth);
+    model->SetLocalScale(modelScale * share);
 }
 
 void PageGarage::OnUpdate() {
@@ -65,6 +125,7 @@ void PageGarage::OnUpdate() {
     const bool ignored = pointerY > static_cast<float>(Screen::Height()) - CanvasLounge::ignoreMouseScreenTopY ||
                          pointerY < ignoreMouseScreenBottomY;
     turn.Follow(Input::Touches(), *myModel, Time::Delta(), ignored);
+    FitTank();
 }
 
 void PageGarage::Close() {

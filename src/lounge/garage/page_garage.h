@@ -29,6 +29,12 @@ public:
     void OnUpdate() override;
 
 private:
+    /// Sizes the tank so that, however it turns and whatever it wears, it shows whole between the page's title and
+    /// the skin menu.
+    void FitTank();
+
+    /// The tank's own scale, as the scene sets it.
+    Vec3 modelScale{1};
     /// Where the tank faced when the garage opened; it turns back there on leaving.
     Quat restRotation;
     bool initialized = false;

@@ -25,6 +25,8 @@ public:
 
     void Describe(Bindings& bind) override;
     void OnCreate() override { Instance = this; }
+    /// Keeps the columns between the tank carousel and the chest row, as many buttons as they hold.
+    void OnLateUpdate() override;
 };
 
 }  // namespace hb

@@ -1,6 +1,7 @@
 #include "lounge/notices/page_feedback.h"
 
 #include "core/shell/canvas_manager.h"
+#include "core/shell/window_fit.h"
 #include "core/web/lounge_request.h"
 #include "platform/scene/bindings.h"
 #include "platform/tween/tween.h"
@@ -23,7 +24,7 @@ void PageFeedback::Describe(Bindings& bind) {
 void PageFeedback::OnEnable() {
     button->object->SetActive(true);
     CanvasManager::LockSwipe();
-    Tween::Scale(window, 1, kScaleInSeconds).SetEase(Ease::OutSine);
+    Tween::Scale(window, WindowScaleBetweenBars(*window), kScaleInSeconds).SetEase(Ease::OutSine);
 }
 
 void PageFeedback::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "core/data/data.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/window_fit.h"
 #include "platform/scene/bindings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
@@ -22,7 +23,8 @@ void PageNotify::SetTextAndActive(const std::string& text) {
 
 void PageNotify::OnEnable() {
     CanvasManager::LockSwipe();
-    Tween::Scale(window ? window : object, 1, kScaleInSeconds).SetEase(Ease::OutSine);
+    Tween::Scale(window ? window : object, WindowScaleBetweenBars(window ? *window : *object), kScaleInSeconds)
+        .SetEase(Ease::OutSine);
 }
 
 void PageNotify::OnDisable() { CanvasManager::ReleaseSwipe(); }

@@ -7,6 +7,7 @@
 #include "core/login/login_services.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/window_fit.h"
 #include "core/web/lounge_reply.h"
 #include "core/web/web_request.h"
 #include "game/game_x.h"
@@ -114,7 +115,7 @@ void PageMySettings::OnCreate() {
 }
 
 void PageMySettings::OnEnable() {
-    Tween::Scale(window, 1, kScaleInSeconds).SetEase(Ease::OutSine);
+    Tween::Scale(window, WindowScaleBetweenBars(*window), kScaleInSeconds).SetEase(Ease::OutSine);
     swipeDirection = CanvasManager::swipeDirection;
     CanvasManager::LockSwipe();
     if (!Data::user.username.empty()) inputUsername->SetText(Data::user.username);

@@ -5,6 +5,7 @@
 #include "core/logging/debug.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/window_fit.h"
 #include "core/tables/tables.h"
 #include "core/web/lounge_reply.h"
 #include "core/web/lounge_request.h"
@@ -62,7 +63,7 @@ void AbilityUpgrade_Frame::OnDisable() {
 
 void AbilityUpgrade_Frame::Fill() {
     CanvasManager::LockSwipe();
-    Tween::Scale(window, 1, kScaleInSeconds).SetEase(Ease::OutSine);
+    Tween::Scale(window, WindowScaleBetweenBars(*window), kScaleInSeconds).SetEase(Ease::OutSine);
     button->object->SetActive(true);
     if (!progression) return;
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace hb {
+
+/// The scale at which a window's panel fits the screen between the bars that show over the lounge (the wealth bar
+/// and the bottom menu), at most its own size; the panel is also centred between them. Windows scale in to it.
+float WindowScaleBetweenBars(SceneObject& panel);
+
+}  // namespace hb
