@@ -6,6 +6,7 @@
 #include "devtools/debug/developer_tools.h"
 #include "game/game_x.h"
 #include "game/input/local_player.h"
+#include "game/interactable/interactable_state.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding.h"
 #include "platform/render/bitmap.h"
@@ -335,8 +336,9 @@ void ExpectPanelsApart(const std::string& name) {
         }
         for (const auto& [what, under] : HangingBelowTheTopBar())
             EXPECT_FALSE(Covers(area, under)) << name << ": " << path << " lies over " << what;
-        // The player's own tank: the middle of its body, where it stands on the ground.
-        if (LocalPlayer::tank && LocalPlayer::tank->object->IsActiveInHierarchy() && Camera::Main()) {
+        // The player's own tank, while it lives: the middle of its body, where it stands on the ground.
+        if (Extensions::IsAlive(LocalPlayer::tank) && LocalPlayer::tank->object->IsActiveInHierarchy() &&
+            Camera::Main()) {
             const Vec2 tank = Vec2(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
             const Vec2 around(0.03F * Screen::Size().x);
             EXPECT_FALSE(Covers(area, {tank - around, tank + around}))

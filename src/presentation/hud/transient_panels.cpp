@@ -145,7 +145,8 @@ void TransientPanels::OnLateUpdate() {
     // bars over the arena and the other tanks are kept clear too, where the panels find room for it. A panel never
     // covers another for their sake.
     std::vector<Area> kept = BarLabelLayout::TopBar();
-    std::vector<Area> bars = BarLabelLayout::Bars();
+    const std::vector<Area> bars = BarLabelLayout::Bars();
+    std::vector<Area> tanks;
     Interactable::OnEach([&](Interactable& each) {
         if (!HasAny(each.type, TypeInteractable::Tank) || !Extensions::IsAlive(&each)) return;
         const std::optional<Area> body = BarLabelLayout::BodyOf(*each.object);
@@ -154,7 +155,7 @@ void TransientPanels::OnLateUpdate() {
         // A panel keeps off the middle half of a tank's outline, and may come up to that, with no gap: where the
         // arena is crowded, the outline's corners and the gap kept to other things can be the room that is missing.
         const Vec2 inset(0, std::min(kGap * unit + body->Size().y / 4, body->Size().y / 2));
-        (own ? kept : bars).push_back({body->min + inset, body->max - inset});
+        (own ? kept : tanks).push_back({body->min + inset, body->max - inset});
     });
     std::vector<Area> taken;
     for (const Ref<SceneObject>& panel : All()) {
@@ -173,7 +174,11 @@ void TransientPanels::OnLateUpdate() {
         clear.insert(clear.end(), kept.begin(), kept.end());
         const std::size_t needed = clear.size();
         clear.insert(clear.end(), bars.begin(), bars.end());
+        const std::size_t wanted = clear.size();
+        clear.insert(clear.end(), tanks.begin(), tanks.end());
+        // The other tanks give way first, then the bars.
         std::optional<float> move = LeastMove(area, clear, room, kGap * unit, was);
+        if (!move) move = LeastMove(area, {clear.begin(), clear.begin() + wanted}, room, kGap * unit, was);
         if (!move) move = LeastMove(area, {clear.begin(), clear.begin() + needed}, room, kGap * unit, was);
         if (!move) move = LeastMove(area, taken, room, kGap * unit, was).value_or(0);
         if (*move != 0) {
