@@ -6,9 +6,11 @@
 #include "devtools/debug/developer_tools.h"
 #include "game/game_x.h"
 #include "game/input/local_player.h"
+#include "game/interactable/interactable_state.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/camera.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -85,6 +87,20 @@ std::optional<Area> PanelAreaOf(SceneObject& panel) {
         if (const std::optional<Area> part = ShownAreaOf(*child)) area = Merged(*area, *part);
     }
     return area;
+}
+
+/// The minimap and the lag note, where they show.
+std::vector<std::pair<std::string, Area>> HangingBelowTheTopBar() {
+    std::vector<std::pair<std::string, Area>> parts;
+    const auto add = [&](const std::string& what, const Ref<SceneObject>& element) {
+        const Ref<CanvasGroup> group = element ? element->GetComponentInParent<CanvasGroup>() : nullptr;
+        if (group && group->alpha < 0.1F) return;
+        if (const std::optional<Area> area = element ? ShownAreaOf(*element) : std::nullopt)
+            parts.emplace_back(what, *area);
+    };
+    if (MiniMap::Instance) add("the minimap", MiniMap::Instance->orientation);
+    if (CanvasGame::Instance) add("the lag note", CanvasGame::Instance->reconnectPane);
+    return parts;
 }
 
 }  // namespace
@@ -208,9 +224,12 @@ void ExpectBarsClear(const std::string& name) {
     }
     // Nothing that passes over the arena, nor the tutorial's tap-here markers, covers a bar or the clock.
     std::vector<Ref<SceneObject>> overlays = PassingPanels();
+    std::size_t markers = 0;
     if (OnBoarding::Instance && OnBoarding::Instance->tapHereCanvas) {
-        for (const Ref<SceneObject>& marker : OnBoarding::Instance->tapHereCanvas->Children())
+        for (const Ref<SceneObject>& marker : OnBoarding::Instance->tapHereCanvas->Children()) {
             overlays.push_back(marker);
+            ++markers;
+        }
     }
     std::vector<std::pair<std::string, Area>> kept(covered.begin() + static_cast<std::ptrdiff_t>(hud), covered.end());
     if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
@@ -223,6 +242,17 @@ void ExpectBarsClear(const std::string& name) {
         if (!area) continue;
         for (const auto& [what, under] : kept) {
             EXPECT_FALSE(Covers(*area, under)) << name << ": " << overlay->Path() << " lies over " << what;
+        }
+    }
+    // A marker asks for a tap, so it never lies over the top bar, the minimap, the lag note or the HUD's buttons.
+    std::vector<std::pair<std::string, Area>> hudParts(covered.begin(),
+                                                       covered.begin() + static_cast<std::ptrdiff_t>(hud));
+    for (const auto& [what, area] : HangingBelowTheTopBar()) hudParts.emplace_back(what, area);
+    for (std::size_t at = overlays.size() - markers; at < overlays.size(); ++at) {
+        const std::optional<Area> area = ShownAreaOf(*overlays[at]);
+        if (!area) continue;
+        for (const auto& [what, under] : hudParts) {
+            EXPECT_FALSE(Covers(*area, under)) << name << ": " << overlays[at]->Path() << " lies over " << what;
         }
     }
     for (std::size_t one = 0; one < messages.size(); ++one) {
@@ -303,6 +333,16 @@ void ExpectPanelsApart(const std::string& name) {
         for (std::size_t other = one + 1; other < shown.size(); ++other) {
             EXPECT_FALSE(Covers(area, shown[other].second, Vec2(0)))
                 << name << ": " << path << " and " << shown[other].first << " lie over each other";
+        }
+        for (const auto& [what, under] : HangingBelowTheTopBar())
+            EXPECT_FALSE(Covers(area, under)) << name << ": " << path << " lies over " << what;
+        // The player's own tank, while it lives: the middle of its body, where it stands on the ground.
+        if (Extensions::IsAlive(LocalPlayer::tank) && LocalPlayer::tank->object->IsActiveInHierarchy() &&
+            Camera::Main()) {
+            const Vec2 tank = Vec2(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
+            const Vec2 around(0.03F * Screen::Size().x);
+            EXPECT_FALSE(Covers(area, {tank - around, tank + around}))
+                << name << ": " << path << " covers the own tank";
         }
     }
 }

@@ -30,13 +30,15 @@ std::optional<Area> BarAreaOf(std::uint8_t nid);
 void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {});
 /// No bar over the arena lies under the top bar or the HUD's buttons, no tank's under a structure's or another tank's,
 /// no message under the HUD's buttons, over a tank's name or health, over another message, or off the screen, and no
-/// passing panel (see `ExpectPanelsApart`) or tutorial marker over a bar or the clock.
+/// passing panel (see `ExpectPanelsApart`) or tutorial marker over a bar or the clock, and no marker over the top
+/// bar, the minimap, the lag note or the HUD's buttons.
 void ExpectBarsClear(const std::string& name);
 /// A team wears its colour on the minimap, on its tanks' rings and on its bars' frames; the player's own tank is
 /// white on the minimap, and health is green for the own team and red for the others.
 void ExpectTeamColours(const std::string& name);
 /// The passing panels of the HUD (the tutorial's tour step and hint, the toast, the banner, the respawn count, the
-/// healing note and the kill banner) each show whole on the screen, and none covers another.
+/// healing note and the kill banner) each show whole on the screen, and none covers another, the minimap, the lag
+/// note or the player's own tank.
 void ExpectPanelsApart(const std::string& name);
 /// Every text set on those panels, in whatever colour its markup gives it, stands out against the panel, also where
 /// the panel lies over the brightest ground.

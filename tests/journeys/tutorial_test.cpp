@@ -122,6 +122,20 @@ public:
         })) << "nothing says where to go after the first drive";
     }
 
+    /// Before taking the marker's way, a drive back towards the own base, which leaves the marker far ahead, up
+    /// under the clock, and brings the tank up under the goal's hint.
+    void DriveBackFirst(const std::string& shots) {
+        for (int leg = 0; leg < 2; ++leg) {
+            const Vec3 goal = Tank().object->Position() + Vec3(-12, 0, 0);
+            TapOnArena(goal);
+            for (int moment = 0; moment < 4; ++moment) {
+                journey.Wait(0.5f);
+                Look(journey, shots + "-" + std::to_string(leg) + "-" + std::to_string(moment));
+            }
+        }
+        EXPECT_TRUE(OnBoarding::Instance->tapHereCanvas->IsActiveInHierarchy()) << shots << ": the marker went";
+    }
+
     /// A tap behind the tank, which the tutorial calls the wrong way while the goal still shows.
     void DriveTheWrongWay(const std::string& shot) {
         TapOnArena(Tank().object->Position() + Vec3(-20, 0, 0));
@@ -181,6 +195,7 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
     // The tutorial's structures are weak, but whole: their bars start full.
     for (const std::uint8_t nid : {kEnemyGate, kEnemyTowers[0], kEnemyTowers[1], Newcomer::EnemyBase().nid})
         EXPECT_FLOAT_EQ(HealthBarManager::floatingBars.at(nid).image->fillAmount, 1) << "the bar of " << int{nid};
+    player.DriveBackFirst(shots + "-back-home");
     player.TapHereToDrive(shots + "-good");
     player.DriveTheWrongWay(shots + "-wrong-way");
     player.DriveTo(kBeforeTheGate);

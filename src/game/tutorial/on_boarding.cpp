@@ -8,6 +8,7 @@
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding_io.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "presentation/camera/camera_manager.h"
+#include "presentation/hud/bar_label_layout.h"
 #include "presentation/hud/button_ability_bar.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
@@ -41,6 +43,8 @@ constexpr float kTapHereReached = 6;
 /// The farthest ahead a marker goes to stay off the tank's name, and how far the tank must go to have driven.
 constexpr float kTapHereFarthest = 40;
 constexpr float kTapHereStood = 1;
+/// Canvas units that a marker keeps off the HUD.
+constexpr float kTapHereOffTheHud = 12;
 /// Canvas units that a marker moved on for a standing tank keeps off its name.
 constexpr float kTapHereOffTheName = 24;
 
@@ -54,16 +58,51 @@ bool IsClearGround(Vec3 point) {
     return clear;
 }
 
-/// The tank has come to the marker, which stands on the overlay, once the marker would lie over the tank's name or
-/// health on the screen, or within `margin` canvas units of them.
+/// Where a marker, which stands on the overlay, lies on the screen, `margin` canvas units around it. The ring is
+/// taken at its own size: its pulse does not count.
+Area MarkerArea(SceneObject& marker, float margin) {
+    const Area local = Rect::Of(&marker)->LocalArea();
+    const Vec2 scale = Vec2(marker.Parent()->WorldScale());
+    return {Vec2(marker.Position()) + (local.min - Vec2(margin)) * scale,
+            Vec2(marker.Position()) + (local.max + Vec2(margin)) * scale};
+}
+
+/// Where a marker lies on the screen with what hangs from it, such as its label, which comes a moment after it.
+Area MarkerWithLabelArea(SceneObject& marker, float margin) {
+    Area area = MarkerArea(marker, margin);
+    const Vec2 scale = Vec2(marker.Parent()->WorldScale());
+    for (const Ref<SceneObject>& child : marker.Children()) {
+        const Ref<Rect> rect = child->GetComponent<Rect>();
+        if (!rect) continue;
+        rect->Apply();
+        const Vec2 at = Vec2(marker.Position()) + Vec2(child->LocalPosition()) * scale;
+        const Area own = rect->LocalArea();
+        area = {glm::min(area.min, at + (own.min - Vec2(margin)) * scale),
+                glm::max(area.max, at + (own.max + Vec2(margin)) * scale)};
+    }
+    return area;
+}
+
+/// Whether a marker would lie over the HUD: the top bar with the clock, the minimap, the lag note or the buttons.
+bool MeetsHud(SceneObject& marker) {
+    std::vector<Area> hud = BarLabelLayout::TopBar();
+    const std::vector<Area> controls = BarLabelLayout::Controls();
+    hud.insert(hud.end(), controls.begin(), controls.end());
+    // It keeps a little way below and above what it must not cover; beside it, it only keeps off.
+    const Area own = MarkerWithLabelArea(marker, 0);
+    const Vec2 margin(0, kTapHereOffTheHud * marker.Parent()->WorldScale().y);
+    const Area ring{own.min - margin, own.max + margin};
+    const Vec2 screen = Vec2(Screen::Size());
+    const bool offScreen = ring.min.x < 0 || ring.min.y < 0 || ring.max.x > screen.x || ring.max.y > screen.y;
+    return offScreen || std::ranges::any_of(hud, [&](const Area& part) { return BarLabelLayout::Overlap(ring, part); });
+}
+
+/// The tank has come to the marker once the marker would lie over the tank's name or health on the screen, or within
+/// `margin` canvas units of them.
 bool MeetsTankBar(SceneObject& marker, const InteractableTank& tank, float margin) {
     const auto bar = HealthBarManager::floatingBars.find(tank.nid);
     if (bar == HealthBarManager::floatingBars.end() || !bar->second.transform) return false;
-    // The ring is taken at its own size: its pulse does not count.
-    const Area local = Rect::Of(&marker)->LocalArea();
-    const Vec2 scale = Vec2(marker.Parent()->WorldScale());
-    const std::optional<Area> ring = Area{Vec2(marker.Position()) + (local.min - Vec2(margin)) * scale,
-                                          Vec2(marker.Position()) + (local.max + Vec2(margin)) * scale};
+    const std::optional<Area> ring = MarkerArea(marker, margin);
     const Ref<SceneObject> health = bar->second.transform->Find("HealthBar");
     if (!ring || !health || !health->IsActiveInHierarchy()) return false;
     std::vector<std::optional<Area>> parts{Canvas::ScreenAreaOf(*health, Rect::Of(health)->LocalArea())};
@@ -201,17 +240,23 @@ void OnBoarding::UnhideTapHereCanvas() {
 
 void OnBoarding::ShowTapHere() {
     if (!LocalPlayer::tank) return;
+    PlaceTapHere();
+    tapHereCanvas->SetActive(true);
+    OnLateUpdate();
+}
+
+bool OnBoarding::PlaceTapHere(const std::function<bool(Vec3)>& clearOnScreen) {
     const Vec3 from = Flat(LocalPlayer::tank->object->Position());
     const Ref<Interactable> enemyBase = OnBoardingIO::Instance ? OnBoardingIO::Instance->enemyBase : nullptr;
     const Vec3 ahead =
         enemyBase ? Normalized(Flat(enemyBase->object->Position()) - from) : Flat(LocalPlayer::tank->object->Forward());
     float distance = kTapHereAhead;
-    while (distance > kTapHereLeast && !IsClearGround(from + ahead * distance)) distance -= kTapHereStep;
+    const auto fits = [&](Vec3 ground) { return IsClearGround(ground) && (!clearOnScreen || clearOnScreen(ground)); };
+    while (distance > kTapHereLeast && !fits(from + ahead * distance)) distance -= kTapHereStep;
     tapHereGround = from + ahead * distance;
     tapHereAhead = ahead;
     tapHereFrom = from;
-    tapHereCanvas->SetActive(true);
-    OnLateUpdate();
+    return fits(tapHereGround);
 }
 
 void OnBoarding::OnLateUpdate() {
@@ -233,6 +278,32 @@ void OnBoarding::OnLateUpdate() {
                });
     };
     place();
+    // A tank that drives away from the marker, back to its own side, can leave it under the clock or the minimap: it
+    // comes again ahead of the tank then, where the HUD leaves it free. Where there is no such place, as while the
+    // camera comes back from the tour, it hides until there is.
+    const auto meetsHud = [&] {
+        return std::ranges::any_of(tapHereCanvas->Children(), [&](const Ref<SceneObject>& marker) {
+            return marker->IsActive() && MeetsHud(*marker);
+        });
+    };
+    bool clear = !meetsHud();
+    if (!clear) {
+        const Vec3 was = tapHereGround;
+        const Vec3 wasAhead = tapHereAhead;
+        const Vec3 wasFrom = tapHereFrom;
+        clear = PlaceTapHere([&](Vec3 ground) {
+            tapHereGround = ground;
+            place();
+            return !meetsHud();
+        });
+        if (!clear) std::tie(tapHereGround, tapHereAhead, tapHereFrom) = std::tuple(was, wasAhead, wasFrom);
+        place();
+    }
+    if (const Ref<CanvasGroup> group = tapHereCanvas->GetComponent<CanvasGroup>()) {
+        group->alpha = clear ? 1 : 0;
+        group->blocksRaycasts = clear;
+    }
+    if (!clear) return;
     // The tank's name floats ahead of it on the screen, and so reaches the marker first: the marker goes then. Where
     // the overlay is large against the arena, as on a wide screen, or while the camera comes back from the tour, the
     // marker can reach the name of a tank that stands: it moves on ahead then, to a little way off the name.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
@@ -58,6 +60,9 @@ private:
     void RunTourStep();
     void Blink(TweenId& tween, std::vector<MaterialPtr> materials, bool on);
     void ShowNewestHint();
+    /// Puts the tap-here markers' ground on the way from the local tank to the enemy's base, the farthest ahead that
+    /// is clear of structures and for which `clearOnScreen` holds. Whether such a place was found.
+    bool PlaceTapHere(const std::function<bool(Vec3)>& clearOnScreen = {});
 
     TweenId baseBlinkTweenId = 0;
     TweenId defenceBlinkTweenId = 0;

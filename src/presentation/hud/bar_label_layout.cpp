@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/canvas.h"
@@ -203,6 +205,26 @@ std::vector<Area> BarLabelLayout::Bars() {
         if (const std::optional<Area> ink = InkOf(*bar.message)) areas.push_back(*ink);
     }
     return areas;
+}
+
+std::optional<Area> BarLabelLayout::BodyOf(SceneObject& thing) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !thing.IsActiveInHierarchy()) return std::nullopt;
+    Bounds bounds;
+    for (const Ref<MeshRenderer>& mesh : thing.GetComponentsInChildren<MeshRenderer>()) {
+        if (mesh->IsEnabled()) bounds.Encapsulate(mesh->WorldBounds());
+    }
+    if (bounds.IsEmpty()) return std::nullopt;
+    std::optional<Area> area;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                         (corner & 4) ? bounds.max.z : bounds.min.z);
+        const Vec3 screen = camera->WorldToScreenPoint(point);
+        // A corner behind the camera has no place on the screen.
+        if (screen.z <= 0) return std::nullopt;
+        Include(area, Area{Vec2(screen), Vec2(screen)});
+    }
+    return area;
 }
 
 }  // namespace hb

@@ -1,6 +1,10 @@
 #include "presentation/hud/transient_panels.h"
 
 #include "core/shell/message_manager.h"
+#include "game/input/local_player.h"
+#include "game/interactable/interactable.h"
+#include "game/interactable/interactable_state.h"
+#include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding.h"
 #include "platform/render/screen.h"
 #include "platform/scene/bindings.h"
@@ -137,9 +141,22 @@ void TransientPanels::OnLateUpdate() {
     if (abilityBar) room.min.y = RectArea(*abilityBar).max.y + kGap * unit;
     if (topBar) room.max.y = RectArea(*topBar).min.y - kGap * unit;
 
-    // The bars over the arena are kept clear too, where the panels find room for it; a panel never covers
-    // another for their sake.
+    // The minimap and the lag note, which hang below the top bar, and the player's own tank are never covered; the
+    // bars over the arena and the other tanks are kept clear too, where the panels find room for it. A panel never
+    // covers another for their sake.
+    std::vector<Area> kept = BarLabelLayout::TopBar();
     const std::vector<Area> bars = BarLabelLayout::Bars();
+    std::vector<Area> tanks;
+    Interactable::OnEach([&](Interactable& each) {
+        if (!HasAny(each.type, TypeInteractable::Tank) || !Extensions::IsAlive(&each)) return;
+        const std::optional<Area> body = BarLabelLayout::BodyOf(*each.object);
+        if (!body) return;
+        const bool own = LocalPlayer::tank && each.object == LocalPlayer::tank->object;
+        // A panel keeps off the middle half of a tank's outline, and may come up to that, with no gap: where the
+        // arena is crowded, the outline's corners and the gap kept to other things can be the room that is missing.
+        const Vec2 inset(0, std::min(kGap * unit + body->Size().y / 4, body->Size().y / 2));
+        (own ? kept : tanks).push_back({body->min + inset, body->max - inset});
+    });
     std::vector<Area> taken;
     for (const Ref<SceneObject>& panel : All()) {
         if (!panel) continue;
@@ -154,8 +171,15 @@ void TransientPanels::OnLateUpdate() {
         }
         Area area = ScreenArea(*panel);
         std::vector<Area> clear = taken;
+        clear.insert(clear.end(), kept.begin(), kept.end());
+        const std::size_t needed = clear.size();
         clear.insert(clear.end(), bars.begin(), bars.end());
+        const std::size_t wanted = clear.size();
+        clear.insert(clear.end(), tanks.begin(), tanks.end());
+        // The other tanks give way first, then the bars.
         std::optional<float> move = LeastMove(area, clear, room, kGap * unit, was);
+        if (!move) move = LeastMove(area, {clear.begin(), clear.begin() + wanted}, room, kGap * unit, was);
+        if (!move) move = LeastMove(area, {clear.begin(), clear.begin() + needed}, room, kGap * unit, was);
         if (!move) move = LeastMove(area, taken, room, kGap * unit, was).value_or(0);
         if (*move != 0) {
             rect->SetAnchoredPosition(own + Vec2(0, *move / unit));
