@@ -10,6 +10,7 @@
 #include "platform/ui/debug_labels.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/keep_height.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/input_field.h"
@@ -45,7 +46,7 @@ void InstallInterface() {
     if (std::exchange(installed, true)) return;
 
     ComponentRegistry::Add<Canvas, CanvasGroup, Mask, Rect, Row, Column, Grid, Image, RawImage, Text, Button, Toggle,
-                           Slider, InputField, ScrollView, BackKey>();
+                           Slider, InputField, ScrollView, BackKey, KeepHeight>();
     RegisterAnimationChannels();
     FrameLoop::Subscribe(FramePhase::Interface, EventSystem::Update);
     // After the text fields, which keep the back key while one is being edited.

@@ -1,6 +1,7 @@
 #include "platform/ui/layout.h"
 
 #include "platform/scene/bindings.h"
+#include "platform/ui/keep_height.h"
 
 namespace hb {
 
@@ -13,6 +14,7 @@ void Layout::Update(SceneObject& root) {
     for (const auto& child : root.ChildrenInPlace()) {
         if (!child->IsActive()) continue;
         if (const Ref<Rect> childRect = child->GetComponent<Rect>()) {
+            if (const Ref<KeepHeight> keep = child->GetComponent<KeepHeight>(); keep && keep->IsEnabled()) keep->Fit();
             childRect->Apply();
             Update(*child);
         }

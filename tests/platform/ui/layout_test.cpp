@@ -1,8 +1,10 @@
 #include "platform/ui/layout.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/scene/bindings.h"
+#include "platform/ui/keep_height.h"
 
 namespace hb {
 namespace {
@@ -75,6 +77,29 @@ TEST_F(LayoutTest, ColumnTakesTheHeightOfANestedGrid) {
     EXPECT_EQ(Edges(title), (Box{0, 120, 400, 150}));
     EXPECT_EQ(Edges(shelf), (Box{0, 0, 400, 110}));
     EXPECT_EQ(shelf->object->Child(3)->LocalPosition(), Vec3(-130, -30, 0));
+}
+
+TEST_F(LayoutTest, KeepHeightScalesAPageDownToTheHeightItNeedsAndWidensIt) {
+    struct Case {
+        float height;
+        float scale;
+        Vec2 size;
+    };
+    // The frame is 400 x 200.
+    for (const auto& [height, scale, size] :
+         {Case{400, 0.5F, {800, 400}}, Case{200, 1, {400, 200}}, Case{150, 1, {400, 200}}}) {
+        const Ref<Rect> page = Child(R"({})");
+        Add<KeepHeight>(page->object, fmt::format(R"({{"height": {}}})", height));
+        const Ref<Rect> foot =
+            Add<Rect>(SceneObject::Create("Foot", page->object), R"({"anchor": "fill-bottom", "size": 10})");
+        Layout::Update(*root);
+        EXPECT_EQ(page->object->LocalScale(), Vec3(scale)) << height;
+        EXPECT_EQ(page->Size(), size) << height;
+        EXPECT_EQ(page->object->LocalPosition(), Vec3(0)) << height;
+        // What is laid out at the page's foot stays at the frame's foot.
+        EXPECT_EQ(Vec2(page->object->TransformPoint(Vec3(foot->object->LocalPosition()))).y, -100) << height;
+        page->object->SetActive(false);
+    }
 }
 
 }  // namespace
