@@ -34,6 +34,12 @@
 namespace hb {
 namespace {
 
+/// Screen pixels to a unit of an element's own space: a page may be scaled below its canvas to fit the screen.
+float PixelsPerUnit(const SceneObject& element) {
+    const std::optional<Area> unit = Canvas::ScreenAreaOf(element, {{0, 0}, {1, 1}});
+    return unit ? unit->Size().x : Screen::Size().x / Canvas::kWidth;
+}
+
 /// The labels of the overlay, with where their letters lie.
 std::vector<std::pair<Ref<Text>, Area>> OverlayInks(const Ref<SceneObject>& within) {
     std::vector<std::pair<Ref<Text>, Area>> inks;
@@ -161,13 +167,13 @@ bool Covers(const Area& one, const Area& other, Vec2 apart) {
 
 void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within) {
     constexpr float kBodySize = 28;
-    const float kApart = 0.2F * kBodySize * Screen::Size().x / Canvas::kWidth;
     const std::vector<std::pair<Ref<Text>, Area>> inks = OverlayInks(within);
     for (std::size_t one = 0; one < inks.size(); ++one) {
         const auto& [label, ink] = inks[one];
+        const float apart = 0.2F * kBodySize * PixelsPerUnit(*label->object);
         for (std::size_t other = one + 1; other < inks.size(); ++other) {
             // Two labels side by side read as one unless a space lies between them.
-            EXPECT_FALSE(Covers(ink, inks[other].second, {kApart, -1}))
+            EXPECT_FALSE(Covers(ink, inks[other].second, {apart, -1}))
                 << name << ": \"" << label->PlainText() << "\" and \"" << inks[other].first->PlainText()
                 << "\" run into each other";
         }
@@ -421,7 +427,7 @@ void ExpectRowsReadable(JourneyDriver& journey, const std::string& name, SceneOb
 
 void ExpectColumnsApart(const std::string& name, SceneObject& list) {
     constexpr float kBodySize = 28;
-    const float apart = 0.4F * kBodySize * Screen::Size().x / Canvas::kWidth;
+    const float apart = 0.4F * kBodySize * PixelsPerUnit(list);
     for (const Ref<SceneObject>& row : list.Children()) {
         std::vector<std::pair<Ref<Text>, Area>> inks;
         for (const Ref<Text>& label : LabelsWithin(*row)) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/data/data.h"
@@ -7,10 +9,13 @@
 #include "lounge/score/page_score.h"
 #include "lounge/settings/page_credits.h"
 #include "lounge/settings/page_my_settings.h"
+#include "platform/render/bitmap.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/hud_checks.h"
+#include "tests/journeys/layout_checks.h"
 #include "tests/journeys/staged_battle.h"
 
 namespace hb {
@@ -23,9 +28,32 @@ bool Shown(const char* name) {
     return page && page->IsActive();
 }
 
-void Look(GameJourney& journey, const std::string& name) {
-    journey.Screenshot(name);
+Bitmap Look(GameJourney& journey, const std::string& name) {
+    Bitmap picture = journey.Screenshot(name);
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
+    return picture;
+}
+
+std::optional<Area> ScreenAreaOf(SceneObject& element) {
+    return Canvas::ScreenAreaOf(element, Rect::Of(&element)->LocalArea());
+}
+
+/// The rows of the results that show whole in the list, as it stands.
+std::vector<Ref<SceneObject>> WholeRows(const PageScore& score) {
+    SceneObject& list = *score.scrollRect->object;
+    const std::optional<Area> viewport = Canvas::ScreenAreaOf(list, list.GetComponent<Mask>()->Window());
+    std::vector<Ref<SceneObject>> whole;
+    for (const Ref<SceneObject>& row : score.scoreTransform->Children()) {
+        const std::optional<Area> area = row->IsActive() ? ScreenAreaOf(*row) : std::nullopt;
+        if (viewport && area && !RunsOut(*area, *viewport, {true, true})) whole.push_back(row);
+    }
+    return whole;
+}
+
+/// The list of results keeps room, on every screen, for as many rows as a phone shows: one team of three and more.
+void ExpectResultsListFits(const Bitmap&, const PageScore& score, const std::string& name) {
+    constexpr std::size_t kLeastWholeRows = 4;
+    EXPECT_GE(WholeRows(score).size(), kLeastWholeRows) << name << ": too few rows of the results show whole";
 }
 
 /// Every page of the progression that is not a lounge page of its own, on one screen.
@@ -38,9 +66,9 @@ void ShowThePages(const JourneyOptions& screen, const std::string& size) {
     CanvasManager::pageScore->SetActive(true);
     journey.WaitForText("Continue");
     journey.Wait(2);
-    Look(journey, "pages-" + size + "-score");
-    // Each row, the own one among them, read through from the top of the list to its foot.
     const Ref<PageScore> score = CanvasManager::pageScore;
+    ExpectResultsListFits(Look(journey, "pages-" + size + "-score"), *score, "pages-" + size + "-score");
+    // Each row, the own one among them, read through from the top of the list to its foot.
     for (const float at : {1.0F, 0.8F, 0.5F, 0.0F}) {
         score->scrollRect->SetVerticalNormalizedPosition(at);
         journey.Wait(0.3F);
