@@ -12,6 +12,7 @@
 #include "platform/render/bitmap.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/hud_checks.h"
@@ -50,10 +51,34 @@ std::vector<Ref<SceneObject>> WholeRows(const PageScore& score) {
     return whole;
 }
 
+bool IsOwnRow(const Ref<SceneObject>& row) { return row->FindDescendant("ImageRayMe")->IsActive(); }
+
 /// The list of results keeps room, on every screen, for as many rows as a phone shows: one team of three and more.
-void ExpectResultsListFits(const Bitmap&, const PageScore& score, const std::string& name) {
+/// The mark of the player's own row keeps to the row's rounded outline: at the row's corner the screen looks as at
+/// the corner of another row of the same team.
+void ExpectResultsListFits(const Bitmap& picture, const PageScore& score, const std::string& name) {
     constexpr std::size_t kLeastWholeRows = 4;
-    EXPECT_GE(WholeRows(score).size(), kLeastWholeRows) << name << ": too few rows of the results show whole";
+    const std::vector<Ref<SceneObject>> whole = WholeRows(score);
+    EXPECT_GE(whole.size(), kLeastWholeRows) << name << ": too few rows of the results show whole";
+
+    const auto own = std::ranges::find_if(whole, IsOwnRow);
+    ASSERT_NE(own, whole.end()) << name << ": the own row does not show whole";
+    const Color team = (*own)->GetComponent<Image>()->color;
+    const auto mate = std::ranges::find_if(whole, [&](const Ref<SceneObject>& row) {
+        return !IsOwnRow(row) && row->GetComponent<Image>()->color == team;
+    });
+    ASSERT_NE(mate, whole.end()) << name << ": no other row of the own team shows whole";
+    const auto corner = [&](SceneObject& row) {
+        const Area area = *ScreenAreaOf(row);
+        const float unit = area.Size().x / Rect::Of(&row)->Size().x;
+        const Vec2 topLeft(area.min.x, area.max.y);
+        return MeanColour(picture, {topLeft + Vec2(4, -8) * unit, topLeft + Vec2(8, -4) * unit});
+    };
+    const Color mine = corner(**own);
+    const Color theirs = corner(**mate);
+    EXPECT_LT(glm::distance(Vec3(mine.r, mine.g, mine.b), Vec3(theirs.r, theirs.g, theirs.b)), 0.08F)
+        << name << ": the own row's mark runs out at the row's corner, #" << mine.ToHex() << " where another row has #"
+        << theirs.ToHex();
 }
 
 /// Every page of the progression that is not a lounge page of its own, on one screen.
