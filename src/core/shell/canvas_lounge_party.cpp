@@ -110,31 +110,37 @@ Vec3 CanvasLounge::FitPartyStage() {
     const Area room{{ScreenBoxOf(*menu->buttonGarage->object->Parent()).max.x + margin, playTop + margin},
                     {ScreenBoxOf(*menu->buttonsMultiplayer).min.x - margin, screen.y - ignoreMouseScreenTopY - margin}};
 
-    // The stage shrinks until it fits between the columns, and moves sideways only, along the floor, to stand in
-    // the middle.
+    // The stage shrinks until it fits the room, and moves along the floor only, sideways and away from the camera or
+    // towards it, to stand in the room's middle: as large as the room lets it, wherever the room is tight.
     std::vector<Vec3> stage;
     for (const Ref<SceneObject>& seat : seats) {
         for (const Vec3& point : seatShape) stage.push_back(seat->LocalPosition() + point);
     }
     const Vec3 across = Inverse(home) * cameraUI->object->Right();
+    const Vec3 deeper = Normalized(Flat(Inverse(home) * cameraUI->object->Forward()));
     const Vec3 eye = Inverse(home) * (CameraRestPosition(false) - origin);
     const float tanHalf = std::tan(glm::radians(cameraUI->fieldOfView / 2));
     Vec3 platform = kPlatformPositionInParty;
-    for (partyScale = 1; partyScale > kLeastStageScale; partyScale -= kStageScaleStep) {
-        const auto boxOf = [&] {
-            Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-            for (const Vec3& point : stage) {
-                const Vec2 seen = onScreen(platform + point * partyScale);
-                box.min = glm::min(box.min, seen);
-                box.max = glm::max(box.max, seen);
-            }
-            return box;
-        };
-        for (int pass = 0; pass < 3; ++pass) {
-            const float depth = glm::dot(home * (platform - eye), cameraUI->object->Forward());
-            platform += across * ((room.Center().x - boxOf().Center().x) * 2 * depth * tanHalf / screen.y);
+    const auto boxOf = [&](Vec3 at) {
+        Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3& point : stage) {
+            const Vec2 seen = onScreen(at + point * partyScale);
+            box.min = glm::min(box.min, seen);
+            box.max = glm::max(box.max, seen);
         }
-        const Area box = boxOf();
+        return box;
+    };
+    for (partyScale = 1; partyScale > kLeastStageScale; partyScale -= kStageScaleStep) {
+        for (int pass = 0; pass < 4; ++pass) {
+            const float depth = glm::dot(home * (platform - eye), cameraUI->object->Forward());
+            platform += across * ((room.Center().x - boxOf(platform).Center().x) * 2 * depth * tanHalf / screen.y);
+            // How far the stage rises on the screen as it goes back, measured, since the view is slanted.
+            constexpr float kProbe = 50;
+            const float low = boxOf(platform).Center().y;
+            const float rise = (boxOf(platform + deeper * kProbe).Center().y - low) / kProbe;
+            if (rise > 0) platform += deeper * ((room.Center().y - low) / rise);
+        }
+        const Area box = boxOf(platform);
         if (box.Size().x <= room.Size().x && box.max.y <= room.max.y && box.min.y >= room.min.y) break;
     }
     partyScale = std::max(partyScale, kLeastStageScale);
