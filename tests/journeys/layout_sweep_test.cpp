@@ -11,6 +11,7 @@
 #include "lounge/score/page_score.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
+#include "lounge/start/page_start.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -319,6 +320,8 @@ void CheckPartyStage(GameJourney&, const std::string& where) {
         }
         EXPECT_LE(name->max.y, carousel + kSlack)
             << seat->object->name << "'s name runs under the carousel at " << where;
+        EXPECT_FALSE(Covers(*name, BoxOf(*PageStart::Instance->buttonBattle)))
+            << seat->object->name << "'s name runs into the play button at " << where;
     }
 }
 
@@ -349,6 +352,9 @@ const std::vector<Page>& Pages() {
          }},
         {"home-party",
          [](GameJourney& journey) {
+             // The party's list names the player too, as its owner.
+             Party()->AddPlayer(Party()->localUsername, Party()->localRefID, true, true, Appearance::mySkin.tank_id,
+                                Appearance::mySkinPacked);
              Party()->AddPlayer("Bot Ada", kMemberIds[0], false, false, Appearance::mySkin.tank_id,
                                 Appearance::mySkinPacked);
              Party()->AddPlayer("Bot Bruno", kMemberIds[1], false, false, Appearance::mySkin.tank_id,

@@ -37,12 +37,6 @@ void AddRim(std::vector<Vec3>& points, const MeshRenderer& mesh) {
     }
 }
 
-void AddCorners(std::vector<Vec3>& points, SceneObject& element) {
-    const Area area = Rect::Of(&element)->LocalArea();
-    for (int corner = 0; corner < 4; ++corner)
-        points.push_back(element.TransformPoint(Vec3(area.At({corner % 2, corner / 2}), 0)));
-}
-
 Area ScreenBoxOf(SceneObject& element) {
     return Canvas::ScreenAreaOf(element, Rect::Of(&element)->LocalArea()).value_or(Area{});
 }
@@ -73,27 +67,30 @@ Vec3 CanvasLounge::FitPartyStage() {
     const std::vector<Ref<SceneObject>> seats = tankPlato->Children();
     if (!menu || !start || !cameraUI || seats.empty()) return kPlatformPositionInParty;
 
-    // A seat's pedestal and name plate, in its own space. The seats are alike, and only the first is sure to be built:
-    // its shape stands for all, whether or not they are taken, so that the stage keeps its place as members come and
-    // go.
+    // A seat's pedestal, in its own space. The seats are alike, and only the first is sure to be built: its shape
+    // stands for all, whether or not they are taken, so that the stage keeps its place as members come and go.
     SceneObject& first = *seats.front();
     std::vector<Vec3> world;
     for (const Ref<MeshRenderer>& mesh : first.GetComponentsInChildren<MeshRenderer>()) {
         if (mesh->mesh && !mesh->object->IsWithin(first.Find("Model").Get())) AddRim(world, *mesh);
     }
-    // A name is about as wide as the pedestal; its plate's own rectangle is wider, for the longest names.
-    Bounds pedestal;
-    for (const Vec3& point : world) pedestal.Encapsulate(point);
-    if (const Ref<SceneObject> plate = first.Find("NamePlate/Label")) {
-        std::vector<Vec3> corners;
-        AddCorners(corners, *plate);
-        for (const Vec3& corner : corners) {
-            world.emplace_back(pedestal.min.x, corner.y, pedestal.min.z);
-            world.emplace_back(pedestal.max.x, corner.y, pedestal.max.z);
-        }
-    }
     std::vector<Vec3> seatShape;
     for (const Vec3& point : world) seatShape.push_back(first.InverseTransformPoint(point));
+    // Each seat's name plate keeps its size on the screen: where it hangs from, on the stage, and the pixels that its
+    // rectangle takes around that point.
+    struct Plate {
+        Vec3 at;
+        Area pixels;
+    };
+    std::vector<Plate> plates;
+    for (const Ref<SceneObject>& seat : seats) {
+        if (const Ref<SceneObject> label = seat->Find("NamePlate/Label")) {
+            const Area area = Rect::Of(label)->LocalArea();
+            const float pixelsPerUnit = Screen::Size().x / Canvas::kWidth;
+            plates.push_back({tankPlato->InverseTransformPoint(label->Position()),
+                              {area.min * pixelsPerUnit, area.max * pixelsPerUnit}});
+        }
+    }
 
     // Seen as the home page is seen, with the camera at rest.
     const Quat home = TurnOf(kStartPage);
@@ -127,6 +124,11 @@ Vec3 CanvasLounge::FitPartyStage() {
             const Vec2 seen = onScreen(at + point * partyScale);
             box.min = glm::min(box.min, seen);
             box.max = glm::max(box.max, seen);
+        }
+        for (const Plate& plate : plates) {
+            const Vec2 seen = onScreen(at + plate.at * partyScale);
+            box.min = glm::min(box.min, seen + plate.pixels.min);
+            box.max = glm::max(box.max, seen + plate.pixels.max);
         }
         return box;
     };
