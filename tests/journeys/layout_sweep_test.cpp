@@ -325,6 +325,28 @@ void CheckPartyStage(GameJourney&, const std::string& where) {
     }
 }
 
+/// Two members join, and the party's list names the player too, as its owner.
+void SeatTheParty(GameJourney& journey) {
+    Party()->AddPlayer(Party()->localUsername, Party()->localRefID, true, true, Appearance::mySkin.tank_id,
+                       Appearance::mySkinPacked);
+    Party()->AddPlayer("Bot Ada", kMemberIds[0], false, false, Appearance::mySkin.tank_id, Appearance::mySkinPacked);
+    Party()->AddPlayer("Bot Bruno", kMemberIds[1], false, false, Appearance::mySkin.tank_id, Appearance::mySkinPacked);
+    // Until the stage has moved for the party.
+    journey.Wait(1);
+}
+
+/// The tank page shows the player's tank where it showed it the first time, and as large: with a party or without, it
+/// is the same. The tank idles, turning its turret, so a tenth of its size is let go.
+void CheckTankPageTank(GameJourney&, const std::string& where) {
+    static std::optional<Area> alone;
+    const Area tank = SeatOnScreen(*CanvasLounge::Instance->myModel->Find("Model"));
+    if (!alone) alone = tank;
+    const float give = 0.1F * alone->Size().x;
+    EXPECT_NEAR(tank.Center().x, alone->Center().x, give) << where;
+    EXPECT_NEAR(tank.Center().y, alone->Center().y, give) << where;
+    EXPECT_NEAR(tank.Size().x, alone->Size().x, give) << where;
+}
+
 struct Page {
     std::string name;
     std::function<void(GameJourney&)> open;
@@ -350,19 +372,7 @@ const std::vector<Page>& Pages() {
              CheckChestSlots(journey, where);
              CheckSideMenuClear(journey, where);
          }},
-        {"home-party",
-         [](GameJourney& journey) {
-             // The party's list names the player too, as its owner.
-             Party()->AddPlayer(Party()->localUsername, Party()->localRefID, true, true, Appearance::mySkin.tank_id,
-                                Appearance::mySkinPacked);
-             Party()->AddPlayer("Bot Ada", kMemberIds[0], false, false, Appearance::mySkin.tank_id,
-                                Appearance::mySkinPacked);
-             Party()->AddPlayer("Bot Bruno", kMemberIds[1], false, false, Appearance::mySkin.tank_id,
-                                Appearance::mySkinPacked);
-             // Until the stage has moved for the party.
-             journey.Wait(1);
-         },
-         FrontmostIs("PageStart"),
+        {"home-party", SeatTheParty, FrontmostIs("PageStart"),
          [](GameJourney& journey, const std::string& where) {
              CheckPartyStage(journey, where);
              CheckSideMenuClear(journey, where);
@@ -386,7 +396,19 @@ const std::vector<Page>& Pages() {
          },
          FrontmostIs("Zoomed"), CheckCloseView},
         {"tanks", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kAbilityPage); },
-         FrontmostIs("PageAbility")},
+         FrontmostIs("PageAbility"), CheckTankPageTank},
+        {"tanks-party",
+         [](GameJourney& journey) {
+             SeatTheParty(journey);
+             journey.GoToPage(CanvasLounge::kAbilityPage);
+         },
+         FrontmostIs("PageAbility"),
+         [](GameJourney& journey, const std::string& where) {
+             CheckTankPageTank(journey, where);
+             EXPECT_FALSE(IsShown(*Party()->localPlayer->txtUsername->object))
+                 << "the player's name follows the tank to the tank page at " << where;
+             for (const int32_t member : kMemberIds) Party()->RemovePlayer(member);
+         }},
         {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat")},
         {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); },
          FrontmostIs("PageSocial")},
