@@ -17,6 +17,7 @@
 #include "lounge/models/high_score_load_model.h"
 #include "lounge/models/model_face_camera.h"
 #include "lounge/models/my_loot_box.h"
+#include "lounge/models/screen_sized.h"
 #include "lounge/notices/page_feedback.h"
 #include "lounge/notices/page_no_connection.h"
 #include "lounge/notices/page_notify.h"
@@ -58,7 +59,7 @@ namespace hb {
 
 void RegisterLoungeComponents() {
     ComponentRegistry::Add<RenderBoxes, RenderBox, IsLoaded>();
-    ComponentRegistry::Add<HighScoreLoadModel, ModelFaceCamera, MyLootBox>();
+    ComponentRegistry::Add<HighScoreLoadModel, ModelFaceCamera, MyLootBox, ScreenSized>();
     ComponentRegistry::Add<Audio2D, AudioBaseUnderAttack, MusicManager, MusicResume>();
     ComponentRegistry::Add<Id, Mainmenu, PageAtTop, PageIntermission, PageRotate, PlayAnimationHack, StartSideMenu>();
     ComponentRegistry::Add<PageFeedback, PageNoInternet, PageNoServer, PageNotes, PageNotify>();

@@ -110,16 +110,18 @@ void ExpectLabelsLegible(JourneyDriver& journey, const std::string& name, const 
             const float alpha = colour.a * fade;
             return colour * alpha + behind * (1 - alpha);
         };
+        // An outline makes letters stand out, not grow: every label is as tall as a caption, outlined or not.
+        const float pixelsPerUnit =
+            Canvas::ScreenAreaOf(*label->object, Rect::Of(label->object)->LocalArea())->Size().x /
+            Rect::Of(label->object)->Size().x;
+        const float pixels = label->Lines().format.size * pixelsPerUnit;
+        EXPECT_GE(pixels, kLeastPixels) << name << ": \"" << label->PlainText() << "\" is too small to read, " << pixels
+                                        << " pixels tall";
         const Color letters = seen(label->color);
         if (label->outline >= kOutline && Contrast(letters, seen(label->outlineColor)) >= kReadable) continue;
         const float contrast = Contrast(letters, behind);
         EXPECT_GE(contrast, kReadable) << name << ": \"" << label->PlainText() << "\" in #" << letters.ToHex()
                                        << " reads " << contrast << " : 1 on #" << behind.ToHex();
-        const float pixelsPerUnit =
-            Canvas::ScreenAreaOf(*label->object, Rect::Of(label->object)->LocalArea())->Size().x /
-            Rect::Of(label->object)->Size().x;
-        EXPECT_GE(label->Lines().format.size * pixelsPerUnit, kLeastPixels)
-            << name << ": \"" << label->PlainText() << "\" is too small to read";
     }
 }
 

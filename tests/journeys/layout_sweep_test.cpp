@@ -11,6 +11,7 @@
 #include "lounge/score/page_score.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
+#include "lounge/start/page_start.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -62,14 +63,17 @@ bool Names(const std::vector<std::string_view>& parts, const SceneObject& elemen
 }
 
 /// What a player sees: a window that covers the lounge, a close view drawn over its page and the bars over that, or
-/// else all of the lounge and the bars over it.
+/// else all of the lounge and the bars over it. A page of the lounge is a canvas of its own too, but it covers
+/// nothing: the room and the tanks on its stage show round it.
 bool InFront(SceneObject& element) {
     const Ref<BackKey> key = BackKey::Frontmost();
     const Ref<SceneObject> lounge = Scenes::Find("CanvasLounge");
     bool covered = false;
     if (key && lounge && !element.IsWithin(key->object.Get())) {
         const bool inLounge = key->object->IsWithin(lounge.Get());
-        const bool overItsPage = inLounge && key->object->GetComponent<Canvas>();
+        const Ref<SceneObject> holder = key->object->Parent();
+        const bool overItsPage =
+            inLounge && key->object->GetComponent<Canvas>() && holder && holder->GetComponentInParent<Canvas>();
         covered = !inLounge || (overItsPage && element.IsWithin(lounge.Get()));
     }
     return !covered && !Names(kByDesign, element);
@@ -205,8 +209,8 @@ constexpr int32_t kMemberIds[] = {900001, 900002};
 Ref<PartyManager> Party() { return Scenes::FindComponent<PartyManager>(Inactive::Include); }
 
 /// Where a seat's tank and pedestal show, as the lounge's camera draws them: the corners of the tank's meshes, and the
-/// rim of the round pedestal.
-Area SeatOnScreen(SceneObject& seat) {
+/// rim of the round pedestal; with `tankOnly`, the tank's alone.
+Area SeatOnScreen(SceneObject& seat, bool tankOnly = false) {
     const Camera& camera = *CanvasLounge::Instance->cameraUI;
     const Ref<SceneObject> model = seat.Find("Model");
     Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -216,7 +220,7 @@ Area SeatOnScreen(SceneObject& seat) {
         box.max = glm::max(box.max, seen);
     };
     for (const Ref<MeshRenderer>& mesh : seat.GetComponentsInChildren<MeshRenderer>()) {
-        if (!mesh->mesh) continue;
+        if (!mesh->mesh || (tankOnly && !mesh->object->IsWithin(model.Get()))) continue;
         const Bounds bounds = mesh->mesh->LocalBounds();
         const Vec3 middle = (bounds.min + bounds.max) / 2.0F;
         const Vec3 half = (bounds.max - bounds.min) / 2.0F;
@@ -263,8 +267,40 @@ void CheckGarageTank(GameJourney&, const std::string& where) {
         << "the tank reaches down into the skin menu at " << where;
 }
 
-/// Every seat of the party shows its tank and its name clear of the side menu's buttons and under the tank carousel.
+std::string Describe(const Area& box) {
+    return fmt::format("({},{}-{},{})", int(box.min.x), int(box.min.y), int(box.max.x), int(box.max.y));
+}
+
+/// Every seat of the party shows its tank and its name clear of the side menu's buttons and under the tank carousel,
+/// and no seat's name or tank lies over another seat's tank, nor a name over its own.
 void CheckPartyStage(GameJourney&, const std::string& where) {
+    std::vector<Ref<PartyPlayerElement>> seated;
+    for (const Ref<PartyPlayerElement>& seat : Party()->partyPlayers) {
+        if (seat->object->IsActive() && seat->modelTransform->ChildCount() > 0) seated.push_back(seat);
+    }
+    ASSERT_EQ(seated.size(), 3U) << "three tanks on the stage at " << where;
+    for (const Ref<PartyPlayerElement>& seat : seated) {
+        const std::optional<Area> name =
+            seat->txtUsername->object->IsActiveInHierarchy() ? LettersBox(*seat->txtUsername) : std::nullopt;
+        for (const Ref<PartyPlayerElement>& other : seated) {
+            const Area tank = SeatOnScreen(*other->object, true);
+            if (name) {
+                EXPECT_FALSE(Covers(*name, tank))
+                    << seat->object->name << "'s name " << Describe(*name) << " lies over " << other->object->name
+                    << "'s tank " << Describe(tank) << " at " << where;
+            }
+            // The boxes of two tanks seen aslant meet at their corners before the tanks do.
+            constexpr float kCornersMeet = 0.1F;
+            const Area own = SeatOnScreen(*seat->object, true);
+            const Vec2 shared = glm::max(glm::min(own.max, tank.max) - glm::max(own.min, tank.min), Vec2(0));
+            const float smaller = std::min(own.Size().x * own.Size().y, tank.Size().x * tank.Size().y);
+            if (other != seat) {
+                EXPECT_LE(shared.x * shared.y, kCornersMeet * smaller)
+                    << seat->object->name << "'s tank " << Describe(own) << " crowds " << other->object->name << "'s "
+                    << Describe(tank) << " at " << where;
+            }
+        }
+    }
     std::vector<Area> buttons;
     for (const Ref<Button>& button : StartSideMenu::Instance->object->GetComponentsInChildren<Button>()) {
         if (IsShown(*button->object)) buttons.push_back(BoxOf(*button->object));
@@ -284,7 +320,31 @@ void CheckPartyStage(GameJourney&, const std::string& where) {
         }
         EXPECT_LE(name->max.y, carousel + kSlack)
             << seat->object->name << "'s name runs under the carousel at " << where;
+        EXPECT_FALSE(Covers(*name, BoxOf(*PageStart::Instance->buttonBattle)))
+            << seat->object->name << "'s name runs into the play button at " << where;
     }
+}
+
+/// Two members join, and the party's list names the player too, as its owner.
+void SeatTheParty(GameJourney& journey) {
+    Party()->AddPlayer(Party()->localUsername, Party()->localRefID, true, true, Appearance::mySkin.tank_id,
+                       Appearance::mySkinPacked);
+    Party()->AddPlayer("Bot Ada", kMemberIds[0], false, false, Appearance::mySkin.tank_id, Appearance::mySkinPacked);
+    Party()->AddPlayer("Bot Bruno", kMemberIds[1], false, false, Appearance::mySkin.tank_id, Appearance::mySkinPacked);
+    // Until the stage has moved for the party.
+    journey.Wait(1);
+}
+
+/// The tank page shows the player's tank where it showed it the first time, and as large: with a party or without, it
+/// is the same. The tank idles, turning its turret, so a tenth of its size is let go.
+void CheckTankPageTank(GameJourney&, const std::string& where) {
+    static std::optional<Area> alone;
+    const Area tank = SeatOnScreen(*CanvasLounge::Instance->myModel->Find("Model"));
+    if (!alone) alone = tank;
+    const float give = 0.1F * alone->Size().x;
+    EXPECT_NEAR(tank.Center().x, alone->Center().x, give) << where;
+    EXPECT_NEAR(tank.Center().y, alone->Center().y, give) << where;
+    EXPECT_NEAR(tank.Size().x, alone->Size().x, give) << where;
 }
 
 struct Page {
@@ -312,16 +372,7 @@ const std::vector<Page>& Pages() {
              CheckChestSlots(journey, where);
              CheckSideMenuClear(journey, where);
          }},
-        {"home-party",
-         [](GameJourney& journey) {
-             Party()->AddPlayer("Bot Ada", kMemberIds[0], false, false, Appearance::mySkin.tank_id,
-                                Appearance::mySkinPacked);
-             Party()->AddPlayer("Bot Bruno", kMemberIds[1], false, false, Appearance::mySkin.tank_id,
-                                Appearance::mySkinPacked);
-             // Until the stage has moved for the party.
-             journey.Wait(1);
-         },
-         FrontmostIs("PageStart"),
+        {"home-party", SeatTheParty, FrontmostIs("PageStart"),
          [](GameJourney& journey, const std::string& where) {
              CheckPartyStage(journey, where);
              CheckSideMenuClear(journey, where);
@@ -345,7 +396,19 @@ const std::vector<Page>& Pages() {
          },
          FrontmostIs("Zoomed"), CheckCloseView},
         {"tanks", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kAbilityPage); },
-         FrontmostIs("PageAbility")},
+         FrontmostIs("PageAbility"), CheckTankPageTank},
+        {"tanks-party",
+         [](GameJourney& journey) {
+             SeatTheParty(journey);
+             journey.GoToPage(CanvasLounge::kAbilityPage);
+         },
+         FrontmostIs("PageAbility"),
+         [](GameJourney& journey, const std::string& where) {
+             CheckTankPageTank(journey, where);
+             EXPECT_FALSE(IsShown(*Party()->localPlayer->txtUsername->object))
+                 << "the player's name follows the tank to the tank page at " << where;
+             for (const int32_t member : kMemberIds) Party()->RemovePlayer(member);
+         }},
         {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat")},
         {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); },
          FrontmostIs("PageSocial")},

@@ -449,6 +449,72 @@ TEST(Journey, FollowTanksInAThreeTeamMatch) { FollowTheOthers(kPhone, "follow");
 TEST(Journey, FollowTanksOnATallPhone) { FollowTheOthers(kTallPhone, "follow-tall"); }
 TEST(Journey, FollowTanksOnATablet) { FollowTheOthers(kTablet, "follow-tablet"); }
 
+/// The camera follows the own tank away along the team's wall, step by step, so that the gate slides to the screen's
+/// edge; at each step a mate stands all about the front of the gate, its name on the gate's bar. In no frame does a
+/// tank's name or health lie over a structure's bar, nor a bar under the HUD, even where the mate's bar runs off the
+/// screen.
+void FollowPastTheGate(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    journey.StandIn().Games().options.scriptedTanksPlay = false;
+    EnterMatch(journey, 1);
+    WaitForPhase(journey, "the match", BitGame::Running);
+    journey.Wait(1);
+
+    standin::Tank& own = OwnTank(journey);
+    standin::Tank* mate = nullptr;
+    for (standin::Tank& tank : World(journey).tanks) {
+        if (tank.team == own.team && &tank != &own) mate = &tank;
+    }
+    ASSERT_NE(mate, nullptr);
+    const standin::Structure* gate = World(journey).FindStructure(standin::Kind::Gate, own.team);
+    ASSERT_NE(gate, nullptr);
+    const Camera& camera = *Camera::Main();
+    const Vec3 along = Normalized(Flat(camera.object->Right()));
+    const Vec3 nearer = -Normalized(Flat(camera.object->Forward()));
+
+    constexpr int kCameraSteps = 20;
+    constexpr float kStep = 2;
+    constexpr int kFramesASpot = 4;
+    for (int step = 0; step < kCameraSteps && !testing::Test::HasFailure(); ++step) {
+        standin::Teleport(World(journey), own,
+                          gate->position + nearer * 9.0F - along * (kStep * static_cast<float>(step)));
+        for (const float across : {-1.5F, 0.0F, 1.5F}) {
+            for (const float ahead : {0.5F, 1.5F, 2.5F, 3.5F}) {
+                standin::Teleport(World(journey), *mate, gate->position + along * across + nearer * ahead);
+                for (int frame = 0; frame < kFramesASpot && !testing::Test::HasFailure(); ++frame) {
+                    journey.Step();
+                    ExpectBarsClear(fmt::format("{}: the camera {} units along, the mate at {}, {} off the gate", name,
+                                                kStep * step, across, ahead));
+                }
+            }
+        }
+        if (step % 5 == 0 || testing::Test::HasFailure()) Look(journey, fmt::format("{}-{}", name, step));
+    }
+
+    // The gate has slid out by the screen's right edge. The mate stands all along that edge, from the ability bar up to
+    // the screen's middle, its bar running off the screen by more or less.
+    const Vec3 ownPoint = LocalPlayer::tank->object->Position();
+    const auto groundAt = [&](Vec2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        return ray.PointAt((ownPoint.y - ray.origin.y) / ray.direction.y);
+    };
+    const float bottom = ShownAreaOf(*PageGame::Instance->abilityBar)->min.y;
+    constexpr float kPixels = 8;
+    for (float y = bottom; y < Screen::Size().y / 2 && !testing::Test::HasFailure(); y += kPixels) {
+        for (float x = Screen::Size().x - 6 * kPixels; x <= Screen::Size().x && !testing::Test::HasFailure();
+             x += kPixels) {
+            standin::Teleport(World(journey), *mate, groundAt({x, y}));
+            for (int frame = 0; frame < kFramesASpot && !testing::Test::HasFailure(); ++frame) {
+                journey.Step();
+                ExpectBarsClear(fmt::format("{}: the mate at {}, {} on the screen's edge", name, x, y));
+            }
+        }
+    }
+    Look(journey, name + "-edge");
+}
+
+TEST(Journey, BarsKeepClearWhileTheCameraFollowsOnATallPhone) { FollowPastTheGate(kTallPhone, "gate-tall"); }
+
 /// The endless mode keeps a leaderboard, which a player who leaves and comes back finds again.
 void PlayAnEndlessMatch(const JourneyOptions& screen, const std::string& name, bool leaveAndRejoin) {
     GameJourney journey({.screen = screen});

@@ -24,7 +24,6 @@ namespace {
 constexpr float kDegreesPerPage = 360.0F / CanvasLounge::kPageCount;
 constexpr Vec3 kNearModelPosition{-358, -131, -493};
 constexpr Vec3 kFarModelPosition{2700, -585, -1400};
-constexpr Vec3 kFarModelPositionInParty{3000, 0, -560};
 constexpr Color kBackgroundColors[CanvasLounge::kPageCount] = {{0.27F, 0.13F, 0.59F, 1},
                                                                {0.509F, 0.254F, 0.654F, 1},
                                                                {0.12F, 0.4F, 0.3F, 1},
@@ -131,7 +130,9 @@ Quat CanvasLounge::TurnOf(int index) { return YawRotation(static_cast<float>(ind
 
 Vec3 CanvasLounge::ModelPositionOf(int index) const {
     if (!UsesFarModelPosition(index)) return kNearModelPosition;
-    return partyMode ? kFarModelPositionInParty / partyScale : kFarModelPosition;
+    // The far pages show the player's tank where it stands without a party, wherever the party's platform went.
+    if (!partyMode) return kFarModelPosition;
+    return (tankPlatoPositionMemory + kFarModelPosition - partyPlatformPosition) / partyScale;
 }
 
 Vec3 CanvasLounge::ModelScaleOf(int index) const {
@@ -141,6 +142,8 @@ Vec3 CanvasLounge::ModelScaleOf(int index) const {
 void CanvasLounge::RenderTargetPosition(int index) {
     myModel->SetLocalPosition(ModelPositionOf(index));
     myModel->SetLocalScale(ModelScaleOf(index));
+    // The player's name stands with the party on the home page's stage; the far pages show the tank alone.
+    if (const Ref<SceneObject> plate = myModel->Find("NamePlate")) plate->SetActive(!UsesFarModelPosition(index));
 }
 
 void CanvasLounge::RotateCameraAngleByIndex(int index, bool bypassZoom, bool ignoreInteractable) {

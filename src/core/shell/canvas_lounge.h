@@ -211,8 +211,10 @@ private:
     TweenId crossFadeTween = 0;
     TweenId cameraTween = 0;
     Vec3 tankPlatoPositionMemory{};
-    /// How large the platform is while a party stands on it, for the room that the home page leaves.
+    /// How large the platform is while a party stands on it, for the room that the home page leaves, and where it
+    /// stands then.
     float partyScale = 1;
+    Vec3 partyPlatformPosition{};
     TweenId backgroundTween = 0;
 
     int32_t frameCounter = 0;

@@ -37,12 +37,6 @@ void AddRim(std::vector<Vec3>& points, const MeshRenderer& mesh) {
     }
 }
 
-void AddCorners(std::vector<Vec3>& points, SceneObject& element) {
-    const Area area = Rect::Of(&element)->LocalArea();
-    for (int corner = 0; corner < 4; ++corner)
-        points.push_back(element.TransformPoint(Vec3(area.At({corner % 2, corner / 2}), 0)));
-}
-
 Area ScreenBoxOf(SceneObject& element) {
     return Canvas::ScreenAreaOf(element, Rect::Of(&element)->LocalArea()).value_or(Area{});
 }
@@ -73,27 +67,30 @@ Vec3 CanvasLounge::FitPartyStage() {
     const std::vector<Ref<SceneObject>> seats = tankPlato->Children();
     if (!menu || !start || !cameraUI || seats.empty()) return kPlatformPositionInParty;
 
-    // A seat's pedestal and name plate, in its own space. The seats are alike, and only the first is sure to be built:
-    // its shape stands for all, whether or not they are taken, so that the stage keeps its place as members come and
-    // go.
+    // A seat's pedestal, in its own space. The seats are alike, and only the first is sure to be built: its shape
+    // stands for all, whether or not they are taken, so that the stage keeps its place as members come and go.
     SceneObject& first = *seats.front();
     std::vector<Vec3> world;
     for (const Ref<MeshRenderer>& mesh : first.GetComponentsInChildren<MeshRenderer>()) {
         if (mesh->mesh && !mesh->object->IsWithin(first.Find("Model").Get())) AddRim(world, *mesh);
     }
-    // A name is about as wide as the pedestal; its plate's own rectangle is wider, for the longest names.
-    Bounds pedestal;
-    for (const Vec3& point : world) pedestal.Encapsulate(point);
-    if (const Ref<SceneObject> plate = first.Find("NamePlate/Label")) {
-        std::vector<Vec3> corners;
-        AddCorners(corners, *plate);
-        for (const Vec3& corner : corners) {
-            world.emplace_back(pedestal.min.x, corner.y, pedestal.min.z);
-            world.emplace_back(pedestal.max.x, corner.y, pedestal.max.z);
-        }
-    }
     std::vector<Vec3> seatShape;
     for (const Vec3& point : world) seatShape.push_back(first.InverseTransformPoint(point));
+    // Each seat's name plate keeps its size on the screen: where it hangs from, on the stage, and the pixels that its
+    // rectangle takes around that point.
+    struct Plate {
+        Vec3 at;
+        Area pixels;
+    };
+    std::vector<Plate> plates;
+    for (const Ref<SceneObject>& seat : seats) {
+        if (const Ref<SceneObject> label = seat->Find("NamePlate/Label")) {
+            const Area area = Rect::Of(label)->LocalArea();
+            const float pixelsPerUnit = Screen::Size().x / Canvas::kWidth;
+            plates.push_back({tankPlato->InverseTransformPoint(label->Position()),
+                              {area.min * pixelsPerUnit, area.max * pixelsPerUnit}});
+        }
+    }
 
     // Seen as the home page is seen, with the camera at rest.
     const Quat home = TurnOf(kStartPage);
@@ -110,31 +107,42 @@ Vec3 CanvasLounge::FitPartyStage() {
     const Area room{{ScreenBoxOf(*menu->buttonGarage->object->Parent()).max.x + margin, playTop + margin},
                     {ScreenBoxOf(*menu->buttonsMultiplayer).min.x - margin, screen.y - ignoreMouseScreenTopY - margin}};
 
-    // The stage shrinks until it fits between the columns, and moves sideways only, along the floor, to stand in
-    // the middle.
+    // The stage shrinks until it fits the room, and moves along the floor only, sideways and away from the camera or
+    // towards it, to stand in the room's middle: as large as the room lets it, wherever the room is tight.
     std::vector<Vec3> stage;
     for (const Ref<SceneObject>& seat : seats) {
         for (const Vec3& point : seatShape) stage.push_back(seat->LocalPosition() + point);
     }
     const Vec3 across = Inverse(home) * cameraUI->object->Right();
+    const Vec3 deeper = Normalized(Flat(Inverse(home) * cameraUI->object->Forward()));
     const Vec3 eye = Inverse(home) * (CameraRestPosition(false) - origin);
     const float tanHalf = std::tan(glm::radians(cameraUI->fieldOfView / 2));
     Vec3 platform = kPlatformPositionInParty;
-    for (partyScale = 1; partyScale > kLeastStageScale; partyScale -= kStageScaleStep) {
-        const auto boxOf = [&] {
-            Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-            for (const Vec3& point : stage) {
-                const Vec2 seen = onScreen(platform + point * partyScale);
-                box.min = glm::min(box.min, seen);
-                box.max = glm::max(box.max, seen);
-            }
-            return box;
-        };
-        for (int pass = 0; pass < 3; ++pass) {
-            const float depth = glm::dot(home * (platform - eye), cameraUI->object->Forward());
-            platform += across * ((room.Center().x - boxOf().Center().x) * 2 * depth * tanHalf / screen.y);
+    const auto boxOf = [&](Vec3 at) {
+        Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3& point : stage) {
+            const Vec2 seen = onScreen(at + point * partyScale);
+            box.min = glm::min(box.min, seen);
+            box.max = glm::max(box.max, seen);
         }
-        const Area box = boxOf();
+        for (const Plate& plate : plates) {
+            const Vec2 seen = onScreen(at + plate.at * partyScale);
+            box.min = glm::min(box.min, seen + plate.pixels.min);
+            box.max = glm::max(box.max, seen + plate.pixels.max);
+        }
+        return box;
+    };
+    for (partyScale = 1; partyScale > kLeastStageScale; partyScale -= kStageScaleStep) {
+        for (int pass = 0; pass < 4; ++pass) {
+            const float depth = glm::dot(home * (platform - eye), cameraUI->object->Forward());
+            platform += across * ((room.Center().x - boxOf(platform).Center().x) * 2 * depth * tanHalf / screen.y);
+            // How far the stage rises on the screen as it goes back, measured, since the view is slanted.
+            constexpr float kProbe = 50;
+            const float low = boxOf(platform).Center().y;
+            const float rise = (boxOf(platform + deeper * kProbe).Center().y - low) / kProbe;
+            if (rise > 0) platform += deeper * ((room.Center().y - low) / rise);
+        }
+        const Area box = boxOf(platform);
         if (box.Size().x <= room.Size().x && box.max.y <= room.max.y && box.min.y >= room.min.y) break;
     }
     partyScale = std::max(partyScale, kLeastStageScale);

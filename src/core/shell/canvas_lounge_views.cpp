@@ -210,7 +210,8 @@ Vec3 CanvasLounge::CameraLocalFitting(const std::array<Vec3, 4>& box) const {
 
 void CanvasLounge::SetPartyView(bool partyView) {
     if (std::exchange(partyMode, partyView) == partyView) return;
-    const Vec3 platform = partyView ? FitPartyStage() : tankPlatoPositionMemory;
+    if (partyView) partyPlatformPosition = FitPartyStage();
+    const Vec3 platform = partyView ? partyPlatformPosition : tankPlatoPositionMemory;
     Tween::MoveLocal(tankPlato, platform, kPartyViewSeconds).SetEase(Ease::InOutSine);
     Tween::Scale(tankPlato, partyView ? partyScale : 1, kPartyViewSeconds).SetEase(Ease::InOutSine);
     if (StartSideMenu::Instance) StartSideMenu::Instance->buttonPartyLeave->object->SetActive(partyView);

@@ -47,6 +47,13 @@ float IntoScreen(const Area& area) {
     return 0;
 }
 
+/// How far an area runs off the screen, over its four sides together.
+float Overhang(const Area& area) {
+    const Vec2 screen = Screen::Size();
+    return std::max(0.0F, -area.min.x) + std::max(0.0F, area.max.x - screen.x) + std::max(0.0F, -area.min.y) +
+           std::max(0.0F, area.max.y - screen.y);
+}
+
 /// Adds where a part lies, unless it is hidden or faded out.
 void AddShown(std::vector<Area>& parts, const Ref<SceneObject>& part) {
     constexpr float kFaded = 0.1F;
@@ -101,9 +108,11 @@ std::optional<Vec2> BarLabelLayout::LeastMove(const Area& area, const std::vecto
                                              : place.max.x - hit->min.x;
             move += way * (needed + kGap);
         }
+        // A tank at the screen's edge has its bar run off it already: it may still move, as long as no more of it
+        // leaves the screen. Held to lie whole on the screen, it found no move at all, and stayed on what it covered.
+        constexpr float kRounding = 0.01F;
         const Area place = area.Moved(move);
-        const bool onScreen =
-            place.min.x >= 0 && place.max.x <= Screen::Size().x && place.min.y >= 0 && place.max.y <= Screen::Size().y;
+        const bool onScreen = Overhang(place) <= Overhang(area) + kRounding;
         if (clear(place) && onScreen && (!best || glm::length(move) < glm::length(*best))) best = move;
     }
     return best;

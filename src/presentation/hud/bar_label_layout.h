@@ -21,8 +21,8 @@ public:
     /// Where a label's letters lie on the screen, their outline included.
     static std::optional<Area> InkOf(Text& label);
     static bool Overlap(const Area& one, const Area& other);
-    /// The least move, down, up or to either side, that takes an area off all of `taken` and leaves it on the screen;
-    /// none when there is no such move near.
+    /// The least move, down, up or to either side, that takes an area off all of `taken` and takes no more of it off
+    /// the screen than already is; none when there is no such move near.
     static std::optional<Vec2> LeastMove(const Area& area, const std::vector<Area>& taken);
 
     /// Puts every bar's parts back where their template has them, then moves those that would be covered.
