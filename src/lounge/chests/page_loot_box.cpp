@@ -131,17 +131,20 @@ void PageLootBox::OpenRewardBox(const std::string& myLoot_id, uint8_t index) {
 }
 
 Task<> PageLootBox::OpenRequest(std::string _id, uint16_t id, std::string path) {
+    refusal.clear();
     HttpForm form;
     if (_id.empty()) {
         form.Add("id", id);
     } else {
         form.Add("_id", _id).Add("action", "open");
     }
+    requesting = true;
     const auto text = co_await PostLounge({.path = path,
                                            .form = std::move(form),
                                            .errorSuffix = " PageLootBox.OpenRequest()",
                                            .giveUpText = "Error: PageLootBox.OpenRequest(): too many attempts"});
     if (!IsAlive()) co_return;
+    requesting = false;
     // Whatever went wrong, the lounge that the caller locked is given back, and nothing else changes.
     const auto giveUp = [] { CanvasManager::ReleaseSwipe(); };
     if (!text) co_return giveUp();
@@ -150,7 +153,10 @@ Task<> PageLootBox::OpenRequest(std::string _id, uint16_t id, std::string path) 
         co_return giveUp();
     }
     // A refusal, a body that is no JSON object or a value that does not fit changes nothing either.
-    const std::optional<Json> json = ReadLoungeReply(*text, "PageLootBox.OpenRequest()", &Debug::Log);
+    const std::optional<Json> json = ReadLoungeReply(*text, "PageLootBox.OpenRequest()", [](std::string_view msg) {
+        Debug::Log(msg);
+        refusal = msg;
+    });
     const std::optional<DataMyLoot> reply =
         json ? ReadReply<DataMyLoot>(*json, "PageLootBox.OpenRequest()") : std::nullopt;
     if (!reply) co_return giveUp();
