@@ -7,6 +7,7 @@
 #include "game/match/game_manager.h"
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
+#include "lounge/chests/page_loot_box.h"
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/score/page_score.h"
 #include "lounge/shop/shop_card.h"
@@ -163,6 +164,26 @@ void CheckChestSlots(GameJourney&, const std::string& where) {
     EXPECT_GT(chests, 0U) << "the row has a chest to look at, at " << where;
 }
 
+/// The chest's square, into which its lid opens, lies under the whole card display: under the bar of an ability card,
+/// its upgrade line and a gold card's counter. They show for the check, and the screenshot shows them so.
+void CheckChestClear(GameJourney& journey, const std::string& where) {
+    const Ref<PageLootBox> page = PageLootBox::Instance;
+    const Ref<SceneObject> parts[] = {page->steps, page->textNew->object, page->stepsGold};
+    std::vector<bool> shown;
+    for (const Ref<SceneObject>& part : parts) {
+        shown.push_back(part->IsActive());
+        part->SetActive(true);
+    }
+    page->textNew->text = "Upgrade Available";
+    journey.Screenshot("layout-" + where.substr(where.rfind(' ') + 1) + "-chest-parts");
+    const Area chest = BoxOf(*page->object->Find("Stage/ChestRoot"));
+    for (const Ref<SceneObject>& part : parts) {
+        EXPECT_GE(BoxOf(*part).min.y, chest.max.y - kSlack)
+            << part->name << " lies over the chest (" << chest.min.y << " to " << chest.max.y << ") at " << where;
+    }
+    for (size_t index = 0; index < shown.size(); ++index) parts[index]->SetActive(shown[index]);
+}
+
 /// Each daily offer keeps its picture inside its card, off its type badge and its price, and its owned mark off the
 /// picture. The mark shows on every offer for the check, and the screenshot shows them so.
 void CheckDailyCards(GameJourney& journey, const std::string& where) {
@@ -259,8 +280,12 @@ void CheckGarageTank(GameJourney&, const std::string& where) {
     const std::optional<Area> title = LettersBox(*garage->Find("Heading")->GetComponentInChildren<Text>());
     ASSERT_TRUE(title) << where;
     EXPECT_LE(tank.max.y, title->min.y + kSlack) << "the tank reaches up into the title at " << where;
-    EXPECT_GE(tank.min.y, BoxOf(*garage->FindDescendant("SkinMenu")).max.y - kSlack)
-        << "the tank reaches down into the skin menu at " << where;
+    const Area menu = BoxOf(*garage->FindDescendant("SkinMenu"));
+    EXPECT_GE(tank.min.y, menu.max.y - kSlack) << "the tank reaches down into the skin menu at " << where;
+    // Nor does an empty band lie under the menu, nor the menu run off the screen.
+    EXPECT_GE(menu.min.y, -kSlack) << where;
+    EXPECT_LE(menu.min.y, kThumb / 2) << "the skin menu stands " << menu.min.y << " pixels above the bottom at "
+                                      << where;
 }
 
 /// Every seat of the party shows its tank and its name clear of the side menu's buttons and under the tank carousel.
@@ -359,7 +384,7 @@ const std::vector<Page>& Pages() {
              journey.Wait(1);
              journey.TapText("Claim");
          },
-         FrontmostIs("PageLootBox")},
+         FrontmostIs("PageLootBox"), CheckChestClear},
         {"settings", OpenSettings, FrontmostIs("PageMySettings"), CheckWindowBetweenBars},
         {"credits",
          [](GameJourney& journey) {
