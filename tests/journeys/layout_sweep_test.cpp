@@ -12,6 +12,7 @@
 #include "lounge/score/page_score.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
+#include "lounge/tanks/my_tank_select_menu.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -184,6 +185,17 @@ void CheckChestClear(GameJourney& journey, const std::string& where) {
     for (size_t index = 0; index < shown.size(); ++index) parts[index]->SetActive(shown[index]);
 }
 
+/// The carousel marks the lounge tank's entry, and that one only.
+void CheckCarouselMark(GameJourney&, const std::string& where) {
+    size_t marked = 0;
+    for (const Ref<MyTankSelectMenu>& entry : Scenes::FindComponents<MyTankSelectMenu>()) {
+        const bool chosen = entry->tank_id == Appearance::mySkin.tank_id;
+        EXPECT_EQ(IsShown(*entry->imageChosen), chosen) << "tank " << int(entry->tank_id) << " at " << where;
+        marked += chosen ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 1U) << where;
+}
+
 /// Each daily offer keeps its picture inside its card, off its type badge and its price, and its owned mark off the
 /// picture. The mark shows on every offer for the check, and the screenshot shows them so.
 void CheckDailyCards(GameJourney& journey, const std::string& where) {
@@ -336,6 +348,7 @@ const std::vector<Page>& Pages() {
          [](GameJourney& journey, const std::string& where) {
              CheckChestSlots(journey, where);
              CheckSideMenuClear(journey, where);
+             CheckCarouselMark(journey, where);
          }},
         {"home-party",
          [](GameJourney& journey) {
