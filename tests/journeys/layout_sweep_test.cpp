@@ -4,6 +4,7 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
+#include "core/shell/page_pre_game.h"
 #include "game/match/game_manager.h"
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
@@ -183,6 +184,16 @@ void CheckChestClear(GameJourney& journey, const std::string& where) {
             << part->name << " lies over the chest (" << chest.min.y << " to " << chest.max.y << ") at " << where;
     }
     for (size_t index = 0; index < shown.size(); ++index) parts[index]->SetActive(shown[index]);
+}
+
+/// The loading bar of the matchmaking page says what it is, even while it is empty and its own text is blank.
+void CheckLoadingBar(GameJourney&, const std::string& where) {
+    const Ref<PagePreGame> page = PagePreGame::Instance;
+    const auto says = [](const Ref<Text>& label) { return IsShown(*label->object) && !label->PlainText().empty(); };
+    EXPECT_TRUE(std::ranges::any_of(page->loadingPanel->GetComponentsInChildren<Text>(), says))
+        << "the loading bar is an empty frame at " << where;
+    page->loadingPanel->SetActive(false);
+    page->SetActive(false);
 }
 
 /// The carousel marks the lounge tank's entry, and that one only.
@@ -398,6 +409,14 @@ const std::vector<Page>& Pages() {
              journey.TapText("Claim");
          },
          FrontmostIs("PageLootBox"), CheckChestClear},
+        {"looking",
+         [](GameJourney&) {
+             // As it shows while an arena loads, before the game server has said anything.
+             PagePreGame::Instance->SetText("Looking for game", 0, false);
+             PagePreGame::Instance->loadingPanel->SetActive(true);
+             PagePreGame::Instance->ResetLoading();
+         },
+         FrontmostIs("PagePreGame"), CheckLoadingBar},
         {"settings", OpenSettings, FrontmostIs("PageMySettings"), CheckWindowBetweenBars},
         {"credits",
          [](GameJourney& journey) {
