@@ -4,14 +4,17 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
+#include "core/shell/page_pre_game.h"
 #include "game/match/game_manager.h"
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
+#include "lounge/chests/page_loot_box.h"
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/score/page_score.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
 #include "lounge/start/page_start.h"
+#include "lounge/tanks/my_tank_select_menu.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -167,6 +170,47 @@ void CheckChestSlots(GameJourney&, const std::string& where) {
     EXPECT_GT(chests, 0U) << "the row has a chest to look at, at " << where;
 }
 
+/// The chest's square, into which its lid opens, lies under the whole card display: under the bar of an ability card,
+/// its upgrade line and a gold card's counter. They show for the check, and the screenshot shows them so.
+void CheckChestClear(GameJourney& journey, const std::string& where) {
+    const Ref<PageLootBox> page = PageLootBox::Instance;
+    const Ref<SceneObject> parts[] = {page->steps, page->textNew->object, page->stepsGold};
+    std::vector<bool> shown;
+    for (const Ref<SceneObject>& part : parts) {
+        shown.push_back(part->IsActive());
+        part->SetActive(true);
+    }
+    page->textNew->text = "Upgrade Available";
+    journey.Screenshot("layout-" + where.substr(where.rfind(' ') + 1) + "-chest-parts");
+    const Area chest = BoxOf(*page->object->Find("Stage/ChestRoot"));
+    for (const Ref<SceneObject>& part : parts) {
+        EXPECT_GE(BoxOf(*part).min.y, chest.max.y - kSlack)
+            << part->name << " lies over the chest (" << chest.min.y << " to " << chest.max.y << ") at " << where;
+    }
+    for (size_t index = 0; index < shown.size(); ++index) parts[index]->SetActive(shown[index]);
+}
+
+/// The loading bar of the matchmaking page says what it is, even while it is empty and its own text is blank.
+void CheckLoadingBar(GameJourney&, const std::string& where) {
+    const Ref<PagePreGame> page = PagePreGame::Instance;
+    const auto says = [](const Ref<Text>& label) { return IsShown(*label->object) && !label->PlainText().empty(); };
+    EXPECT_TRUE(std::ranges::any_of(page->loadingPanel->GetComponentsInChildren<Text>(), says))
+        << "the loading bar is an empty frame at " << where;
+    page->loadingPanel->SetActive(false);
+    page->SetActive(false);
+}
+
+/// The carousel marks the lounge tank's entry, and that one only.
+void CheckCarouselMark(GameJourney&, const std::string& where) {
+    size_t marked = 0;
+    for (const Ref<MyTankSelectMenu>& entry : Scenes::FindComponents<MyTankSelectMenu>()) {
+        const bool chosen = entry->tank_id == Appearance::mySkin.tank_id;
+        EXPECT_EQ(IsShown(*entry->imageChosen), chosen) << "tank " << int(entry->tank_id) << " at " << where;
+        marked += chosen ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 1U) << where;
+}
+
 /// Each daily offer keeps its picture inside its card, off its type badge and its price, and its owned mark off the
 /// picture. The mark shows on every offer for the check, and the screenshot shows them so.
 void CheckDailyCards(GameJourney& journey, const std::string& where) {
@@ -263,8 +307,12 @@ void CheckGarageTank(GameJourney&, const std::string& where) {
     const std::optional<Area> title = LettersBox(*garage->Find("Heading")->GetComponentInChildren<Text>());
     ASSERT_TRUE(title) << where;
     EXPECT_LE(tank.max.y, title->min.y + kSlack) << "the tank reaches up into the title at " << where;
-    EXPECT_GE(tank.min.y, BoxOf(*garage->FindDescendant("SkinMenu")).max.y - kSlack)
-        << "the tank reaches down into the skin menu at " << where;
+    const Area menu = BoxOf(*garage->FindDescendant("SkinMenu"));
+    EXPECT_GE(tank.min.y, menu.max.y - kSlack) << "the tank reaches down into the skin menu at " << where;
+    // Nor does an empty band lie under the menu, nor the menu run off the screen.
+    EXPECT_GE(menu.min.y, -kSlack) << where;
+    EXPECT_LE(menu.min.y, kThumb / 2) << "the skin menu stands " << menu.min.y << " pixels above the bottom at "
+                                      << where;
 }
 
 std::string Describe(const Area& box) {
@@ -371,6 +419,7 @@ const std::vector<Page>& Pages() {
          [](GameJourney& journey, const std::string& where) {
              CheckChestSlots(journey, where);
              CheckSideMenuClear(journey, where);
+             CheckCarouselMark(journey, where);
          }},
         {"home-party", SeatTheParty, FrontmostIs("PageStart"),
          [](GameJourney& journey, const std::string& where) {
@@ -422,7 +471,15 @@ const std::vector<Page>& Pages() {
              journey.Wait(1);
              journey.TapText("Claim");
          },
-         FrontmostIs("PageLootBox")},
+         FrontmostIs("PageLootBox"), CheckChestClear},
+        {"looking",
+         [](GameJourney&) {
+             // As it shows while an arena loads, before the game server has said anything.
+             PagePreGame::Instance->SetText("Looking for game", 0, false);
+             PagePreGame::Instance->loadingPanel->SetActive(true);
+             PagePreGame::Instance->ResetLoading();
+         },
+         FrontmostIs("PagePreGame"), CheckLoadingBar},
         {"settings", OpenSettings, FrontmostIs("PageMySettings"), CheckWindowBetweenBars},
         {"credits",
          [](GameJourney& journey) {

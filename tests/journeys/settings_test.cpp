@@ -10,10 +10,12 @@
 #include "platform/render/quality.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/slider.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -94,16 +96,26 @@ TEST(Journey, Settings) {
 
     journey.TapText("Credits");
     journey.WaitUntil("the credits", CreditsShown);
-    journey.Wait(3);
+    // The credits stand in place of the lounge from the first moment, and fade in with their first line on the
+    // screen: hiding the lounge's pages must barely change the page, then or later.
+    const Ref<SceneObject> lounge = Scenes::Find("CanvasLounge");
+    const auto expectInPlaceOfTheLounge = [&](const std::string& name) {
+        const Bitmap credits = journey.Screenshot(name);
+        lounge->SetActive(false);
+        const Bitmap alone = journey.Screenshot(name + "-alone");
+        lounge->SetActive(true);
+        EXPECT_LT(MeanDifferenceAtTheSide(credits, alone), 1.0) << name;
+    };
+    journey.Wait(0.5F);
     EXPECT_FALSE(WindowShown());
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked);
-    // The credits stand in place of the lounge: hiding the lounge's pages must barely change the page.
-    const Bitmap credits = journey.Screenshot("settings-credits");
-    const Ref<SceneObject> lounge = Scenes::Find("CanvasLounge");
-    lounge->SetActive(false);
-    const Bitmap alone = journey.Screenshot("settings-credits-alone");
-    lounge->SetActive(true);
-    EXPECT_LT(MeanDifferenceAtTheSide(credits, alone), 1.0);
+    expectInPlaceOfTheLounge("settings-credits-fading-in");
+    const std::vector<Ref<SceneObject>> title = FindShownText("HULLBREAK");
+    ASSERT_EQ(title.size(), 1U);
+    EXPECT_GT(Canvas::ScreenAreaOf(*title[0], Rect::Of(title[0])->LocalArea())->min.y, 0)
+        << "the first line is still under the screen";
+    journey.Wait(2.5F);
+    expectInPlaceOfTheLounge("settings-credits");
     journey.Tap("PageCredits/Close");
     journey.WaitUntil("the lounge", [] { return !CreditsShown(); });
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);

@@ -6,6 +6,7 @@
 #include "lounge/chests/page_loot_box.h"
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/subpages/page_arena.h"
+#include "lounge/subpages/page_bounty.h"
 #include "lounge/subpages/page_eternal.h"
 #include "lounge/tanks/my_tank_selector.h"
 #include "platform/async/clock.h"
@@ -77,16 +78,11 @@ TEST(Journey, ArenaEternalAndBountyPages) {
     // The page closed by itself, with no finger on the lounge since, and the home page has its carousel back.
     EXPECT_TRUE(IsShown(*MyTankSelector::Instance->object)) << "the own-tank carousel";
 
-    // A second claim the same day is refused, and gives the lounge back.
+    // The page knows the chest has been had today, and says so in place of its button.
     journey.TapText("Bounty");
-    journey.WaitForText("Claim");
-    journey.TapText("Claim");
-    journey.WaitUntil("the refusal", [&] { return journey.StandIn().Web().Requests("/myLoot").size() == 2; });
-    journey.Wait(1);
-    EXPECT_FALSE(ChestPageShown());
-    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked) << "the page still holds the lounge";
+    journey.WaitForText(PageBounty::kHadToday);
+    EXPECT_TRUE(FindShownText("Claim").empty());
     Back(journey, "PageBounty");
-    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
 
     // An entry asks for a match in its own arena.
     journey.TapText("Arenas");
@@ -96,6 +92,26 @@ TEST(Journey, ArenaEternalAndBountyPages) {
     journey.WaitUntil("the match to come up", [] { return !PagePreGame::Instance->object->IsActive(); }, 60);
     EXPECT_FALSE(CanvasManager::loungeMenu->IsActive()) << "the lounge's menu stays behind with the lounge";
     EXPECT_FALSE(StartSideMenu::Instance && StartSideMenu::Instance->object->IsActive());
+}
+
+// A claim that the server refuses, as when the chest was had on another device, tells the player why, shows what the
+// server said in place of the page's button, and gives the lounge back.
+TEST(Journey, ARefusedBountySaysWhy) {
+    GameJourney journey;
+    journey.ToLounge();
+    journey.StandIn().Web().Misbehave("/myLoot", standin::WebFault::Replace(R"({"msg":"Not today."})"), 1);
+    journey.TapText("Bounty");
+    journey.WaitForText("Claim");
+    journey.TapText("Claim");
+    journey.WaitUntil("the refusal", [&] { return journey.StandIn().Web().Requests("/myLoot").size() == 1; });
+    journey.Wait(1);
+    EXPECT_FALSE(ChestPageShown());
+    EXPECT_EQ(FindShownText("Not today.").size(), 2U) << "the toast and the page";
+    EXPECT_TRUE(FindShownText("Claim").empty());
+    journey.Screenshot("subpage-bounty-refused");
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked) << "the page still holds the lounge";
+    Back(journey, "PageBounty");
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
 }
 
 // A window over an open sub-page gives the lounge back to the sub-page, not to the swiper, or its Back stays dead.

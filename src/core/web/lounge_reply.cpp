@@ -1,8 +1,15 @@
 #include "core/web/lounge_reply.h"
 
 #include "core/logging/debug.h"
+#include "core/shell/message_manager.h"
 
 namespace hb {
+namespace {
+
+/// Long enough to read a sentence or two.
+constexpr float kRefusalSeconds = 4;
+
+}  // namespace
 
 void LogBadReply(std::string_view operation, std::string_view problem) {
     Debug::LogWarning(std::string(operation) + ": " + std::string(problem));
@@ -33,6 +40,8 @@ std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view op
     if (!reply) return std::nullopt;
     if (const std::string msg = ReplyMessage(*reply); !msg.empty()) {
         (logMessage != nullptr ? logMessage : &Debug::LogWarning)(msg);
+        // The server says why it refused, and the player who asked is told, not only the log.
+        MessageManager::Set(msg, kRefusalSeconds);
         return std::nullopt;
     }
     return reply;

@@ -13,7 +13,8 @@ namespace hb {
 using ReplyMessageLog = void (*)(std::string_view message);
 
 /// The JSON object of a lounge reply, or nothing after logging a warning that names the operation. An empty body, a
-/// body that is not a JSON object and one with a server message all count as a refusal, which changes nothing.
+/// body that is not a JSON object and one with a server message all count as a refusal, which changes nothing. A
+/// server message is shown to the player as well.
 std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation,
                                     ReplyMessageLog logMessage = nullptr);
 /// The same, but a server message is left in the object for the caller to judge.

@@ -44,10 +44,11 @@ constexpr float kStepsPunchSeconds = 0.6F;
 constexpr float kGoldImageY = 11;
 constexpr float kAbilityImageY = 35;
 constexpr const char* kChestRendererTag = "LootBox";
-/// The chest's square fills what the card display leaves between it and the cards-left counter, within these sides,
-/// and rises to the middle of that room where the whole display leaves more than the chest needs. On short screens
-/// the display shrinks, down to `kLeastCardScale`, to leave the chest at least `kChestWantedSide`.
-constexpr float kChestRoomAbove = 470;
+/// The chest's square fills what the card display, down to its upgrade line, leaves between it and the cards-left
+/// counter, within these sides, and rises to the middle of that room where the whole display leaves more than the
+/// chest needs: the open lid, which reaches the top of the square, never lies under the display's texts. On short
+/// screens the display shrinks, down to `kLeastCardScale`, to leave the chest at least `kChestWantedSide`.
+constexpr float kCardDisplayTop = 10;
 constexpr float kCardDisplayHeight = 660;
 constexpr float kChestBottom = 96;
 constexpr float kChestMinSide = 240;
@@ -90,12 +91,12 @@ void PageLootBox::OnCreate() {
 void PageLootBox::PlaceChest() {
     const Ref<Rect> chest = Rect::Of(animator->object);
     const float height = Rect::Of(animator->object->Parent())->Size().y;
-    const float scale =
-        std::clamp((height - kChestBottom - kChestWantedSide) / kCardDisplayHeight, kLeastCardScale, 1.0F);
+    const float room = height - kCardDisplayTop - kChestBottom;
+    const float scale = std::clamp((room - kChestWantedSide) / kCardDisplayHeight, kLeastCardScale, 1.0F);
     item->SetLocalScale(Vec3(scale));
-    const float side = std::clamp(height - kChestRoomAbove * scale - kChestBottom, kChestMinSide, kChestMaxSide);
+    const float side = std::clamp(room - kCardDisplayHeight * scale, kChestMinSide, kChestMaxSide);
     chest->SetSizeDelta(Vec2(side));
-    const float spare = height - kCardDisplayHeight * scale - kChestBottom - side;
+    const float spare = room - kCardDisplayHeight * scale - side;
     chest->SetAnchoredY(kChestBottom + std::max(0.0F, spare / 2));
 }
 
@@ -131,17 +132,20 @@ void PageLootBox::OpenRewardBox(const std::string& myLoot_id, uint8_t index) {
 }
 
 Task<> PageLootBox::OpenRequest(std::string _id, uint16_t id, std::string path) {
+    refusal.clear();
     HttpForm form;
     if (_id.empty()) {
         form.Add("id", id);
     } else {
         form.Add("_id", _id).Add("action", "open");
     }
+    requesting = true;
     const auto text = co_await PostLounge({.path = path,
                                            .form = std::move(form),
                                            .errorSuffix = " PageLootBox.OpenRequest()",
                                            .giveUpText = "Error: PageLootBox.OpenRequest(): too many attempts"});
     if (!IsAlive()) co_return;
+    requesting = false;
     // Whatever went wrong, the lounge that the caller locked is given back, and nothing else changes.
     const auto giveUp = [] { CanvasManager::ReleaseSwipe(); };
     if (!text) co_return giveUp();
@@ -150,7 +154,10 @@ Task<> PageLootBox::OpenRequest(std::string _id, uint16_t id, std::string path) 
         co_return giveUp();
     }
     // A refusal, a body that is no JSON object or a value that does not fit changes nothing either.
-    const std::optional<Json> json = ReadLoungeReply(*text, "PageLootBox.OpenRequest()", &Debug::Log);
+    const std::optional<Json> json = ReadLoungeReply(*text, "PageLootBox.OpenRequest()", [](std::string_view msg) {
+        Debug::Log(msg);
+        refusal = msg;
+    });
     const std::optional<DataMyLoot> reply =
         json ? ReadReply<DataMyLoot>(*json, "PageLootBox.OpenRequest()") : std::nullopt;
     if (!reply) co_return giveUp();

@@ -41,6 +41,10 @@ public:
     /// The lounge page to return to, and where the interface camera stood.
     static inline int32_t loungeIndex = 0;
     static inline Vec3 memoryCameraPosition{};
+    /// What the server said when it last refused to open a chest; emptied by each request.
+    static inline std::string refusal;
+    /// A request to open a chest is under way.
+    bool requesting = false;
 
     /// The chest's material by `materialIndex`: the row's and the shop's chests, then the bounty's.
     std::vector<MaterialPtr> materials;

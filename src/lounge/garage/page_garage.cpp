@@ -21,6 +21,8 @@ constexpr float kReturnSeconds = 0.5F;
 /// Canvas units kept free between the tank and the title or the skin menu.
 constexpr float kTankMargin = 16;
 constexpr int kRimSteps = 16;
+/// Canvas units of the screen kept free under the skin menu.
+constexpr float kMenuBottomMargin = 24;
 
 void ShowLoungeMenus(bool shown) {
     if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(shown);
@@ -49,6 +51,7 @@ void PageGarage::OnEnable() {
             ignoreMouseScreenBottomY =
                 static_cast<float>(offsetBottomY) / overlayHeight * static_cast<float>(Screen::Height());
         }
+        partBottomY = ignoreMouseScreenBottomY;
         initialized = true;
     }
     turn.Reset();
@@ -66,6 +69,24 @@ void PageGarage::OnDisable() {
     if (const Ref<SceneObject> model = myModel ? myModel->Find("Model") : nullptr) {
         Tween::Scale(model, modelScale, kReturnSeconds);
     }
+}
+
+// The page stands in the lounge's scene, so where its lower edge shows depends on how the camera frames it on this
+// screen: the aspect band's lift can leave a band of nothing under the menu on a squat screen, or push the menu off a
+// tall one. So the band that holds the menu moves until the menu keeps to the screen's lower edge, and drags over any
+// of it are ignored.
+void PageGarage::PlaceMenu() {
+    const Ref<CanvasLounge> lounge = CanvasLounge::Instance;
+    if (!lounge || !menuTankSkins) return;
+    const Ref<Rect> band = Rect::Of(menuTankSkins->object->Parent());
+    const Area seen = lounge->ScreenAreaAtHome(*menuTankSkins->object, true);
+    if (!band || seen.Size().y <= 0) return;
+    const float unitsPerPixel = menuTankSkins->Size().y / seen.Size().y;
+    const float wanted = kMenuBottomMargin * Screen::Size().x / Canvas::kWidth;
+    if (std::abs(seen.min.y - wanted) > 1) {
+        band->SetAnchoredY(band->AnchoredPosition().y - (seen.min.y - wanted) * unitsPerPixel);
+    }
+    ignoreMouseScreenBottomY = std::max(partBottomY, wanted + seen.Size().y);
 }
 
 void PageGarage::FitTank() {
@@ -125,6 +146,7 @@ void PageGarage::OnUpdate() {
     const bool ignored = pointerY > static_cast<float>(Screen::Height()) - CanvasLounge::ignoreMouseScreenTopY ||
                          pointerY < ignoreMouseScreenBottomY;
     turn.Follow(Input::Touches(), *myModel, Time::Delta(), ignored);
+    PlaceMenu();
     FitTank();
 }
 

@@ -29,10 +29,14 @@ public:
     void OnUpdate() override;
 
 private:
+    /// Keeps the skin menu to the screen's lower edge.
+    void PlaceMenu();
     /// Sizes the tank so that, however it turns and whatever it wears, it shows whole between the page's title and
     /// the skin menu.
     void FitTank();
 
+    /// The drag band that `offsetBottomY` gives, before the menu was placed.
+    float partBottomY = 0;
     /// The tank's own scale, as the scene sets it.
     Vec3 modelScale{1};
     /// Where the tank faced when the garage opened; it turns back there on leaving.

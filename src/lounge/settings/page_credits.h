@@ -10,7 +10,9 @@ namespace hb {
 class CanvasGroup;
 class Rect;
 
-/// The credits: a text that scrolls up over the lounge, seen through a hexagon filter, until the player closes it.
+/// The credits: a text that scrolls up in place of the lounge, seen through a hexagon filter, until the player closes
+/// it. The page's backdrop covers the lounge at once, and the text fades in over it, starting in the screen's lower
+/// part so that it reads from the first moment.
 class PageCredits : public Component {
 public:
     static constexpr float kStartY = -900;
@@ -22,6 +24,7 @@ public:
     static inline int32_t loungeIndex = 0;
 
     Ref<Rect> rectTransform;
+    /// The alpha of what scrolls.
     Ref<CanvasGroup> canvasGroup;
     Ref<SceneObject> pageNews;
     Ref<SceneObject> iconSetting;

@@ -1,11 +1,13 @@
 #include "lounge/subpages/page_bounty.h"
 
+#include "core/data/data.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "lounge/chests/page_loot_box.h"
 #include "lounge/tanks/my_tank_selector.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 
 namespace hb {
 namespace {
@@ -15,18 +17,38 @@ constexpr float kCarouselFadeSeconds = 0.17F;
 }  // namespace
 
 void PageBounty::Describe(Bindings& bind) {
-    HB_FIELDS(bind, pageMyLoot);
+    HB_FIELDS(bind, pageMyLoot, textDetail, buttonClaim);
     HB_ACTIONS(bind, GoldLootBox);
+}
+
+void PageBounty::OnCreate() {
+    if (textDetail) offer = textDetail->text;
+}
+
+bool PageBounty::HadToday() { return hadOnDay == Data::game.gm; }
+
+void PageBounty::Had(const std::string& note) {
+    hadOnDay = Data::game.gm;
+    hadNote = note.empty() ? kHadToday : note;
+}
+
+// The page offers the chest until the server has given or refused today's, and then says so in place of its button:
+// a new shop day offers it again.
+void PageBounty::ShowState() {
+    const bool had = HadToday();
+    if (textDetail) textDetail->text = had ? hadNote : offer;
+    if (buttonClaim) buttonClaim->SetActive(!had);
 }
 
 // The own-tank carousel would cover the page's heading and back button, so it goes as it does for the eternal page.
 void PageBounty::OnEnable() {
     if (MyTankSelector::Instance) MyTankSelector::Instance->Fade(false, kCarouselFadeSeconds);
+    ShowState();
 }
 
 void PageBounty::GoldLootBox() {
     if (!pageMyLoot) pageMyLoot = PageLootBox::Instance;
-    if (!pageMyLoot) return;
+    if (!pageMyLoot || claim != Claim::None) return;
     CanvasManager::LockSwipe();
     claim = Claim::Asked;
     pageMyLoot->OpenLootBox(kChestId, kMaterial);
@@ -39,11 +61,17 @@ void PageBounty::OnUpdate() {
         carousel->Fade(false, kCarouselFadeSeconds);
     }
     const bool dealing = pageMyLoot && pageMyLoot->object->IsActive();
-    if (claim == Claim::Asked && dealing) claim = Claim::Dealing;
-    // A refused or failed claim lets the lounge go, but the page is still open and holds it.
-    if (claim == Claim::Asked && CanvasManager::swipeDirection != SwipeDirection::Locked) {
+    if (claim == Claim::Asked && dealing) {
+        claim = Claim::Dealing;
+        Had("");
+    }
+    // A refused or failed claim lets the lounge go, but the page is still open and holds it. A refusal is the
+    // server's word that today's chest has been had.
+    if (claim == Claim::Asked && !dealing && pageMyLoot && !pageMyLoot->requesting) {
         claim = Claim::None;
         CanvasManager::LockSwipe();
+        if (!PageLootBox::refusal.empty()) Had(PageLootBox::refusal);
+        ShowState();
         return;
     }
     if (claim != Claim::Dealing || dealing) return;

@@ -14,7 +14,7 @@
 namespace hb {
 
 void MyTankSelectMenu::Describe(Bindings& bind) {
-    HB_FIELDS(bind, imageTank, imageFreeToday, imageProgression, textLevel);
+    HB_FIELDS(bind, imageTank, imageFreeToday, imageProgression, textLevel, imageChosen);
     HB_ACTIONS(bind, Pushed);
 }
 
@@ -36,6 +36,10 @@ void MyTankSelectMenu::FirstActivation() {
 void MyTankSelectMenu::OnDisable() {
     Tween::Cancel(fillTween);
     imageProgression->fillAmount = 0;
+}
+
+void MyTankSelectMenu::OnUpdate() {
+    if (imageChosen) imageChosen->SetActive(tank_id == Appearance::mySkin.tank_id);
 }
 
 void MyTankSelectMenu::Pushed() {

@@ -28,6 +28,8 @@ public:
     Ref<SceneObject> imageFreeToday;
     Ref<Image> imageProgression;
     Ref<Text> textLevel;
+    /// The mark of the lounge tank's entry, whichever way it became the lounge tank.
+    Ref<SceneObject> imageChosen;
     /// Towards the next level, 0 to 1.
     float fillAmount = 0;
     /// Holds the portrait while the entry is shown.
@@ -38,6 +40,7 @@ public:
     void Describe(Bindings& bind) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
 private:
     void FirstActivation();

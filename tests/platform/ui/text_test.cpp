@@ -53,6 +53,24 @@ TEST(TextLayout, BreaksAtSpacesAndInsideWordsOnlyWhenItMust) {
     EXPECT_EQ(wrapped("ab", 0), "a|b");
 }
 
+// A spaced dash that parts a list goes where a line breaks beside it, and stays where it does not or where it is part
+// of a word.
+TEST(TextLayout, NoLineEndsOrBeginsWithAListsDash) {
+    const auto wrapped = [](std::string_view text, float width) {
+        const TextLayout layout = LayOutText(ReadStyledText(text, false), Format(), width);
+        return std::pair(Spell(layout), layout.lineWidths);
+    };
+    const auto [after, afterWidths] = wrapped("Armor: 60 - Health: 130", WidthOf("Armor: 60 - Heal"));
+    EXPECT_EQ(after, "Armor: 60   |Health: 130");
+    EXPECT_FLOAT_EQ(afterWidths[0], WidthOf("Armor: 60"));
+    const auto [before, beforeWidths] = wrapped("Structural: 40 - Armor: 6", WidthOf("Structural: 40 "));
+    EXPECT_EQ(before, "Structural: 40 |  Armor: 6");
+    EXPECT_FLOAT_EQ(beforeWidths[1], WidthOf("Armor: 6"));
+    EXPECT_EQ(wrapped("Armor: 60 - Health: 130", kUnbounded).first, "Armor: 60 - Health: 130");
+    EXPECT_EQ(wrapped("one -\n- two", kUnbounded).first, "one -|- two");
+    EXPECT_EQ(wrapped("well-known words", WidthOf("well-known ")).first, "well-known |words");
+}
+
 TEST(TextLayout, ShrinksToFitAndThenCuts) {
     const auto text = ReadStyledText("Commander", false);
     const TextLayout shrunk = FitText(text, Format(), {WidthOf("Commander") * 0.8f, 100}, 10);

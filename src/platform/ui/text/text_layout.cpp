@@ -12,6 +12,31 @@ constexpr char32_t kEllipsis = U'…';
 
 bool IsBlank(const PlacedGlyph& glyph) { return glyph.style.character <= U' '; }
 
+bool IsDash(char32_t character) { return character == U'-' || character == U'–' || character == U'—'; }
+
+/// A dash between spaces parts the items of a list, like "Armor: 60 - Health: 130". Where a line wraps beside one,
+/// it is dropped with the spaces around it, so that no line ends or begins with a dash.
+void DropSeparatorsAtBreaks(std::vector<PlacedGlyph>& glyphs) {
+    const auto blank = [&](std::size_t index) { return index < glyphs.size() && IsBlank(glyphs[index]); };
+    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+        PlacedGlyph& dash = glyphs[index];
+        if (!IsDash(dash.style.character) || index == 0 || !blank(index - 1) || !blank(index + 1)) continue;
+        // A line feed is no wrap: only a change of line between the spaces counts.
+        std::size_t after = index + 1;
+        while (blank(after) && glyphs[after].style.character != U'\n') ++after;
+        const bool endsLine = after < glyphs.size() && glyphs[after].line != dash.line;
+        const bool beginsLine = glyphs[index - 1].line != dash.line && glyphs[index - 1].style.character != U'\n';
+        if (!endsLine && !beginsLine) continue;
+        dash.style.character = U' ';
+        if (!beginsLine || after >= glyphs.size() || glyphs[after].line != dash.line) continue;
+        // The items after it move back to where the line begins.
+        const float shift = glyphs[after].x;
+        for (std::size_t moved = index; moved < glyphs.size() && glyphs[moved].line == dash.line; ++moved) {
+            glyphs[moved].x -= shift;
+        }
+    }
+}
+
 PlacedGlyph Measure(const StyledCharacter& style, const TextFormat& format) {
     FontFace& face = format.font->FaceFor(style.character, style.bold);
     const bool control = style.character < U' ';
@@ -113,6 +138,7 @@ TextLayout LayOutText(std::span<const StyledCharacter> text, const TextFormat& f
             pen = 0;
         }
     }
+    if (format.wrap) DropSeparatorsAtBreaks(glyphs);
     MeasureLines(layout, line + 1);
     return layout;
 }
