@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,9 +22,10 @@ public:
     /// Where a label's letters lie on the screen, their outline included.
     static std::optional<Area> InkOf(Text& label);
     static bool Overlap(const Area& one, const Area& other);
-    /// The least move, down, up or to either side, that takes an area off all of `taken` and leaves it on the screen;
-    /// none when there is no such move near.
-    static std::optional<Vec2> LeastMove(const Area& area, const std::vector<Area>& taken);
+    /// The least move, down, up or to either side, that takes an area off all of `taken` and leaves it on the screen,
+    /// of those that `allowed` lets through; none when there is no such move near.
+    static std::optional<Vec2> LeastMove(const Area& area, const std::vector<Area>& taken,
+                                         const std::function<bool(Vec2)>& allowed = {});
 
     /// Puts every bar's parts back where their template has them, then moves those that would be covered.
     static void Arrange();
