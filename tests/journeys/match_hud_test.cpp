@@ -102,6 +102,13 @@ void ExpectTransientTextsCoverNothing(const std::string& name) {
     if (PageGameStatus::Instance && PageGameStatus::Instance->text->IsEnabled())
         covered.emplace_back("the banner", PageGameStatus::Instance->text->object);
     if (PageGameStatus::Instance) {
+        const Ref<SceneObject> follow = PageGameStatus::Instance->followPlayers->object;
+        for (const Ref<SceneObject>& part : follow->Children()) {
+            if (part != PageGameStatus::Instance->followPlayers->list)
+                covered.emplace_back("the follow list's title", part);
+        }
+        for (const Ref<SceneObject>& button : PageGameStatus::Instance->followPlayers->list->Children())
+            covered.emplace_back("a follow button", button);
         covered.emplace_back("the game-over panel", PageGameStatus::Instance->pageGameOver);
         covered.emplace_back("the result's title", PageGameStatus::Instance->pageGameResult->title->object);
     }
@@ -422,6 +429,8 @@ void FollowTheOthers(const JourneyOptions& screen, const std::string& name) {
     journey.Wait(1);
     Look(journey, name + "-own-base");
     journey.WaitForText("Follow a tank", 5);
+    // A note that comes while the player watches keeps off the list.
+    MessageManager::Set("<color=purple>Pilot 7 Joined</color>", 5);
     journey.Wait(0.5F);
     Look(journey, name + "-follow");
 
