@@ -428,6 +428,32 @@ void ExpectPanelsApart(const std::string& name) {
     }
 }
 
+void ExpectToastOffTheFight(const std::string& name, Vec2 focus) {
+    const std::optional<Area> toast =
+        MessageManager::instance ? PanelAreaOf(*MessageManager::instance->object) : std::nullopt;
+    if (!toast) return;
+    std::vector<Area> avoid;
+    for (const Ref<SceneObject>& panel : PassingPanels()) {
+        const std::optional<Area> area = panel != MessageManager::instance->object ? PanelAreaOf(*panel) : std::nullopt;
+        if (area) avoid.push_back(*area);
+    }
+    for (const auto& [what, area] : HangingBelowTheTopBar()) avoid.push_back(area);
+    for (const auto& [what, area] : TopBarParts()) avoid.push_back(area);
+    std::vector<std::pair<float, uint8_t>> bars;
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (const std::optional<Area> area = BarAreaOf(nid)) bars.emplace_back(Distance(area->Center(), focus), nid);
+    }
+    std::ranges::sort(bars);
+    const float gap = 12 * Screen::Size().x / Canvas::kWidth;
+    for (const auto& [distance, nid] : bars) {
+        const Area bar = *BarAreaOf(nid);
+        avoid.push_back(bar);
+        if (!HasRoomFor(*toast, avoid, gap)) break;
+        EXPECT_FALSE(Covers(*toast, bar)) << name << ": the toast covers the bar of " << int{nid} << ", " << distance
+                                          << " px from the fight, though it had room clear of it";
+    }
+}
+
 int ExpectNumbersClear(const std::string& name) {
     if (!FloatingTextManager::Instance || !FloatingTextManager::Instance->object->IsActiveInHierarchy()) return 0;
     std::vector<std::pair<std::string, Area>> covered;
