@@ -75,6 +75,19 @@ TEST_F(Structures, NoWarningOfAnAttackComesAfterTheMatchHasEnded) {
     EXPECT_FALSE(toast->object->IsActive()) << "a hit after the end";
 }
 
+TEST_F(Structures, NoWarningOfAnAttackComesAfterTheBaseHasFallen) {
+    LocalPlayer::team = A;
+    const Ref<MessageManager> toast = Template::Load("Overlay/Toast").Instantiate()->GetComponent<MessageManager>();
+    Play({Structure(1, "Base", A, 232), Structure(2, "Base", B, 232), Table::HEALTH_CHANGE(1, 200),
+          Table::HEALTH_CHANGE(1, 190)});
+    RunFor(2500);
+    ASSERT_FALSE(toast->object->IsActive());
+    // The match runs on for the other teams, and the warning queued by the second hit comes due.
+    Play({Table::HEALTH_CHANGE(1, 0), Table::GAME_BIT_INTERACTABLE(Bit::Dead, 1)});
+    RunFor(8000);
+    EXPECT_FALSE(toast->object->IsActive()) << "a fallen base is not under attack: " << toast->text->text;
+}
+
 TEST_F(Structures, APlatformLaysOutItsPointsBehindItself) {
     EXPECT_LT(Distance(InteractableSpawn::GetPoint("SP1A")->Position(), {-40 + 9.19F, 0, -7.71F}), 0.01F);
     EXPECT_LT(Distance(InteractableSpawn::GetPoint("SP2B")->Position(), {40 - 9.19F, 0, -7.71F}), 0.01F);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/shell/message_manager.h"
 #include "devtools/debug/developer_tools.h"
 #include "game/game_x.h"
@@ -15,14 +17,17 @@
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/markup.h"
+#include "presentation/hud/bar_label_layout.h"
 #include "presentation/hud/emote_bar.h"
 #include "presentation/hud/floating_text.h"
 #include "presentation/hud/floating_text_manager.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
 #include "presentation/pages/canvas_game.h"
+#include "presentation/pages/follow_players.h"
 #include "presentation/pages/page_game.h"
 #include "presentation/pages/page_game_base_healing.h"
 #include "presentation/pages/page_game_fly_side_text.h"
@@ -93,6 +98,52 @@ std::optional<Area> PanelAreaOf(SceneObject& panel) {
         if (const std::optional<Area> part = ShownAreaOf(*child)) area = Merged(*area, *part);
     }
     return area;
+}
+
+/// The shown parts of the top bar; a bare holder, such as the leaderboard's column, counts by the rows it shows.
+std::vector<std::pair<std::string, Area>> TopBarParts() {
+    std::vector<std::pair<std::string, Area>> parts;
+    if (!PageGame::Instance || !PageGame::Instance->topBar->object->IsActiveInHierarchy()) return parts;
+    const std::function<void(const Ref<SceneObject>&)> add = [&](const Ref<SceneObject>& part) {
+        if (!part->GetComponent<Image>() && !part->GetComponent<Text>() && part->GetComponent<Layout>()) {
+            for (const Ref<SceneObject>& row : part->Children()) add(row);
+        } else if (const std::optional<Area> area = ShownAreaOf(*part)) {
+            parts.emplace_back("the top bar's " + part->name, *area);
+        }
+    };
+    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) add(part);
+    return parts;
+}
+
+/// The ability bar, and the follow list that takes its place at the foot of the screen, where they show.
+std::vector<std::pair<std::string, Area>> TheFoot() {
+    std::vector<std::pair<std::string, Area>> foot;
+    if (PageGame::Instance) {
+        if (const std::optional<Area> area = ShownAreaOf(*PageGame::Instance->abilityBar))
+            foot.emplace_back("the ability bar", *area);
+    }
+    if (PageGameStatus::Instance && PageGameStatus::Instance->followPlayers) {
+        if (const std::optional<Area> area = ShownAreaOf(*PageGameStatus::Instance->followPlayers->object))
+            foot.emplace_back("the follow list", *area);
+    }
+    return foot;
+}
+
+/// Whether a panel has a place, straight above or below where it is, between the top bar and the foot of the screen,
+/// where it covers none of `avoid` and keeps `gap` from each.
+bool HasRoomFor(const Area& panel, const std::vector<Area>& avoid, float gap) {
+    float low = 0;
+    float high = Screen::Size().y;
+    for (const auto& [what, foot] : TheFoot()) low = std::max(low, foot.max.y + gap);
+    const std::optional<Area> top =
+        PageGame::Instance ? ShownAreaOf(*PageGame::Instance->topBar->object) : std::nullopt;
+    if (top) high = top->min.y - gap;
+    for (float y = low; y + panel.Size().y <= high; ++y) {
+        const Area place{{panel.min.x, y}, {panel.max.x, y + panel.Size().y}};
+        if (std::ranges::none_of(avoid, [&](const Area& other) { return Covers(place, other, Vec2(0, gap)); }))
+            return true;
+    }
+    return false;
 }
 
 /// The minimap and the lag note, where they show.
@@ -189,9 +240,7 @@ void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& withi
 void ExpectBarsClear(const std::string& name) {
     std::vector<std::pair<std::string, Area>> covered;
     if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
-        for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
-            if (const std::optional<Area> area = ShownAreaOf(*part)) covered.emplace_back("the top bar", *area);
-        }
+        covered = TopBarParts();
         std::vector<Ref<SceneObject>> buttons = PageGame::Instance->emoteBar->object->Children();
         buttons.push_back(PageGame::Instance->abilityBar);
         for (const Ref<SceneObject>& button : buttons) {
@@ -209,6 +258,12 @@ void ExpectBarsClear(const std::string& name) {
         if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
         if (const std::optional<Area> area = BarAreaOf(nid)) {
             const Area parts = *area;
+            // A bar that gives way stays by its owner, and does not drift across the arena over other things.
+            const Ref<Interactable> owner = Interactable::GetByNid(nid);
+            const std::optional<Area> body = owner ? BarLabelLayout::BodyOf(*owner->object) : std::nullopt;
+            EXPECT_TRUE(!body || Covers(parts, *body, Vec2(3 * parts.Size().y)))
+                << name << ": the bar of " << int{nid} << " lies " << Distance(parts.Center(), body->Center())
+                << " px from its owner";
             for (std::size_t at = 0; at < hud; ++at) {
                 EXPECT_FALSE(Covers(parts, covered[at].second))
                     << name << ": the bar of " << int{nid} << " lies under " << covered[at].first;
@@ -243,11 +298,27 @@ void ExpectBarsClear(const std::string& name) {
         if (const std::optional<Area> area = clock ? ShownAreaOf(*clock) : std::nullopt)
             kept.emplace_back("the clock", *area);
     }
+    // Where the arena is crowded, a passing panel may find no place clear of every bar: it may cover one then, but
+    // only then. A marker never does.
+    std::vector<Area> avoided;
+    for (const auto& [what, area] : covered) avoided.push_back(area);
+    for (const auto& [what, area] : HangingBelowTheTopBar()) avoided.push_back(area);
     for (const Ref<SceneObject>& overlay : overlays) {
         const std::optional<Area> area = PanelAreaOf(*overlay);
         if (!area) continue;
+        const bool passing =
+            std::ranges::find(overlays, overlay) < overlays.end() - static_cast<std::ptrdiff_t>(markers);
+        std::vector<Area> around = avoided;
+        for (const Ref<SceneObject>& other : PassingPanels()) {
+            const std::optional<Area> place = other != overlay ? PanelAreaOf(*other) : std::nullopt;
+            if (place) around.push_back(*place);
+        }
+        const float gap = 12 * Screen::Size().x / Canvas::kWidth;
+        std::optional<bool> crowded;
         for (const auto& [what, under] : kept) {
-            EXPECT_FALSE(Covers(*area, under)) << name << ": " << overlay->Path() << " lies over " << what;
+            if (!Covers(*area, under)) continue;
+            if (!crowded) crowded = passing && !HasRoomFor(*area, around, gap);
+            EXPECT_TRUE(*crowded && what != "the clock") << name << ": " << overlay->Path() << " lies over " << what;
         }
     }
     // A marker asks for a tap, so it never lies over the top bar, the minimap, the lag note or the HUD's buttons.
@@ -342,6 +413,10 @@ void ExpectPanelsApart(const std::string& name) {
         }
         for (const auto& [what, under] : HangingBelowTheTopBar())
             EXPECT_FALSE(Covers(area, under)) << name << ": " << path << " lies over " << what;
+        // The buttons at the foot of the screen stand apart from a panel, which does not sit on them.
+        const float apart = 8 * Screen::Size().x / Canvas::kWidth;
+        for (const auto& [what, foot] : TheFoot())
+            EXPECT_FALSE(Covers(area, foot, Vec2(apart))) << name << ": " << path << " touches " << what;
         // The player's own tank, while it lives: the middle of its body, where it stands on the ground.
         if (Extensions::IsAlive(LocalPlayer::tank) && LocalPlayer::tank->object->IsActiveInHierarchy() &&
             Camera::Main()) {
@@ -353,6 +428,32 @@ void ExpectPanelsApart(const std::string& name) {
     }
 }
 
+void ExpectToastOffTheFight(const std::string& name, Vec2 focus) {
+    const std::optional<Area> toast =
+        MessageManager::instance ? PanelAreaOf(*MessageManager::instance->object) : std::nullopt;
+    if (!toast) return;
+    std::vector<Area> avoid;
+    for (const Ref<SceneObject>& panel : PassingPanels()) {
+        const std::optional<Area> area = panel != MessageManager::instance->object ? PanelAreaOf(*panel) : std::nullopt;
+        if (area) avoid.push_back(*area);
+    }
+    for (const auto& [what, area] : HangingBelowTheTopBar()) avoid.push_back(area);
+    for (const auto& [what, area] : TopBarParts()) avoid.push_back(area);
+    std::vector<std::pair<float, uint8_t>> bars;
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (const std::optional<Area> area = BarAreaOf(nid)) bars.emplace_back(Distance(area->Center(), focus), nid);
+    }
+    std::ranges::sort(bars);
+    const float gap = 12 * Screen::Size().x / Canvas::kWidth;
+    for (const auto& [distance, nid] : bars) {
+        const Area bar = *BarAreaOf(nid);
+        avoid.push_back(bar);
+        if (!HasRoomFor(*toast, avoid, gap)) break;
+        EXPECT_FALSE(Covers(*toast, bar)) << name << ": the toast covers the bar of " << int{nid} << ", " << distance
+                                          << " px from the fight, though it had room clear of it";
+    }
+}
+
 int ExpectNumbersClear(const std::string& name) {
     if (!FloatingTextManager::Instance || !FloatingTextManager::Instance->object->IsActiveInHierarchy()) return 0;
     std::vector<std::pair<std::string, Area>> covered;
@@ -360,10 +461,7 @@ int ExpectNumbersClear(const std::string& name) {
         if (const std::optional<Area> area = element ? ShownAreaOf(*element) : std::nullopt)
             covered.emplace_back(what, *area);
     };
-    if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
-        for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children())
-            add("the top bar's " + part->name, part);
-    }
+    covered = TopBarParts();
     if (PageGame::Instance) {
         for (const Ref<SceneObject>& button : PageGame::Instance->emoteBar->object->Children())
             add("an emote button", button);

@@ -40,6 +40,9 @@ void ExpectTeamColours(const std::string& name);
 /// healing note and the kill banner) each show whole on the screen, and none covers another, the minimap, the lag
 /// note or the player's own tank.
 void ExpectPanelsApart(const std::string& name);
+/// Where the arena is crowded, the toast keeps clear of the bars nearest to `focus`, where the player looks: of as many
+/// of the nearest as leave it a place clear of them all.
+void ExpectToastOffTheFight(const std::string& name, Vec2 focus);
 /// Every text set on those panels, in whatever colour its markup gives it, stands out against the panel, also where
 /// the panel lies over the brightest ground.
 void ExpectPanelTextsLegible(const std::string& name);

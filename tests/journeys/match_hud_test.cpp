@@ -102,6 +102,13 @@ void ExpectTransientTextsCoverNothing(const std::string& name) {
     if (PageGameStatus::Instance && PageGameStatus::Instance->text->IsEnabled())
         covered.emplace_back("the banner", PageGameStatus::Instance->text->object);
     if (PageGameStatus::Instance) {
+        const Ref<SceneObject> follow = PageGameStatus::Instance->followPlayers->object;
+        for (const Ref<SceneObject>& part : follow->Children()) {
+            if (part != PageGameStatus::Instance->followPlayers->list)
+                covered.emplace_back("the follow list's title", part);
+        }
+        for (const Ref<SceneObject>& button : PageGameStatus::Instance->followPlayers->list->Children())
+            covered.emplace_back("a follow button", button);
         covered.emplace_back("the game-over panel", PageGameStatus::Instance->pageGameOver);
         covered.emplace_back("the result's title", PageGameStatus::Instance->pageGameResult->title->object);
     }
@@ -227,6 +234,53 @@ void ParkUnderTheButtons(GameJourney& journey, const std::string& name) {
     }
 }
 
+/// While the own tank is a wreck, holds the other tanks still in a column across the arena, above and below the
+/// respawn count, so that the base's warning finds no place clear of every bar: it gives way to those nearest to the
+/// wreck, which the camera shows in the middle.
+void CrowdAroundTheWreck(GameJourney& journey, const std::string& name) {
+    MessageManager::Set("<color=orange>Your base is under attack</color>\n<color=green>80%</color>", 5);
+    std::vector<std::pair<Ref<Interactable>, Vec3>> held;
+    const uint8_t own = OwnTank(journey).nid;
+    for (standin::Tank& tank : World(journey).tanks) {
+        const Ref<Interactable> shown = Interactable::GetByNid(tank.nid);
+        if (tank.nid == own || !tank.IsInPlay() || !shown) continue;
+        World(journey).AddStatus(tank,
+                                 {.source = -1, .until = World(journey).now + 2, .bits = standin::state::kRooted});
+        held.emplace_back(shown, Vec3(0));
+    }
+    journey.Wait(0.1F);
+    const std::optional<Area> respawn = ShownAreaOf(*PageGameRespawn::Instance->object);
+    const std::optional<Area> top = ShownAreaOf(*PageGame::Instance->topBar->object);
+    const std::optional<Area> foot = ShownAreaOf(*PageGame::Instance->abilityBar);
+    ASSERT_TRUE(respawn && top && foot && held.size() >= 4) << name;
+    // Three quarters of the tanks above the count, where there is the most room, the rest below it.
+    const std::size_t above = held.size() * 3 / 4;
+    const Camera& camera = *Camera::Main();
+    for (std::size_t at = 0; at < held.size(); ++at) {
+        const bool high = at < above;
+        const float from = high ? respawn->max.y : foot->max.y;
+        const float to = high ? top->min.y : respawn->min.y;
+        const std::size_t count = high ? above : held.size() - above;
+        const std::size_t place = high ? at : at - above;
+        // The tank stands a little below its bar.
+        const Vec2 spot(Screen::Size().x / 2, from + (to - from) * (static_cast<float>(place) + 0.3F) / count);
+        Interactable& tank = *held[at].first;
+        held[at].second = tank.object->Position();
+        const Ray ray = camera.ScreenPointToRay(spot);
+        tank.object->GetComponent<NavMeshAgent>()->SetEnabled(false);
+        tank.object->SetPosition(ray.PointAt((held[at].second.y - ray.origin.y) / ray.direction.y));
+    }
+    journey.Wait(0.1F);
+    Look(journey, name);
+    ASSERT_TRUE(LocalPlayer::tank) << name;
+    ExpectToastOffTheFight(name, Vec2(camera.WorldToScreenPoint(LocalPlayer::tank->object->Position())));
+    for (const auto& [tank, home] : held) {
+        tank->object->SetPosition(home);
+        tank->object->GetComponent<NavMeshAgent>()->SetEnabled(true);
+    }
+    MessageManager::Clear();
+}
+
 /// Steps frame by frame for a while, each frame checking that no number lies over the HUD, a bar or another number.
 /// The first frame that fails is saved. Returns the most numbers that showed at once.
 int WatchTheNumbers(GameJourney& journey, const std::string& name, float seconds) {
@@ -349,6 +403,7 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     journey.WaitForText("Respawn in");
     journey.Wait(1.2F);
     Look(journey, name + "-respawn");
+    CrowdAroundTheWreck(journey, name + "-crowded-respawn");
     HitAroundTheHud(journey, name + "-numbers-respawn", HudSpots(PageGameRespawn::Instance->object));
     EXPECT_FALSE(PageGameBaseHealing::Instance->object->IsActive()) << "a wreck is not being healed";
     journey.WaitForTextGone("Respawn in", 10);
@@ -422,6 +477,8 @@ void FollowTheOthers(const JourneyOptions& screen, const std::string& name) {
     journey.Wait(1);
     Look(journey, name + "-own-base");
     journey.WaitForText("Follow a tank", 5);
+    // A note that comes while the player watches keeps off the list.
+    MessageManager::Set("<color=purple>Pilot 7 Joined</color>", 5);
     journey.Wait(0.5F);
     Look(journey, name + "-follow");
 

@@ -9,6 +9,8 @@
 #include "platform/ui/image.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/target_ui.h"
+#include "presentation/pages/page_game.h"
+#include "presentation/pages/page_game_countdown.h"
 #include "tests/journeys/hud_checks.h"
 #include "tests/journeys/processes.h"
 #include "tests/support/screen_search.h"
@@ -234,16 +236,26 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
     }
     player.DriveTo(kBeforeTheBase);
     player.TapOnArena(Newcomer::EnemyBase().object->Position());
+    bool lastSeconds = false;
     for (int tick = 0; tick < 600 && !journey.SeesText("Congratulation") && !journey.SeesText("You Failed"); ++tick) {
         followHints();
+        // The clock comes to its last thirty seconds while the game-over panel shows.
+        if (!lastSeconds && journey.SeesText("Game Over")) {
+            PageGame::pageGameCountdown->secondsToZero = 31;
+            lastSeconds = true;
+        }
         journey.Wait(0.1f);
     }
     EXPECT_TRUE(usedAbility) << "the abilities hint never showed";
     EXPECT_TRUE(repaired) << "the repair hint never showed";
+    EXPECT_TRUE(lastSeconds) << "the game-over panel never showed";
     journey.WaitForText("Congratulation", 60);
     // The clock gives three minutes.
     EXPECT_LT(Time::Now() - start, 120);
     journey.Screenshot(shots + "-won");
+    // Once the tutorial is won, no hint comes any more: none lies under the box.
+    for (const Ref<SceneObject>& hint : OnBoarding::Instance->gamneObjectOverlay)
+        EXPECT_FALSE(IsShown(*hint)) << shots << ": " << hint->Path() << " shows after the win";
     journey.TapText("Okay");
     journey.WaitForText("Battle", 30);
     journey.Screenshot(shots + "-lounge");

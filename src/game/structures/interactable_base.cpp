@@ -86,8 +86,9 @@ void InteractableBase::WarnOfAttack() {
 }
 
 void InteractableBase::BaseIsUnderAttackFeedback() const {
-    // A warning that comes due after the match has ended would cover the game-over and result pages.
-    if (!GameManager::isGameRunning) return;
+    // A warning that comes due after the match has ended would cover the game-over and result pages, and one that
+    // comes due after the base has fallen would call a ruin under attack, at 0%.
+    if (!GameManager::isGameRunning || fallen) return;
     AudioBaseUnderAttack::Play();
     const int32_t percent = HealthPercent();
     MessageManager::Set(fmt::format("<color={}>Your base is under attack</color>\n<color=green>{}%</color>",
@@ -126,6 +127,7 @@ void InteractableBase::Rpc_SetTarget(uint8_t index, uint8_t targetNid) const {
 
 void InteractableBase::OnDead() {
     if (std::exchange(fallen, true)) return;
+    CancelInvoke(kWarning);
     // A base that fell before this player rejoined has never been active.
     const bool fallsNow = std::exchange(active, false);
     if (spawnBase && spawnBase->active) spawnBase->OnDefeated();

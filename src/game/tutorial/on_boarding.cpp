@@ -206,7 +206,7 @@ void OnBoarding::Blink(TweenId& tween, std::vector<MaterialPtr> materials, bool 
 
 void OnBoarding::SetHint(Hint hint, bool shown) {
     std::erase(hintsWanted, hint);
-    if (shown) hintsWanted.push_back(hint);
+    if (shown && !hintsOver) hintsWanted.push_back(hint);
     ShowNewestHint();
 }
 
@@ -223,6 +223,7 @@ void OnBoarding::ShowHintFor(Hint hint, float seconds, std::string_view name) {
 }
 
 void OnBoarding::TapClear() {
+    hintsOver = true;
     hintsWanted.clear();
     ShowNewestHint();
 }

@@ -39,7 +39,8 @@ public:
     void SetHint(Hint hint, bool shown);
     /// Shows a hint, and hides it again through the delayed call `name`.
     void ShowHintFor(Hint hint, float seconds, std::string_view name);
-    /// Hides every hint.
+    /// Hides every hint, for good: the tutorial has come to its end (won, failed or out of time), and a hint that
+    /// comes due later, such as the clock's at thirty seconds, would show under the closing box.
     void TapClear();
     /// Warns of the clock at once, for `delay` seconds.
     void TextOverlay30Seconds(float delay);
@@ -69,6 +70,8 @@ private:
     std::size_t tapIndex = 0;
     /// The hints wanted on the screen, the newest last.
     std::vector<Hint> hintsWanted;
+    /// The tutorial has ended: no hint shows any more.
+    bool hintsOver = false;
     /// Where the tap-here markers stand, the way on from the tank, and where the tank stood when they came.
     Vec3 tapHereGround;
     Vec3 tapHereAhead;

@@ -1,6 +1,7 @@
 #include "presentation/hud/bar_label_layout.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "presentation/hud/emote_bar.h"
@@ -54,19 +56,34 @@ float Overhang(const Area& area) {
            std::max(0.0F, area.max.y - screen.y);
 }
 
-/// Adds where a part lies, unless it is hidden or faded out.
+/// Adds where a part lies, unless it is hidden or faded out. A bare holder, such as the leaderboard's column, which
+/// is laid out for all of its rows, counts by the rows it shows.
 void AddShown(std::vector<Area>& parts, const Ref<SceneObject>& part) {
     constexpr float kFaded = 0.1F;
     if (!Shown(part)) return;
     const Ref<CanvasGroup> group = part->GetComponentInParent<CanvasGroup>();
     if (group && group->alpha < kFaded) return;
+    if (!part->GetComponent<Image>() && !part->GetComponent<Text>() && part->GetComponent<Layout>()) {
+        for (const Ref<SceneObject>& row : part->Children()) AddShown(parts, row);
+        return;
+    }
     if (const std::optional<Area> area = BarLabelLayout::ScreenAreaOf(*part)) parts.push_back(*area);
 }
 
-/// The health and name of a bar, and a tank's emote.
+/// A bar that gives way stays by its owner: it may move as far as twice its own height, or as far as keeps it on the
+/// owner's outline on the screen.
+std::function<bool(Vec2)> Leash(const FloatingBarList& bar, const Area& parts) {
+    const Ref<SceneObject> owner = bar.transform ? bar.transform->Parent() : nullptr;
+    const std::optional<Area> body = owner ? BarLabelLayout::BodyOf(*owner) : std::nullopt;
+    return [parts, body](Vec2 move) {
+        return glm::length(move) <= 2 * parts.Size().y || (body && BarLabelLayout::Overlap(parts.Moved(move), *body));
+    };
+}
+
+/// The health and name of a bar, and a tank's emote; none while the bar is hidden, or shrunk for want of room.
 std::optional<Area> PartsOf(const FloatingBarList& bar) {
     std::optional<Area> parts;
-    if (!Shown(bar.healthBar)) return parts;
+    if (!Shown(bar.healthBar) || bar.healthBar->LocalScale().x == 0) return parts;
     Include(parts, BarLabelLayout::ScreenAreaOf(*bar.healthBar));
     if (const Ref<SceneObject> name = bar.healthBar->Find("Username"))
         Include(parts, BarLabelLayout::InkOf(*name->GetComponent<Text>()));
@@ -90,7 +107,8 @@ bool BarLabelLayout::Overlap(const Area& one, const Area& other) {
     return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
 }
 
-std::optional<Vec2> BarLabelLayout::LeastMove(const Area& area, const std::vector<Area>& taken) {
+std::optional<Vec2> BarLabelLayout::LeastMove(const Area& area, const std::vector<Area>& taken,
+                                              const std::function<bool(Vec2)>& allowed) {
     constexpr int kSteps = 4;
     const auto clear = [&](const Area& place) {
         return std::ranges::none_of(taken, [&](const Area& part) { return Overlap(place, part); });
@@ -113,7 +131,9 @@ std::optional<Vec2> BarLabelLayout::LeastMove(const Area& area, const std::vecto
         constexpr float kRounding = 0.01F;
         const Area place = area.Moved(move);
         const bool onScreen = Overhang(place) <= Overhang(area) + kRounding;
-        if (clear(place) && onScreen && (!best || glm::length(move) < glm::length(*best))) best = move;
+        if (clear(place) && onScreen && (!allowed || allowed(move)) &&
+            (!best || glm::length(move) < glm::length(*best)))
+            best = move;
     }
     return best;
 }
@@ -167,9 +187,21 @@ void BarLabelLayout::Arrange() {
         for (auto& [nid, bar] : HealthBarManager::floatingBars) {
             if (!bar.healthBar || HasAny(bar.type, TypeInteractable::Tank) != tanks) continue;
             Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
+            bar.healthBar->SetLocalScale(bar.healthBarScale);
             const std::optional<Area> parts = PartsOf(bar);
             if (!parts) continue;
-            const Vec2 move = LeastMove(*parts, tanks ? placed : hud).value_or(Vec2(0));
+            // Where no place near its owner is free, the bar steps back until there is one, rather than drift across
+            // the arena over other things, or show through the HUD.
+            const std::vector<Area>& before = tanks ? placed : hud;
+            std::optional<Vec2> found = LeastMove(*parts, before, Leash(bar, *parts));
+            // One that leaves the screen at home, but covers nothing, stays there.
+            if (!found && std::ranges::none_of(before, [&](const Area& part) { return Overlap(*parts, part); }))
+                found = Vec2(0);
+            if (!found) {
+                bar.healthBar->SetLocalScale(Vec3(0));
+                continue;
+            }
+            const Vec2 move = *found;
             Shift(*bar.healthBar, move);
             placed.push_back(parts->Moved(move));
             if (tanks) taken.push_back(parts->Moved(move));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     static std::optional<Area> InkOf(Text& label);
     static bool Overlap(const Area& one, const Area& other);
     /// The least move, down, up or to either side, that takes an area off all of `taken` and takes no more of it off
-    /// the screen than already is; none when there is no such move near.
-    static std::optional<Vec2> LeastMove(const Area& area, const std::vector<Area>& taken);
+    /// the screen than already is, of those that `allowed` lets through; none when there is no such move near.
+    static std::optional<Vec2> LeastMove(const Area& area, const std::vector<Area>& taken,
+                                         const std::function<bool(Vec2)>& allowed = {});
 
     /// Puts every bar's parts back where their template has them, then moves those that would be covered.
     static void Arrange();

@@ -66,6 +66,7 @@ void HealthBarManager::Add(Interactable* interactable) {
         Part<Image>(bar, "HealthBar/ImageBlack").color = GameX::GetTeamColor(bar.team);
         bar.healthBar = bar.transform->Find("HealthBar");
         bar.healthBarHome = Rect::Of(bar.healthBar)->AnchoredPosition();
+        bar.healthBarScale = bar.healthBar->LocalScale();
         bar.message = &Part<Text>(bar, "Message");
         bar.messageHome = Rect::Of(bar.message->object)->AnchoredPosition();
         if (HasAny(bar.type, TypeInteractable::Tank)) {

@@ -33,6 +33,8 @@ struct FloatingBarList {
     Ref<Text> message = {};
     Vec2 healthBarHome{};
     Vec2 messageHome{};
+    /// The health's own scale: the layout shrinks it to nothing while there is no room for it near its owner.
+    Vec3 healthBarScale{1};
 };
 
 /// The bars that float over tanks and structures, by network id. Without an instance there are no bars.

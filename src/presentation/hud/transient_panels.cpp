@@ -1,17 +1,22 @@
 #include "presentation/hud/transient_panels.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/shell/message_manager.h"
 #include "game/input/local_player.h"
 #include "game/interactable/interactable.h"
 #include "game/interactable/interactable_state.h"
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "presentation/camera/camera_manager.h"
 #include "presentation/hud/bar_label_layout.h"
 
 namespace hb {
@@ -78,7 +83,7 @@ bool Overlap(const Area& one, const Area& other, float gap) {
 
 }  // namespace
 
-void TransientPanels::Describe(Bindings& bind) { HB_FIELDS(bind, panels, topBar, abilityBar); }
+void TransientPanels::Describe(Bindings& bind) { HB_FIELDS(bind, panels, topBar, abilityBar, footPanels); }
 
 void TransientPanels::OnDisable() { ReturnHome(); }
 
@@ -126,6 +131,26 @@ std::vector<Area> TransientPanels::ShownAreas() const {
     return areas;
 }
 
+std::vector<Area> TransientPanels::Foot() const {
+    std::vector<Area> foot;
+    if (abilityBar) foot.push_back(RectArea(*abilityBar));
+    for (const Ref<SceneObject>& panel : footPanels) {
+        if (panel && IsShown(*panel)) foot.push_back(ScreenArea(*panel));
+    }
+    return foot;
+}
+
+Vec2 TransientPanels::Focus(const Area& room) {
+    const Ref<Camera> camera = Camera::Main();
+    // The camera follows the own tank, stays on its wreck until it comes back, and follows another once the own base
+    // has fallen.
+    Ref<SceneObject> followed = CameraManager::Instance ? CameraManager::Instance->tankTransform : nullptr;
+    if (!followed && LocalPlayer::tank) followed = LocalPlayer::tank->object;
+    if (!camera || !followed) return room.Center();
+    const Vec3 tank = camera->WorldToScreenPoint(followed->Position());
+    return tank.z > 0 ? Vec2(tank) : room.Center();
+}
+
 void TransientPanels::ReturnHome() {
     for (const Ref<SceneObject>& panel : All()) {
         const auto found = panel ? home.find(panel.Get()) : home.end();
@@ -157,7 +182,18 @@ void TransientPanels::OnLateUpdate() {
         const Vec2 inset(0, std::min(kGap * unit + body->Size().y / 4, body->Size().y / 2));
         (own ? kept : tanks).push_back({body->min + inset, body->max - inset});
     });
-    std::vector<Area> taken;
+    // Where no place is free of them all, a panel gives up the other tanks first, then the bars, each the farthest
+    // from where the player looks first: it covers none of the fight around the tank that the camera follows.
+    const Vec2 focus = Focus(room);
+    const auto nearestFirst = [&](std::vector<Area> areas) {
+        std::ranges::stable_sort(areas, {}, [&](const Area& area) { return Distance(area.Center(), focus); });
+        return areas;
+    };
+    std::vector<Area> others = nearestFirst(bars);
+    std::ranges::copy(nearestFirst(tanks), std::back_inserter(others));
+    // The foot of the screen is held by the ability bar, or by the follow list once the own base has fallen: no panel
+    // covers it, nor comes closer to it than to another.
+    std::vector<Area> taken = Foot();
     for (const Ref<SceneObject>& panel : All()) {
         if (!panel) continue;
         const Ref<Rect> rect = Rect::Of(panel.Get());
@@ -173,13 +209,13 @@ void TransientPanels::OnLateUpdate() {
         std::vector<Area> clear = taken;
         clear.insert(clear.end(), kept.begin(), kept.end());
         const std::size_t needed = clear.size();
-        clear.insert(clear.end(), bars.begin(), bars.end());
-        const std::size_t wanted = clear.size();
-        clear.insert(clear.end(), tanks.begin(), tanks.end());
-        // The other tanks give way first, then the bars.
-        std::optional<float> move = LeastMove(area, clear, room, kGap * unit, was);
-        if (!move) move = LeastMove(area, {clear.begin(), clear.begin() + wanted}, room, kGap * unit, was);
-        if (!move) move = LeastMove(area, {clear.begin(), clear.begin() + needed}, room, kGap * unit, was);
+        clear.insert(clear.end(), others.begin(), others.end());
+        std::optional<float> move;
+        for (std::size_t count = clear.size(); !move; --count) {
+            move = LeastMove(area, {clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(count)}, room,
+                             kGap * unit, was);
+            if (count == needed) break;
+        }
         if (!move) move = LeastMove(area, taken, room, kGap * unit, was).value_or(0);
         if (*move != 0) {
             rect->SetAnchoredPosition(own + Vec2(0, *move / unit));

@@ -22,6 +22,9 @@ public:
     /// Keeps clear of these, which never move.
     Ref<SceneObject> topBar;
     Ref<SceneObject> abilityBar;
+    /// The panels that take the ability bar's place at the foot of the screen while they show, such as the follow list
+    /// once the own base has fallen. They never move, and the passing panels keep clear of them as of the ability bar.
+    std::vector<Ref<SceneObject>> footPanels;
 
     void Describe(Bindings& bind) override;
     void OnDisable() override;
@@ -35,6 +38,10 @@ public:
     std::vector<Area> ShownAreas() const;
 
 private:
+    /// Where the ability bar and the shown foot panels lie.
+    std::vector<Area> Foot() const;
+    /// Where the player looks on the screen: the tank that the camera follows, else the middle of `room`.
+    static Vec2 Focus(const Area& room);
     /// Every panel, in order; the tutorial's and the toast live outside the match's canvas.
     std::vector<Ref<SceneObject>> All() const;
     /// Puts every panel back where its content puts it.
