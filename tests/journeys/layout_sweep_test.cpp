@@ -11,15 +11,19 @@
 #include "lounge/score/page_score.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
+#include "lounge/tanks/ability_upgrade_frame.h"
+#include "lounge/tanks/button_ability_progression.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/back_key.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/text_layout.h"
 #include "platform/ui/widgets/button.h"
 #include "presentation/appearance/appearance.h"
 #include "tests/journeys/game_journey.h"
@@ -118,8 +122,41 @@ constexpr float kReadingPixels = 20;
 /// The close view of a tank for sale fills the screen between the bars as far as its width or its height lets it, and
 /// shows the tank, its ability buttons and the description of the one tapped whole and large; a tap beside it closes
 /// it.
+/// A text that is read rather than glanced at is drawn at least `kReadingPixels` high.
+void ExpectReadable(Text& label, const std::string& where) {
+    const float pixelsPerUnit = BoxOf(*label.object).Size().x / Rect::Of(label.object)->Size().x;
+    EXPECT_GE(label.Lines().format.size * pixelsPerUnit, kReadingPixels)
+        << "\"" << label.PlainText() << "\" is hard to read at " << where;
+}
+
+/// Where the lower part of a portrait, the tank's hull and tracks, reaches across the picture, as fractions of its
+/// width: this changes as the tank turns, and not as its turret sways or it bobs by itself.
+Vec2 HullSpan(const Bitmap& picture) {
+    Vec2 span{1, 0};
+    for (int y = picture.height * 7 / 10; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.pixels[static_cast<size_t>(y) * picture.width + x].a < 128) continue;
+            const float at = static_cast<float>(x) / static_cast<float>(picture.width);
+            span = {std::min(span.x, at), std::max(span.y, at)};
+        }
+    }
+    return span;
+}
+
+/// How far the hull of one portrait reaches otherwise than in another.
+float HullDifference(const Bitmap& a, const Bitmap& b) {
+    const Vec2 offset = glm::abs(HullSpan(a) - HullSpan(b));
+    return offset.x + offset.y;
+}
+
+/// What the offer's card shows of its tank.
+Bitmap PortraitOf(const ShopTank& offer) {
+    return std::dynamic_pointer_cast<RenderTexture>(offer.imageTank->texture)->ReadPixels();
+}
+
 void CheckCloseView(GameJourney& journey, const std::string& where) {
     const Ref<ShopTank> offer = CanvasLounge::h.zoomedObject->GetComponent<ShopTank>();
+    const Bitmap facingFront = PortraitOf(*offer);
     const Area window = PageWindow();
     const Area view = BoxOf(*offer->zoomed);
     EXPECT_TRUE(Inside(view, window)) << "the close view runs under the bars or off the screen at " << where;
@@ -137,8 +174,7 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
     }
     Text& description = *offer->textAbilityDesc;
     EXPECT_TRUE(IsShown(*description.object)) << "the tapped ability's description at " << where;
-    const float pixelsPerUnit = BoxOf(*description.object).Size().x / Rect::Of(description.object)->Size().x;
-    EXPECT_GE(description.Lines().format.size * pixelsPerUnit, kReadingPixels) << where;
+    ExpectReadable(description, where);
     const std::optional<Area> letters = LettersBox(description);
     EXPECT_TRUE(letters && Inside(*letters, view)) << "\"" << description.PlainText() << "\" at " << where;
 
@@ -147,8 +183,16 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
         Area{window.min, {view.min.x, window.max.y}}, Area{{view.max.x, window.min.y}, window.max},
         Area{window.min, {window.max.x, view.min.y}}, Area{{window.min.x, view.max.y}, window.max}};
     const auto room = [](const Area& strip) { return std::min(strip.Size().x, strip.Size().y); };
+    // Turned, and then closed: the card on the shelf shows the tank facing front again.
+    const Vec2 stage = BoxOf(*offer->zoomedTank->object).Center();
+    journey.Drag(stage, stage - Vec2(Screen::Size().x / 4, 0), 0.6F);
+    constexpr float kTurned = 0.02F;
+    ASSERT_GT(HullDifference(PortraitOf(*offer), facingFront), kTurned) << "the drag turns the tank";
     journey.TapAt(std::ranges::max(beside, {}, room).Center());
     journey.WaitUntil("the close view to close", [&] { return !offer->IsZoomed(); });
+    journey.Wait(1);
+    EXPECT_LT(HullDifference(PortraitOf(*offer), facingFront), kTurned / 2)
+        << "the card keeps the angle that the close view turned its tank to, at " << where;
 }
 
 /// Each place of the chest row shows either its chest or the mark of a free place, never the one through the other:
@@ -287,6 +331,51 @@ void CheckPartyStage(GameJourney&, const std::string& where) {
     }
 }
 
+/// The names of a statistics table and their values stand side by side, row for row, inside the well that holds them.
+void ExpectRowsInLine(Text& keys, Text& values, const std::string& where) {
+    const auto baselines = [](Text& label) {
+        std::vector<float> rows;
+        const TextLayout& lines = label.Lines();
+        const Area area = Rect::Of(label.object)->LocalArea();
+        for (int line = 0; line < static_cast<int>(lines.lineWidths.size()); ++line) {
+            const Vec2 at = lines.LineOrigin(line, area, label.align);
+            rows.push_back(Canvas::ScreenAreaOf(*label.object, {at, at})->min.y);
+        }
+        return rows;
+    };
+    const std::vector<float> left = baselines(keys);
+    const std::vector<float> right = baselines(values);
+    EXPECT_EQ(left.size(), right.size()) << "\"" << keys.PlainText() << "\" at " << where;
+    for (size_t row = 0; row < std::min(left.size(), right.size()); ++row) {
+        EXPECT_NEAR(left[row], right[row], kSlack)
+            << "row " << row << " of \"" << keys.PlainText() << "\" at " << where;
+    }
+    const Area well = BoxOf(*keys.object->Parent());
+    for (Text* column : {&keys, &values}) {
+        const std::optional<Area> letters = LettersBox(*column);
+        EXPECT_TRUE(letters && Inside(*letters, well))
+            << "\"" << column->PlainText() << "\" runs out of its well at " << where;
+    }
+}
+
+/// Every ability of the tank shows its statistics now and at the next tier in line and inside the box.
+void CheckUpgradeStats(GameJourney& journey, const std::string& where) {
+    const Ref<AbilityUpgrade_Frame> box = Scenes::FindComponent<AbilityUpgrade_Frame>();
+    for (const Ref<ButtonAbilityProgression>& ability : Scenes::FindComponents<ButtonAbilityProgression>()) {
+        if (box->object->IsActive()) box->Close();
+        journey.Wait(0.2F);
+        ability->Click();
+        journey.Wait(0.5F);
+        SCOPED_TRACE(ability->textName->text);
+        ExpectRowsInLine(*box->currectStatsKeys, *box->currentStatsValues, where);
+        ExpectRowsInLine(*box->nextStatsKeys, *box->nextStatsValues, where);
+        for (const Ref<Text>& column : {box->currectStatsKeys, box->currentStatsValues, box->nextStatsKeys,
+                                        box->nextStatsValues, box->textAbilityDesc}) {
+            ExpectReadable(*column, where);
+        }
+    }
+}
+
 struct Page {
     std::string name;
     std::function<void(GameJourney&)> open;
@@ -346,6 +435,12 @@ const std::vector<Page>& Pages() {
          FrontmostIs("Zoomed"), CheckCloseView},
         {"tanks", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kAbilityPage); },
          FrontmostIs("PageAbility")},
+        {"upgrade",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kAbilityPage);
+             journey.Tap(Scenes::FindComponents<ButtonAbilityProgression>().front()->object);
+         },
+         FrontmostIs("AbilityUpgrade_Frame"), CheckUpgradeStats},
         {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat")},
         {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); },
          FrontmostIs("PageSocial")},
@@ -359,7 +454,12 @@ const std::vector<Page>& Pages() {
              journey.Wait(1);
              journey.TapText("Claim");
          },
-         FrontmostIs("PageLootBox")},
+         FrontmostIs("PageLootBox"),
+         [](GameJourney&, const std::string& where) {
+             const std::vector<Ref<SceneObject>> hint = FindShownText("Tap to continue");
+             ASSERT_EQ(hint.size(), 1U) << where;
+             ExpectReadable(*hint.front()->GetComponent<Text>(), where);
+         }},
         {"settings", OpenSettings, FrontmostIs("PageMySettings"), CheckWindowBetweenBars},
         {"credits",
          [](GameJourney& journey) {
