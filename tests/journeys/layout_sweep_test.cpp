@@ -289,6 +289,26 @@ void CheckSideMenuClear(GameJourney&, const std::string& where) {
     }
 }
 
+/// A page of the ring spans the screen from side to side, with no empty bands beside it.
+void CheckFillsTheWidth(GameJourney&, const std::string& where) {
+    const Area page = BoxOf(*BackKey::Frontmost()->object);
+    EXPECT_LE(page.min.x, kSlack) << where;
+    EXPECT_GE(page.max.x, Screen::Size().x - kSlack) << where;
+}
+
+/// The side menu's buttons, where they show beside a page, keep off the page's own buttons.
+void CheckSideMenuBeside(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> page = BackKey::Frontmost()->object;
+    for (const Ref<Button>& side : StartSideMenu::Instance->object->GetComponentsInChildren<Button>()) {
+        if (!IsShown(*side->object)) continue;
+        for (const Ref<Button>& own : page->GetComponentsInChildren<Button>()) {
+            if (!IsShown(*own->object)) continue;
+            EXPECT_FALSE(Covers(BoxOf(*side->object), BoxOf(*own->object)))
+                << side->object->Path() << " lies over " << own->object->Path() << " at " << where;
+        }
+    }
+}
+
 /// The frontmost window lies whole between the wealth bar and the bottom menu.
 void CheckWindowBetweenBars(GameJourney&, const std::string& where) {
     const Area panel = BoxOf(*BackKey::Frontmost()->object->Find("Panel"));
@@ -417,7 +437,10 @@ const std::vector<Page>& Pages() {
              for (const int32_t member : kMemberIds) Party()->RemovePlayer(member);
          }},
         {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop"),
-         CheckDailyCards},
+         [](GameJourney& journey, const std::string& where) {
+             CheckFillsTheWidth(journey, where);
+             CheckDailyCards(journey, where);
+         }},
         {"shop-bottom",
          [](GameJourney& journey) {
              journey.GoToPage(CanvasLounge::kShopPage);
@@ -441,13 +464,16 @@ const std::vector<Page>& Pages() {
              journey.Tap(Scenes::FindComponents<ButtonAbilityProgression>().front()->object);
          },
          FrontmostIs("AbilityUpgrade_Frame"), CheckUpgradeStats},
-        {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat")},
-        {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); },
-         FrontmostIs("PageSocial")},
+        {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat"),
+         CheckFillsTheWidth},
+        {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); }, FrontmostIs("PageSocial"),
+         CheckFillsTheWidth},
         {"garage", [](GameJourney& journey) { journey.TapText("Garage"); }, FrontmostIs("PageGarage"), CheckGarageTank},
         {"arenas", [](GameJourney& journey) { journey.TapText("Arenas"); }, FrontmostIs("PageArena")},
-        {"eternal", [](GameJourney& journey) { journey.TapText("Eternal"); }, FrontmostIs("PageEternal")},
-        {"bounty", [](GameJourney& journey) { journey.TapText("Bounty"); }, FrontmostIs("PageBounty")},
+        {"eternal", [](GameJourney& journey) { journey.TapText("Eternal"); }, FrontmostIs("PageEternal"),
+         CheckSideMenuBeside},
+        {"bounty", [](GameJourney& journey) { journey.TapText("Bounty"); }, FrontmostIs("PageBounty"),
+         CheckSideMenuBeside},
         {"chest",
          [](GameJourney& journey) {
              journey.TapText("Bounty");
