@@ -4,6 +4,7 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
+#include "core/tables/tables.h"
 #include "game/match/game_manager.h"
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
@@ -207,11 +208,56 @@ void CheckChestSlots(GameJourney&, const std::string& where) {
     EXPECT_GT(chests, 0U) << "the row has a chest to look at, at " << where;
 }
 
+/// How many pixels of an area of the screen, given from the bottom left, differ plainly between two screenshots.
+int PixelsDiffering(const Bitmap& a, const Bitmap& b, const Area& area) {
+    constexpr int kPlain = 48;
+    int differing = 0;
+    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(a.height, static_cast<int>(area.max.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(area.min.x)); x < std::min(a.width, static_cast<int>(area.max.x));
+             ++x) {
+            const Pixel& p = a.At(x, a.height - 1 - y);
+            const Pixel& q = b.At(x, b.height - 1 - y);
+            if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > kPlain) ++differing;
+        }
+    }
+    return differing;
+}
+
+/// A skin offer's tank shows whole in its window: the window's mask cuts no part of it at its top or bottom edge.
+void ExpectPortraitWhole(GameJourney& journey, ShopCard& card, const std::string& tank, const std::string& where) {
+    journey.Wait(1);
+    const Bitmap with = journey.Screenshot("layout-" + where.substr(where.rfind(' ') + 1) + "-shop-portrait");
+    card.imageTank->object->SetActive(false);
+    const Bitmap without = journey.Screenshot("layout-" + where.substr(where.rfind(' ') + 1) + "-shop-no-portrait");
+    card.imageTank->object->SetActive(true);
+    const Area window = BoxOf(*card.imageTank->object->Parent());
+    constexpr float kEdge = 3;
+    EXPECT_EQ(PixelsDiffering(with, without, {{window.min.x, window.max.y - kEdge}, window.max}), 0)
+        << "the tank " << tank << " is cut at the top of its card at " << where;
+    EXPECT_EQ(PixelsDiffering(with, without, {window.min, {window.max.x, window.min.y + kEdge}}), 0)
+        << "the tank " << tank << " is cut at the bottom of its card at " << where;
+}
+
+/// Every tank, in its default skin, shows whole on a skin offer; the offer then shows its own skin again.
+void CheckSkinPortraitsWhole(GameJourney& journey, const std::vector<Ref<ShopCard>>& cards, const std::string& where) {
+    const auto skinOffer = std::ranges::find_if(
+        cards, [](const Ref<ShopCard>& card) { return IsShown(*card->object) && IsShown(*card->imageTank->object); });
+    ASSERT_NE(skinOffer, cards.end()) << "the shop offers a skin at " << where;
+    ShopCard& card = **skinOffer;
+    for (const DataTank& tank : TankIO::data) {
+        card.ShowSkin(RowById(SkinIO::data, tank.skin_id));
+        ExpectPortraitWhole(journey, card, tank.name, where);
+    }
+    card.ShowSkin(RowById(SkinIO::data, card.card.link_id));
+    journey.Wait(1);
+}
+
 /// Each daily offer keeps its picture inside its card, off its type badge and its price, and its owned mark off the
 /// picture. The mark shows on every offer for the check, and the screenshot shows them so.
 void CheckDailyCards(GameJourney& journey, const std::string& where) {
     const std::vector<Ref<ShopCard>> cards = Scenes::FindComponents<ShopCard>();
     ASSERT_FALSE(cards.empty()) << where;
+    CheckSkinPortraitsWhole(journey, cards, where);
     std::vector<std::pair<Ref<SceneObject>, bool>> marks;
     for (const Ref<ShopCard>& card : cards) {
         marks.emplace_back(card->owned, card->owned->IsActive());
