@@ -5,6 +5,7 @@
 #include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
 #include "core/shell/page_pre_game.h"
+#include "core/tables/tables.h"
 #include "game/match/game_manager.h"
 #include "lounge/chests/my_loot_slot.h"
 #include "lounge/chests/my_loot_slots.h"
@@ -14,16 +15,20 @@
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
 #include "lounge/start/page_start.h"
+#include "lounge/tanks/ability_upgrade_frame.h"
+#include "lounge/tanks/button_ability_progression.h"
 #include "lounge/tanks/my_tank_select_menu.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/back_key.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text/text_layout.h"
 #include "platform/ui/widgets/button.h"
 #include "presentation/appearance/appearance.h"
 #include "tests/journeys/game_journey.h"
@@ -125,8 +130,41 @@ constexpr float kReadingPixels = 20;
 /// The close view of a tank for sale fills the screen between the bars as far as its width or its height lets it, and
 /// shows the tank, its ability buttons and the description of the one tapped whole and large; a tap beside it closes
 /// it.
+/// A text that is read rather than glanced at is drawn at least `kReadingPixels` high.
+void ExpectReadable(Text& label, const std::string& where) {
+    const float pixelsPerUnit = BoxOf(*label.object).Size().x / Rect::Of(label.object)->Size().x;
+    EXPECT_GE(label.Lines().format.size * pixelsPerUnit, kReadingPixels)
+        << "\"" << label.PlainText() << "\" is hard to read at " << where;
+}
+
+/// Where the lower part of a portrait, the tank's hull and tracks, reaches across the picture, as fractions of its
+/// width: this changes as the tank turns, and not as its turret sways or it bobs by itself.
+Vec2 HullSpan(const Bitmap& picture) {
+    Vec2 span{1, 0};
+    for (int y = picture.height * 7 / 10; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.pixels[static_cast<size_t>(y) * picture.width + x].a < 128) continue;
+            const float at = static_cast<float>(x) / static_cast<float>(picture.width);
+            span = {std::min(span.x, at), std::max(span.y, at)};
+        }
+    }
+    return span;
+}
+
+/// How far the hull of one portrait reaches otherwise than in another.
+float HullDifference(const Bitmap& a, const Bitmap& b) {
+    const Vec2 offset = glm::abs(HullSpan(a) - HullSpan(b));
+    return offset.x + offset.y;
+}
+
+/// What the offer's card shows of its tank.
+Bitmap PortraitOf(const ShopTank& offer) {
+    return std::dynamic_pointer_cast<RenderTexture>(offer.imageTank->texture)->ReadPixels();
+}
+
 void CheckCloseView(GameJourney& journey, const std::string& where) {
     const Ref<ShopTank> offer = CanvasLounge::h.zoomedObject->GetComponent<ShopTank>();
+    const Bitmap facingFront = PortraitOf(*offer);
     const Area window = PageWindow();
     const Area view = BoxOf(*offer->zoomed);
     EXPECT_TRUE(Inside(view, window)) << "the close view runs under the bars or off the screen at " << where;
@@ -144,8 +182,7 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
     }
     Text& description = *offer->textAbilityDesc;
     EXPECT_TRUE(IsShown(*description.object)) << "the tapped ability's description at " << where;
-    const float pixelsPerUnit = BoxOf(*description.object).Size().x / Rect::Of(description.object)->Size().x;
-    EXPECT_GE(description.Lines().format.size * pixelsPerUnit, kReadingPixels) << where;
+    ExpectReadable(description, where);
     const std::optional<Area> letters = LettersBox(description);
     EXPECT_TRUE(letters && Inside(*letters, view)) << "\"" << description.PlainText() << "\" at " << where;
 
@@ -154,8 +191,16 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
         Area{window.min, {view.min.x, window.max.y}}, Area{{view.max.x, window.min.y}, window.max},
         Area{window.min, {window.max.x, view.min.y}}, Area{{window.min.x, view.max.y}, window.max}};
     const auto room = [](const Area& strip) { return std::min(strip.Size().x, strip.Size().y); };
+    // Turned, and then closed: the card on the shelf shows the tank facing front again.
+    const Vec2 stage = BoxOf(*offer->zoomedTank->object).Center();
+    journey.Drag(stage, stage - Vec2(Screen::Size().x / 4, 0), 0.6F);
+    constexpr float kTurned = 0.02F;
+    ASSERT_GT(HullDifference(PortraitOf(*offer), facingFront), kTurned) << "the drag turns the tank";
     journey.TapAt(std::ranges::max(beside, {}, room).Center());
     journey.WaitUntil("the close view to close", [&] { return !offer->IsZoomed(); });
+    journey.Wait(1);
+    EXPECT_LT(HullDifference(PortraitOf(*offer), facingFront), kTurned / 2)
+        << "the card keeps the angle that the close view turned its tank to, at " << where;
 }
 
 /// Each place of the chest row shows either its chest or the mark of a free place, never the one through the other:
@@ -211,11 +256,56 @@ void CheckCarouselMark(GameJourney&, const std::string& where) {
     EXPECT_EQ(marked, 1U) << where;
 }
 
+/// How many pixels of an area of the screen, given from the bottom left, differ plainly between two screenshots.
+int PixelsDiffering(const Bitmap& a, const Bitmap& b, const Area& area) {
+    constexpr int kPlain = 48;
+    int differing = 0;
+    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(a.height, static_cast<int>(area.max.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(area.min.x)); x < std::min(a.width, static_cast<int>(area.max.x));
+             ++x) {
+            const Pixel& p = a.At(x, a.height - 1 - y);
+            const Pixel& q = b.At(x, b.height - 1 - y);
+            if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > kPlain) ++differing;
+        }
+    }
+    return differing;
+}
+
+/// A skin offer's tank shows whole in its window: the window's mask cuts no part of it at its top or bottom edge.
+void ExpectPortraitWhole(GameJourney& journey, ShopCard& card, const std::string& tank, const std::string& where) {
+    journey.Wait(1);
+    const Bitmap with = journey.Screenshot("layout-" + where.substr(where.rfind(' ') + 1) + "-shop-portrait");
+    card.imageTank->object->SetActive(false);
+    const Bitmap without = journey.Screenshot("layout-" + where.substr(where.rfind(' ') + 1) + "-shop-no-portrait");
+    card.imageTank->object->SetActive(true);
+    const Area window = BoxOf(*card.imageTank->object->Parent());
+    constexpr float kEdge = 3;
+    EXPECT_EQ(PixelsDiffering(with, without, {{window.min.x, window.max.y - kEdge}, window.max}), 0)
+        << "the tank " << tank << " is cut at the top of its card at " << where;
+    EXPECT_EQ(PixelsDiffering(with, without, {window.min, {window.max.x, window.min.y + kEdge}}), 0)
+        << "the tank " << tank << " is cut at the bottom of its card at " << where;
+}
+
+/// Every tank, in its default skin, shows whole on a skin offer; the offer then shows its own skin again.
+void CheckSkinPortraitsWhole(GameJourney& journey, const std::vector<Ref<ShopCard>>& cards, const std::string& where) {
+    const auto skinOffer = std::ranges::find_if(
+        cards, [](const Ref<ShopCard>& card) { return IsShown(*card->object) && IsShown(*card->imageTank->object); });
+    ASSERT_NE(skinOffer, cards.end()) << "the shop offers a skin at " << where;
+    ShopCard& card = **skinOffer;
+    for (const DataTank& tank : TankIO::data) {
+        card.ShowSkin(RowById(SkinIO::data, tank.skin_id));
+        ExpectPortraitWhole(journey, card, tank.name, where);
+    }
+    card.ShowSkin(RowById(SkinIO::data, card.card.link_id));
+    journey.Wait(1);
+}
+
 /// Each daily offer keeps its picture inside its card, off its type badge and its price, and its owned mark off the
 /// picture. The mark shows on every offer for the check, and the screenshot shows them so.
 void CheckDailyCards(GameJourney& journey, const std::string& where) {
     const std::vector<Ref<ShopCard>> cards = Scenes::FindComponents<ShopCard>();
     ASSERT_FALSE(cards.empty()) << where;
+    CheckSkinPortraitsWhole(journey, cards, where);
     std::vector<std::pair<Ref<SceneObject>, bool>> marks;
     for (const Ref<ShopCard>& card : cards) {
         marks.emplace_back(card->owned, card->owned->IsActive());
@@ -289,6 +379,26 @@ void CheckSideMenuClear(GameJourney&, const std::string& where) {
             EXPECT_FALSE(Covers(BoxOf(*button->object), BoxOf(*slot)))
                 << button->object->Path() << " lies over " << slot->name << " at " << where << ": "
                 << BoxOf(*button->object).min.y << " " << BoxOf(*slot).max.y;
+        }
+    }
+}
+
+/// A page of the ring spans the screen from side to side, with no empty bands beside it.
+void CheckFillsTheWidth(GameJourney&, const std::string& where) {
+    const Area page = BoxOf(*BackKey::Frontmost()->object);
+    EXPECT_LE(page.min.x, kSlack) << where;
+    EXPECT_GE(page.max.x, Screen::Size().x - kSlack) << where;
+}
+
+/// The side menu's buttons, where they show beside a page, keep off the page's own buttons.
+void CheckSideMenuBeside(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> page = BackKey::Frontmost()->object;
+    for (const Ref<Button>& side : StartSideMenu::Instance->object->GetComponentsInChildren<Button>()) {
+        if (!IsShown(*side->object)) continue;
+        for (const Ref<Button>& own : page->GetComponentsInChildren<Button>()) {
+            if (!IsShown(*own->object)) continue;
+            EXPECT_FALSE(Covers(BoxOf(*side->object), BoxOf(*own->object)))
+                << side->object->Path() << " lies over " << own->object->Path() << " at " << where;
         }
     }
 }
@@ -395,6 +505,51 @@ void CheckTankPageTank(GameJourney&, const std::string& where) {
     EXPECT_NEAR(tank.Size().x, alone->Size().x, give) << where;
 }
 
+/// The names of a statistics table and their values stand side by side, row for row, inside the well that holds them.
+void ExpectRowsInLine(Text& keys, Text& values, const std::string& where) {
+    const auto baselines = [](Text& label) {
+        std::vector<float> rows;
+        const TextLayout& lines = label.Lines();
+        const Area area = Rect::Of(label.object)->LocalArea();
+        for (int line = 0; line < static_cast<int>(lines.lineWidths.size()); ++line) {
+            const Vec2 at = lines.LineOrigin(line, area, label.align);
+            rows.push_back(Canvas::ScreenAreaOf(*label.object, {at, at})->min.y);
+        }
+        return rows;
+    };
+    const std::vector<float> left = baselines(keys);
+    const std::vector<float> right = baselines(values);
+    EXPECT_EQ(left.size(), right.size()) << "\"" << keys.PlainText() << "\" at " << where;
+    for (size_t row = 0; row < std::min(left.size(), right.size()); ++row) {
+        EXPECT_NEAR(left[row], right[row], kSlack)
+            << "row " << row << " of \"" << keys.PlainText() << "\" at " << where;
+    }
+    const Area well = BoxOf(*keys.object->Parent());
+    for (Text* column : {&keys, &values}) {
+        const std::optional<Area> letters = LettersBox(*column);
+        EXPECT_TRUE(letters && Inside(*letters, well))
+            << "\"" << column->PlainText() << "\" runs out of its well at " << where;
+    }
+}
+
+/// Every ability of the tank shows its statistics now and at the next tier in line and inside the box.
+void CheckUpgradeStats(GameJourney& journey, const std::string& where) {
+    const Ref<AbilityUpgrade_Frame> box = Scenes::FindComponent<AbilityUpgrade_Frame>();
+    for (const Ref<ButtonAbilityProgression>& ability : Scenes::FindComponents<ButtonAbilityProgression>()) {
+        if (box->object->IsActive()) box->Close();
+        journey.Wait(0.2F);
+        ability->Click();
+        journey.Wait(0.5F);
+        SCOPED_TRACE(ability->textName->text);
+        ExpectRowsInLine(*box->currectStatsKeys, *box->currentStatsValues, where);
+        ExpectRowsInLine(*box->nextStatsKeys, *box->nextStatsValues, where);
+        for (const Ref<Text>& column : {box->currectStatsKeys, box->currentStatsValues, box->nextStatsKeys,
+                                        box->nextStatsValues, box->textAbilityDesc}) {
+            ExpectReadable(*column, where);
+        }
+    }
+}
+
 struct Page {
     std::string name;
     std::function<void(GameJourney&)> open;
@@ -428,7 +583,10 @@ const std::vector<Page>& Pages() {
              for (const int32_t member : kMemberIds) Party()->RemovePlayer(member);
          }},
         {"shop", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kShopPage); }, FrontmostIs("PageShop"),
-         CheckDailyCards},
+         [](GameJourney& journey, const std::string& where) {
+             CheckFillsTheWidth(journey, where);
+             CheckDailyCards(journey, where);
+         }},
         {"shop-bottom",
          [](GameJourney& journey) {
              journey.GoToPage(CanvasLounge::kShopPage);
@@ -458,20 +616,35 @@ const std::vector<Page>& Pages() {
                  << "the player's name follows the tank to the tank page at " << where;
              for (const int32_t member : kMemberIds) Party()->RemovePlayer(member);
          }},
-        {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat")},
-        {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); },
-         FrontmostIs("PageSocial")},
+        {"upgrade",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kAbilityPage);
+             journey.Tap(Scenes::FindComponents<ButtonAbilityProgression>().front()->object);
+         },
+         FrontmostIs("AbilityUpgrade_Frame"), CheckUpgradeStats},
+        {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat"),
+         CheckFillsTheWidth},
+        {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); }, FrontmostIs("PageSocial"),
+         CheckFillsTheWidth},
         {"garage", [](GameJourney& journey) { journey.TapText("Garage"); }, FrontmostIs("PageGarage"), CheckGarageTank},
         {"arenas", [](GameJourney& journey) { journey.TapText("Arenas"); }, FrontmostIs("PageArena")},
-        {"eternal", [](GameJourney& journey) { journey.TapText("Eternal"); }, FrontmostIs("PageEternal")},
-        {"bounty", [](GameJourney& journey) { journey.TapText("Bounty"); }, FrontmostIs("PageBounty")},
+        {"eternal", [](GameJourney& journey) { journey.TapText("Eternal"); }, FrontmostIs("PageEternal"),
+         CheckSideMenuBeside},
+        {"bounty", [](GameJourney& journey) { journey.TapText("Bounty"); }, FrontmostIs("PageBounty"),
+         CheckSideMenuBeside},
         {"chest",
          [](GameJourney& journey) {
              journey.TapText("Bounty");
              journey.Wait(1);
              journey.TapText("Claim");
          },
-         FrontmostIs("PageLootBox"), CheckChestClear},
+         FrontmostIs("PageLootBox"),
+         [](GameJourney& journey, const std::string& where) {
+             const std::vector<Ref<SceneObject>> hint = FindShownText("Tap to continue");
+             ASSERT_EQ(hint.size(), 1U) << where;
+             ExpectReadable(*hint.front()->GetComponent<Text>(), where);
+             CheckChestClear(journey, where);
+         }},
         {"looking",
          [](GameJourney&) {
              // As it shows while an arena loads, before the game server has said anything.

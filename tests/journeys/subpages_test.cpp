@@ -56,7 +56,22 @@ TEST(Journey, ArenaEternalAndBountyPages) {
     journey.Wait(0.6F);
     journey.Screenshot("subpage-eternal");
     EXPECT_EQ(Shown<PageEternal>()->EntryCount(), 4U);
-    Back(journey, "PageEternal");
+    // The side menu stays shown over it, and each of its buttons opens its page in the eternal page's place.
+    const std::pair<const char*, const char*> sides[] = {
+        {"Bounty", "PageBounty"}, {"Eternal", "PageEternal"}, {"Garage", "PageGarage"}};
+    const char* before = "PageEternal";
+    for (const auto& [side, page] : sides) {
+        SCOPED_TRACE(side);
+        journey.TapText(side);
+        journey.WaitUntil("the page in its place", [&] { return journey.SeesObject(page); });
+        journey.Wait(0.6F);
+        EXPECT_TRUE(CanvasLounge::subpageActive);
+        EXPECT_FALSE(journey.SeesObject(before));
+        before = page;
+    }
+    journey.Screenshot("subpage-garage-from-eternal");
+    Back(journey, "PageGarage");
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
 
     journey.TapText("Bounty");
     journey.WaitForText("Claim");
@@ -239,6 +254,14 @@ TEST(Journey, NoOrderOfSubPagesLeavesTheHomePageWithoutItsBattleArea) {
              journey.PressKey(Key::Back);
              journey.Wait(0.1F);
              journey.TapText("Arenas");
+             journey.Wait(0.6F);
+             journey.PressKey(Key::Back);
+         }},
+        {"the garage from the side menu over eternal",
+         [](GameJourney& journey) {
+             journey.TapText("Eternal");
+             journey.Wait(0.6F);
+             journey.TapText("Garage");
              journey.Wait(0.6F);
              journey.PressKey(Key::Back);
          }},

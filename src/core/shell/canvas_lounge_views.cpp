@@ -63,11 +63,15 @@ void CanvasLounge::MoveCamera(Vec3 local, float seconds, Ease ease) {
 }
 
 void CanvasLounge::SubpageOpen(Ref<SceneObject> gm) {
-    if (CanvasManager::swipeDirection != SwipeDirection::Idle) return;
+    const Ref<CanvasGroup> group = gm->GetComponent<CanvasGroup>();
+    // The menus that a sub-page leaves shown open another one in its place, as they look as if they would.
+    const bool inPlaceOfAnother = subpageActive && subpage;
+    if (inPlaceOfAnother ? subpage == group : CanvasManager::swipeDirection != SwipeDirection::Idle) return;
     CanvasManager::LockSwipe();
-    MoveCamera(CameraLocalRest(true), kSubpageOpenSeconds, Ease::InOutSine);
+    // After the fade has put the other one away, whose leaving may set the camera back for the page.
+    CrossFade(group, true, kSubpageOpenSeconds);
+    MoveCamera(CameraLocalRest(true), inPlaceOfAnother ? 0 : kSubpageOpenSeconds, Ease::InOutSine);
     if (currentIndex == kStartPage) TweenBackground(kStartSubpageBackground, kSubpageOpenSeconds);
-    CrossFade(gm->GetComponent<CanvasGroup>(), true, kSubpageOpenSeconds);
 }
 
 void CanvasLounge::SubpageClose(Ref<SceneObject> gm) {
@@ -87,9 +91,11 @@ void CanvasLounge::CrossFade(Ref<CanvasGroup> subpageGroup, bool opening, float 
     // A fade under way is taken over where it stands: its end, coming later, would undo this one.
     Tween::Cancel(std::exchange(crossFadeTween, 0));
     if (subpage != subpageGroup) {
+        // One that opens in place of another shows at once where that one stood, with no glimpse of the page between.
+        const bool inPlaceOfAnother = opening && subpage && subpageActive;
         if (subpage) Present(*subpage, false);
         subpage = subpageGroup;
-        subpageWeight = opening ? 0 : 1;
+        subpageWeight = opening && !inPlaceOfAnother ? 0 : 1;
     }
     subpageActive = opening;
     const auto fade = [this](float weight) {

@@ -12,7 +12,10 @@
 namespace hb {
 namespace {
 
-/// On a squat screen pages shrink, leaving room at their sides, so that this many of their units fit its height.
+/// On a squat screen pages shrink so that this many of their units fit its height. The pages of the ring also widen
+/// to fill it from side to side: they keep the room and the text size that they have on a phone, with no empty bands
+/// beside them. Sub-pages keep a phone's width, which leaves the side menu's columns the room beside them that it
+/// has on a phone.
 constexpr float kLeastViewHeight = 1290;
 
 }  // namespace
@@ -41,8 +44,9 @@ void PageRotate::FitToView(Quat viewRotation) {
     const float bottom = bands.y;
     const float height = viewHeight - top - bottom;
 
+    const float width = viewHeight * Screen::Size().x / Screen::Size().y;
     const Ref<Rect> rect = Rect::Of(object);
-    rect->SetSizeDelta({Canvas::kWidth, height});
+    rect->SetSizeDelta({subpage ? Canvas::kWidth : std::max(Canvas::kWidth, width), height});
     rect->SetPivot({0.5F, (origin.y / scale + viewHeight / 2 - bottom) / height});
     rect->Apply();
     object->SetLocalScale(Vec3(scale));

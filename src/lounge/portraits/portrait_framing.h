@@ -11,5 +11,7 @@ namespace hb {
 float TankMenuPortraitY(uint8_t tankId);
 /// The portrait's height on a skin card.
 float CardPortraitY(uint8_t tankId);
+/// The height of the card portrait that those heights are measured for; a smaller or larger one scales them.
+constexpr float kCardPortraitFramedFor = 206;
 
 }  // namespace hb

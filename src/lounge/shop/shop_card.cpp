@@ -58,7 +58,10 @@ void ShopCard::OnEnable() {
 }
 
 void ShopCard::ShowSkin(const DataSkin& skin) {
-    Rect::Of(imageTank->object)->SetAnchoredPosition({0, CardPortraitY(skin.tank_id)});
+    const Ref<Rect> portrait = Rect::Of(imageTank->object);
+    if (!portraitRest) portraitRest = portrait->AnchoredPosition();
+    const float framing = CardPortraitY(skin.tank_id) * portrait->Size().y / kCardPortraitFramedFor;
+    portrait->SetAnchoredPosition(*portraitRest + Vec2(0, framing));
     awaitedSkin = skin;
     const Ref<RenderBox> box = RenderBoxes::Set(skin, BitRenderBox::ShopCardSkin);
     if (!box) return;

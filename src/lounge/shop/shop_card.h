@@ -46,6 +46,8 @@ private:
     /// The skin of a skin offer whose portrait has not arrived yet: the lounge frees every box when it is shown,
     /// which may come after the shelf was built.
     std::optional<DataSkin> awaitedSkin;
+    /// Where the card's layout puts the portrait; each tank's framing lifts or lowers it from there.
+    std::optional<Vec2> portraitRest;
 };
 
 }  // namespace hb

@@ -129,6 +129,7 @@ void ShopTank::Click() {
     CanvasLounge::Untouched();
     Audio2D::PlayOneShot(Audio2D::kPick);
     turn.Reset();
+    Tween::Cancel(std::exchange(turnBackTween, 0));
     if (box && box->Ticket() == boxTicket) box->SetLive(true);
 }
 
@@ -139,8 +140,20 @@ void ShopTank::Close() {
 
 void ShopTank::Settle() {
     button->transition = Transition::Animation;
-    if (box && box->Ticket() == boxTicket) box->SetLive(false);
-    if (modelTransform) Tween::RotateLocal(modelTransform, restRotation, kTurnBackSeconds);
+    const bool ours = box && box->Ticket() == boxTicket;
+    if (!modelTransform || !ours) return;
+    // The shelf shows the same picture as the close view, so the box keeps drawing until the tank faces front again,
+    // and its last picture is of the tank at rest, not at the angle that the drag left it.
+    Tween::Cancel(std::exchange(turnBackTween, 0));
+    turnBackTween = Tween::RotateLocal(modelTransform, restRotation, kTurnBackSeconds)
+                        .OnComplete(this,
+                                    [this, ticket = boxTicket] {
+                                        turnBackTween = 0;
+                                        if (IsZoomed() || !box || box->Ticket() != ticket) return;
+                                        box->SetLive(false);
+                                        box->thisCamera->Render();
+                                    })
+                        .Id();
 }
 
 void ShopTank::Buy() {

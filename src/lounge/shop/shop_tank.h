@@ -7,6 +7,7 @@
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
+#include "platform/tween/tween.h"
 
 namespace hb {
 
@@ -78,6 +79,7 @@ private:
     Ref<RenderBox> box;
     uint32_t boxTicket = 0;
     Quat restRotation;
+    TweenId turnBackTween = 0;
     bool init = false;
 };
 
