@@ -2,9 +2,7 @@
 #include "backend/coordinator/game_coordinator.h"
 #include "core/data/data.h"
 #include "core/shell/canvas_lounge.h"
-#include "core/shell/canvas_manager.h"
 #include "core/shell/page_message_box.h"
-#include "core/shell/page_reconnecting.h"
 #include "game/match/game_manager.h"
 #include "lounge/chests/page_loot_box.h"
 #include "lounge/tanks/my_tank_selector.h"
@@ -84,11 +82,7 @@ const std::vector<Opened>& Everything() {
              journey.TapText("Free");
              journey.WaitUntil("the ad", AdShown);
          },
-         {"RewardedAd"},
-         [](GameJourney&) {
-             // The session was kept under the ad, so nothing asks the player to wait while it is restored.
-             EXPECT_FALSE(CanvasManager::pageReconnecting->object->IsActive()) << "a reconnecting box after the ad";
-         }},
+         {"RewardedAd"}},
     };
     return everything;
 }

@@ -337,8 +337,6 @@ TEST(Journey, ARewardedAdGivesAChest) {
     EXPECT_TRUE(FrameLoop::IsPaused());
     journey.TapText("Skip");
     journey.WaitUntil("the lounge", [] { return !AdShown() && !FrameLoop::IsPaused(); });
-    journey.Wait(0.5F);
-    EXPECT_FALSE(CanvasManager::pageReconnecting->object->IsActive()) << "the session was kept under the ad";
     journey.WaitForText("Free", 10);
     journey.Wait(25);
     EXPECT_TRUE(journey.StandIn().Web().Requests("/award").empty());
@@ -355,9 +353,7 @@ TEST(Journey, ARewardedAdGivesAChest) {
     // The last chest opened was the bounty's gold one; the award's own chest shows regardless.
     PageLootBox::Instance->materialIndex = PageLootBox::kGoldChest;
     journey.TapText("Collect");
-    journey.Wait(0.5F);
-    EXPECT_FALSE(CanvasManager::pageReconnecting->object->IsActive()) << "the session was kept under the ad";
-    // The award is claimed as the session is back after the pause, when the reconnecting page would go.
+    // The award is claimed as the reconnecting page goes, once the session is back after the pause.
     journey.WaitUntil("the chest page", ChestPageShown);
     for (const Ref<MeshRenderer>& renderer : PageLootBox::Instance->ChestRenderers()) {
         EXPECT_EQ(renderer->SharedMaterial(), PageLootBox::Instance->materials.at(PageLootBox::kPlainChest));

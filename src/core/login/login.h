@@ -35,8 +35,6 @@ public:
     static inline bool validSession = false;
     /// Non-zero: the next pause neither signs out nor ends the analytics session.
     static inline uint8_t ignoreOnApplicationPause = 0;
-    /// The last pause kept the session, as under an ad: the resume restores it without the reconnecting page.
-    static inline bool sessionKeptOverPause = false;
     /// When the games reply that brought `Data::game.serverTimestamp` arrived, on `Clock::Milliseconds`.
     static inline int64_t serverTimestampReceivedMs = 0;
     /// False in a scene that wants the sign-in and the tables but not the lounge, such as the model viewer.

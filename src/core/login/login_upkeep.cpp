@@ -45,15 +45,12 @@ void Login::OnApplicationPause(bool paused) {
     if (paused) {
         logoutRealtimeSinceStartup = static_cast<float>(Clock::Seconds()) + kCredentialGraceSeconds;
         if (NetworkDaemon::gameRunning) NetworkDaemon::ForceStopClient();
-        sessionKeptOverPause = ignoreOnApplicationPause != 0;
-        if (!sessionKeptOverPause) {
+        if (!ignoreOnApplicationPause) {
             Analytics::EndSession();
             Logout();
         }
     } else {
-        // After an ad, skipped or watched, nothing was lost that the player should wait for: the session is restored
-        // out of sight, and the page's hide, which claims an award, still comes when the games reply is in.
-        if (CanvasManager::pageReconnecting && !std::exchange(sessionKeptOverPause, false)) {
+        if (CanvasManager::pageReconnecting) {
             CanvasManager::pageReconnecting->SetActive(true, PageReconnecting::kLingerSeconds);
         }
         ReLogin();
