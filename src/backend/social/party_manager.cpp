@@ -26,6 +26,9 @@ void SetPartyView(bool partyView) {
     if (CanvasLounge::Instance) CanvasLounge::Instance->SetPartyView(partyView);
 }
 
+/// The members' seats wait out of sight while the player's tank stands alone.
+bool StageAlone() { return CanvasLounge::Instance && CanvasLounge::Instance->stageAlone; }
+
 }  // namespace
 
 void PartyPlayerElement::Describe(Bindings& bind) {
@@ -166,7 +169,7 @@ void PartyManager::UpdateLocalPlayer() {
     localAuthority = localPlayer->HasPrivileges;
     for (size_t index = 0; index < partyPlayers.size(); ++index) {
         PartyPlayerElement& seat = *partyPlayers[index];
-        seat.object->SetActive(index == 0 || seat.UserRefID != 0);
+        seat.object->SetActive(index == 0 || (seat.UserRefID != 0 && !StageAlone()));
         seat.imgIsOwner->object->SetActive(seat.IsOwner && seat.txtUsername->object->IsActive());
     }
     ShowMembers();
