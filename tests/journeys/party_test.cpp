@@ -1,14 +1,22 @@
 #include "backend/coordinator/game_coordinator.h"
 #include "backend/social/party_manager.h"
 #include "backend/social/player_status.h"
+#include "core/data/account_flags.h"
 #include "core/shell/canvas_lounge.h"
+#include "lounge/menus/start_side_menu.h"
 #include "lounge/start/button_battle_ground.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "net/daemon/network_daemon.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "tests/journeys/hud_checks.h"
+#include "tests/journeys/layout_checks.h"
 #include "tests/journeys/processes.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -161,7 +169,8 @@ TEST(Journey, Party) {
 
     // A third member, from the suggestions of the party tab.
     journey.TapText("Party");
-    journey.WaitForText("Play together");
+    journey.WaitForText("Your party");
+    EXPECT_FALSE(journey.SeesText("Play together")) << "the tab shows the party that the stage shows";
     journey.Screenshot("party-tab");
     journey.TapText("Invite");
     journey.WaitForText("Players you can invite");
@@ -224,6 +233,108 @@ TEST(Journey, Party) {
     EXPECT_FALSE(CanvasLounge::Instance->partyMode);
     journey.Screenshot("party-social-page-after-drop");
 }
+
+/// The names that the social page's party tab lists, in their order.
+std::vector<std::string> ListedNames() {
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& row : Party()->memberRows) {
+        if (IsShown(*row)) names.push_back(row->Find("Name")->GetComponent<Text>()->text);
+    }
+    return names;
+}
+
+/// Each seated player's tank and name show whole between the side menu's columns: the stage stands in the room that
+/// the home page leaves it, whichever columns the account has.
+void ExpectStageBetweenColumns(const std::string& where) {
+    const Ref<SceneObject> own = StartSideMenu::Instance->buttonGarage->object->Parent();
+    const float left = Canvas::ScreenAreaOf(*own, Rect::Of(own)->LocalArea())->max.x;
+    const float right = Screen::Size().x - left;
+    const Camera& camera = *CanvasLounge::Instance->cameraUI;
+    for (const Ref<PartyPlayerElement>& seat : Party()->partyPlayers) {
+        if (!seat->object->IsActive()) continue;
+        const float tank = camera.WorldToScreenPoint(seat->modelTransform->Position()).x;
+        EXPECT_GT(tank, left) << seat->txtUsername->text << "'s tank stands under the side menu at " << where;
+        EXPECT_LT(tank, right) << seat->txtUsername->text << "'s tank stands off the right at " << where;
+        const std::optional<Area> name = LettersBox(*seat->txtUsername);
+        ASSERT_TRUE(name) << where;
+        EXPECT_GE(name->min.x, left - kSlack)
+            << seat->txtUsername->text << "'s name runs under the side menu at " << where;
+        EXPECT_LE(name->max.x, right + kSlack) << seat->txtUsername->text << "'s name runs off the right at " << where;
+    }
+}
+
+/// An account that has not yet reached the arenas, which the side menu's right-hand column opens: the stage has the
+/// whole width beside the left-hand column. The party is made from the social page's party tab while the lounge is up,
+/// and every view of it follows as members come and go.
+void InviteFromThePartyTab(const JourneyOptions& screen, const std::string& shots) {
+    TempDataFolder folder;
+    InFreshProcess([&] { GameJourney({.folder = folder.path}).ToLounge(); });
+    GameJourney journey({.screen = screen, .folder = folder.path, .secondsLater = 60});
+    standin::Store& accounts = journey.StandIn().State();
+    accounts.Update(accounts.Accounts().front().id,
+                    [](standin::Account& account) { account.bit &= ~static_cast<uint32_t>(BitAccount::OpenShopSemi); });
+    journey.ToLounge();
+    journey.WaitForText("Battle");
+    ASSERT_FALSE(journey.SeesText("Arenas"));
+
+    journey.GoToPage(CanvasLounge::kSocialPage);
+    journey.TapText("Party");
+    journey.WaitForText("Play together");
+    journey.TapText("Invite");
+    journey.TapText("Bot Ada");
+    journey.TapText("Invite");
+    journey.WaitUntil("Bot Ada on the stage", [] { return SeatedNames()[1] == "Bot Ada"; });
+    journey.WaitForTextGone("A party invitation has been sent!", 3);
+    journey.WaitForText("Your party");
+    EXPECT_FALSE(journey.SeesText("Play together"));
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{kHost, "Bot Ada"}));
+    journey.Wait(1.5F);
+    journey.Screenshot(shots + "-tab-two");
+
+    journey.GoToPage(CanvasLounge::kStartPage);
+    journey.Wait(1.5F);
+    ExpectStageBetweenColumns("two on the stage");
+    journey.Screenshot(shots + "-stage-two");
+
+    // A second member, and the tab has no room left to invite a third.
+    journey.GoToPage(CanvasLounge::kSocialPage);
+    journey.TapText("Invite");
+    journey.TapText("Bot Bruno");
+    journey.TapText("Invite");
+    journey.WaitUntil("Bot Bruno on the stage", [] { return SeatedNames()[2] == "Bot Bruno"; });
+    journey.WaitForTextGone("A party invitation has been sent!", 3);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{kHost, "Bot Ada", "Bot Bruno"}));
+    EXPECT_FALSE(journey.SeesText("Invite"));
+    journey.Screenshot(shots + "-tab-three");
+    journey.GoToPage(CanvasLounge::kStartPage);
+    journey.Wait(1.5F);
+    ExpectStageBetweenColumns("three on the stage");
+    journey.Screenshot(shots + "-stage-three");
+    journey.TapText("Garage");
+    journey.Wait(1.5F);
+    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, "", ""})) << "the garage shows the player's tank alone";
+    journey.Screenshot(shots + "-garage");
+    journey.PressKey(Key::Back);
+    journey.WaitUntil("the home page", [] { return !CanvasLounge::subpageActive; });
+    journey.Wait(1);
+    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, "Bot Ada", "Bot Bruno"}));
+    ExpectStageBetweenColumns("back from the garage");
+    journey.GoToPage(CanvasLounge::kAbilityPage);
+    journey.Wait(1.5F);
+    journey.Screenshot(shots + "-tanks");
+    journey.GoToPage(CanvasLounge::kStartPage);
+
+    // Leaving brings the tab back to the invitation.
+    journey.TapText("Leave");
+    journey.WaitUntil("the party to end", [] { return !CanvasLounge::Instance->partyMode; });
+    journey.GoToPage(CanvasLounge::kSocialPage);
+    journey.WaitForText("Play together");
+    EXPECT_TRUE(ListedNames().empty());
+}
+
+TEST(Journey, PartyFromTheTab) { InviteFromThePartyTab(kPhone, "party-from-tab"); }
+TEST(Journey, PartyFromTheTabOnATallPhone) { InviteFromThePartyTab(kTallPhone, "party-from-tab-tall"); }
+TEST(Journey, PartyFromTheTabOnATablet) { InviteFromThePartyTab(kTablet, "party-from-tab-tablet"); }
 
 }  // namespace
 }  // namespace hb

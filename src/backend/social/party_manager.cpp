@@ -26,6 +26,9 @@ void SetPartyView(bool partyView) {
     if (CanvasLounge::Instance) CanvasLounge::Instance->SetPartyView(partyView);
 }
 
+/// The members' seats wait out of sight while the player's tank stands alone.
+bool StageAlone() { return CanvasLounge::Instance && CanvasLounge::Instance->stageAlone; }
+
 }  // namespace
 
 void PartyPlayerElement::Describe(Bindings& bind) {
@@ -58,7 +61,9 @@ void PartyPlayerElement::DestroyModel() {
     if (modelTransform) TankModel::RemoveAll(*modelTransform);
 }
 
-void PartyManager::Describe(Bindings& bind) { HB_FIELDS(bind, partyPlayers, localUsername); }
+void PartyManager::Describe(Bindings& bind) {
+    HB_FIELDS(bind, partyPlayers, localUsername, pageAlone, pageMembers, memberRows, buttonInvite);
+}
 
 void PartyManager::ShowNamePlate(PartyPlayerElement& seat, bool shown) const {
     seat.txtUsername->object->SetActive(shown);
@@ -97,6 +102,7 @@ void PartyManager::SetLocalPlayer(const std::string& username, int32_t refID, bo
     localPlayer->UserRefID = refID;
     localPlayer->TankID = tankID;
     localPlayer->SkinID = skinID;
+    ShowMembers();
 }
 
 Ref<PartyPlayerElement> PartyManager::SeatFor(int32_t refID) const {
@@ -150,6 +156,7 @@ void PartyManager::RemovePlayer(int32_t refID) {
     seat->UserRefID = 0;
     seat->IsOwner = false;
     if (TotalPlayers() == 1) Clear();
+    ShowMembers();
     Debug::Log(fmt::format("<color=red>--- PartyManager.RemovePlayer( {} ) ---</color>delta:{}", refID, Time::Now()));
 }
 
@@ -162,9 +169,24 @@ void PartyManager::UpdateLocalPlayer() {
     localAuthority = localPlayer->HasPrivileges;
     for (size_t index = 0; index < partyPlayers.size(); ++index) {
         PartyPlayerElement& seat = *partyPlayers[index];
-        seat.object->SetActive(index == 0 || seat.UserRefID != 0);
+        seat.object->SetActive(index == 0 || (seat.UserRefID != 0 && !StageAlone()));
         seat.imgIsOwner->object->SetActive(seat.IsOwner && seat.txtUsername->object->IsActive());
     }
+    ShowMembers();
+}
+
+void PartyManager::ShowMembers() const {
+    const bool party = TotalPlayers() > 1;
+    if (pageAlone) pageAlone->SetActive(!party);
+    if (pageMembers) pageMembers->SetActive(party);
+    for (size_t index = 0; index < memberRows.size() && index < partyPlayers.size(); ++index) {
+        const PartyPlayerElement& seat = *partyPlayers[index];
+        SceneObject& row = *memberRows[index];
+        row.SetActive(party && seat.UserRefID != 0);
+        if (const Ref<SceneObject> name = row.Find("Name")) name->GetComponent<Text>()->text = seat.txtUsername->text;
+        if (const Ref<SceneObject> leader = row.Find("Leader")) leader->SetActive(seat.IsOwner);
+    }
+    if (buttonInvite) buttonInvite->SetActive(TotalPlayers() < static_cast<int>(partyPlayers.size()));
 }
 
 }  // namespace hb

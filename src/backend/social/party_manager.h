@@ -45,6 +45,12 @@ public:
     int32_t ownerRefID = 0;
     bool localAuthority = false;
     bool localOwner = false;
+    /// The social page's party tab: what it shows to a player alone, and what it shows to a party, a row for each
+    /// seat, in the seats' order; the invite button shows while a seat is free.
+    Ref<SceneObject> pageAlone;
+    Ref<SceneObject> pageMembers;
+    std::vector<Ref<SceneObject>> memberRows;
+    Ref<SceneObject> buttonInvite;
 
     /// The party of one: seat 0 only, and no party view.
     void Clear();
@@ -63,6 +69,8 @@ private:
     /// The seat for a member: the one that holds them already, else the first empty one.
     Ref<PartyPlayerElement> SeatFor(int32_t refID) const;
     void ShowNamePlate(PartyPlayerElement& seat, bool shown) const;
+    /// Brings the party tab in line with the seats; whatever changes them ends here.
+    void ShowMembers() const;
 };
 
 }  // namespace hb

@@ -131,12 +131,12 @@ Quat CanvasLounge::TurnOf(int index) { return YawRotation(static_cast<float>(ind
 Vec3 CanvasLounge::ModelPositionOf(int index) const {
     if (!UsesFarModelPosition(index)) return kNearModelPosition;
     // The far pages show the player's tank where it stands without a party, wherever the party's platform went.
-    if (!partyMode) return kFarModelPosition;
+    if (!PartyOnStage()) return kFarModelPosition;
     return (tankPlatoPositionMemory + kFarModelPosition - partyPlatformPosition) / partyScale;
 }
 
 Vec3 CanvasLounge::ModelScaleOf(int index) const {
-    return Vec3(UsesFarModelPosition(index) && partyMode ? 1 / partyScale : 1);
+    return Vec3(UsesFarModelPosition(index) && PartyOnStage() ? 1 / partyScale : 1);
 }
 
 void CanvasLounge::RenderTargetPosition(int index) {

@@ -83,6 +83,9 @@ public:
     /// The camera's local height at rest.
     float cameraDefaultY = 0;
     bool partyMode = false;
+    /// The player's tank stands alone where it stands without a party, its name hidden and the members' seats with
+    /// it: while the garage dresses it.
+    bool stageAlone = false;
 
     /// True returns to the lounge; false does nothing.
     static void SetActive(bool value);
@@ -120,6 +123,9 @@ public:
     /// The camera returns to its resting height, whatever `position.y` is.
     void ZoomClose(Vec3 position, float duration);
     void SetPartyView(bool partyView);
+    void ShowStageAlone(bool alone);
+    /// The members stand on the stage beside the player's tank.
+    bool PartyOnStage() const { return partyMode && !stageAlone; }
     /// Shows a window that the next change of page hides; an empty one hides it now.
     static void SetActiveFrame(Ref<SceneObject> go);
     /// Where in the world the camera rests while a page, or a sub-page, is shown.
@@ -187,6 +193,8 @@ private:
     /// menu's columns, under the tank carousel and over the play button of the home page.
     /// In canvas_lounge_party.cpp.
     Vec3 FitPartyStage();
+    /// Moves the stage where the party, or the player alone, stands on it, and the far pages' tank with it.
+    void PlaceStage();
     /// Fades the sub-page in over the current page, or out, from where the last fade left them.
     void CrossFade(Ref<CanvasGroup> subpageGroup, bool opening, float seconds);
 

@@ -100,12 +100,16 @@ Vec3 CanvasLounge::FitPartyStage() {
         return Vec2(cameraUI->WorldToScreenPoint(origin + home * local + cameraShift));
     };
 
-    // The room: between the side menu's columns, and from under the tank carousel down to the play button.
+    // The room: between the side menu's columns, and from under the tank carousel down to the play button. Until an
+    // account has the right-hand column, which is never laid out while hidden, the room keeps as clear of the right
+    // edge as of the left column, so that the stage stands where it will once the column shows.
     const Vec2 screen = Screen::Size();
     const float margin = kStageMargin * screen.x / Canvas::kWidth;
     const float playTop = ScreenAreaAtHome(*start->buttonBattle).max.y;
-    const Area room{{ScreenBoxOf(*menu->buttonGarage->object->Parent()).max.x + margin, playTop + margin},
-                    {ScreenBoxOf(*menu->buttonsMultiplayer).min.x - margin, screen.y - ignoreMouseScreenTopY - margin}};
+    const float left = ScreenBoxOf(*menu->buttonGarage->object->Parent()).max.x;
+    const float right =
+        menu->buttonsMultiplayer->IsActive() ? ScreenBoxOf(*menu->buttonsMultiplayer).min.x : screen.x - left;
+    const Area room{{left + margin, playTop + margin}, {right - margin, screen.y - ignoreMouseScreenTopY - margin}};
 
     // The stage shrinks until it fits the room, and moves along the floor only, sideways and away from the camera or
     // towards it, to stand in the room's middle: as large as the room lets it, wherever the room is tight.

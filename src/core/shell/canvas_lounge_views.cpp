@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "backend/social/page_social.h"
+#include "backend/social/party_manager.h"
 #include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_manager.h"
 #include "lounge/menus/start_side_menu.h"
@@ -217,10 +219,28 @@ Vec3 CanvasLounge::CameraLocalFitting(const std::array<Vec3, 4>& box) const {
 void CanvasLounge::SetPartyView(bool partyView) {
     if (std::exchange(partyMode, partyView) == partyView) return;
     if (partyView) partyPlatformPosition = FitPartyStage();
-    const Vec3 platform = partyView ? partyPlatformPosition : tankPlatoPositionMemory;
-    Tween::MoveLocal(tankPlato, platform, kPartyViewSeconds).SetEase(Ease::InOutSine);
-    Tween::Scale(tankPlato, partyView ? partyScale : 1, kPartyViewSeconds).SetEase(Ease::InOutSine);
     if (StartSideMenu::Instance) StartSideMenu::Instance->buttonPartyLeave->object->SetActive(partyView);
+    PlaceStage();
+}
+
+void CanvasLounge::ShowStageAlone(bool alone) {
+    if (std::exchange(stageAlone, alone) == alone) return;
+    PlaceStage();
+    // The party's seats show again as the party stands now, which may have changed meanwhile.
+    const Ref<PageSocial> social = PageSocial::Instance;
+    const Ref<PartyManager> party =
+        social ? social->contentParty->GetComponentInChildren<PartyManager>(Inactive::Include) : nullptr;
+    if (party) party->UpdateLocalPlayer();
+    if (const Ref<SceneObject> plate = myModel->Find("NamePlate")) {
+        plate->SetActive(!alone && !UsesFarModelPosition(currentIndex));
+    }
+}
+
+void CanvasLounge::PlaceStage() {
+    const bool party = PartyOnStage();
+    Tween::MoveLocal(tankPlato, party ? partyPlatformPosition : tankPlatoPositionMemory, kPartyViewSeconds)
+        .SetEase(Ease::InOutSine);
+    Tween::Scale(tankPlato, party ? partyScale : 1, kPartyViewSeconds).SetEase(Ease::InOutSine);
     if (UsesFarModelPosition(currentIndex)) {
         Tween::MoveLocal(myModel, ModelPositionOf(currentIndex), kPartyViewSeconds).SetEase(Ease::InOutSine);
         Tween::Scale(myModel, ModelScaleOf(currentIndex), kPartyViewSeconds).SetEase(Ease::InOutSine);

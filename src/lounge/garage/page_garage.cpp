@@ -59,11 +59,16 @@ void PageGarage::OnEnable() {
     CanvasLounge::Untouched();
     CanvasManager::swipeDirection = SwipeDirection::Locked;
     ShowLoungeMenus(false);
-    if (CanvasLounge::Instance) CanvasLounge::Instance->SetAnimation(false);
+    if (CanvasLounge::Instance) {
+        CanvasLounge::Instance->SetAnimation(false);
+        // The garage dresses the player's tank: it stands alone, as large as ever, whoever is in the party.
+        CanvasLounge::Instance->ShowStageAlone(true);
+    }
 }
 
 void PageGarage::OnDisable() {
     if (!initialized) return;
+    if (CanvasLounge::Instance) CanvasLounge::Instance->ShowStageAlone(false);
     if (CanvasLounge::IsUp()) ShowLoungeMenus(true);
     if (myModel) Tween::RotateLocal(myModel, restRotation, kReturnSeconds);
     if (const Ref<SceneObject> model = myModel ? myModel->Find("Model") : nullptr) {
