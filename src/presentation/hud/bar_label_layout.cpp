@@ -13,6 +13,7 @@
 #include "presentation/hud/emote_bar.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
+#include "presentation/hud/transient_panels.h"
 #include "presentation/pages/canvas_game.h"
 #include "presentation/pages/page_game.h"
 
@@ -149,10 +150,17 @@ void BarLabelLayout::Arrange() {
     std::vector<Area> hud = TopBar();
     std::vector<Area> taken = hud;
     hud.insert(hud.end(), controls.begin(), controls.end());
+    std::vector<Area> panels;
+    if (CanvasGame::Instance) {
+        if (const Ref<TransientPanels> layout = CanvasGame::Instance->object->GetComponent<TransientPanels>())
+            panels = layout->ShownAreas();
+    }
+    wanted.clear();
 
     // A bar, with its name, that would lie under the top bar, the emote buttons or the ability bar moves the least way
     // out: down, up, or to a side. The structures' bars go first; a tank's name and health also keep off them, and off
-    // the tanks' placed before.
+    // the tanks' placed before. The passing panels make room for the bars where they can; where a panel found none, the
+    // bar gives way to it too, so that neither hides the other.
     std::vector<Area> placed = hud;
     for (const bool tanks : {false, true}) {
         for (auto& [nid, bar] : HealthBarManager::floatingBars) {
@@ -160,7 +168,12 @@ void BarLabelLayout::Arrange() {
             Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
             const std::optional<Area> parts = PartsOf(bar);
             if (!parts) continue;
-            const Vec2 move = LeastMove(*parts, tanks ? placed : hud).value_or(Vec2(0));
+            const std::vector<Area>& before = tanks ? placed : hud;
+            const Vec2 wish = LeastMove(*parts, before).value_or(Vec2(0));
+            wanted.push_back(parts->Moved(wish));
+            std::vector<Area> avoided = before;
+            avoided.insert(avoided.end(), panels.begin(), panels.end());
+            const Vec2 move = LeastMove(*parts, avoided).value_or(wish);
             Shift(*bar.healthBar, move);
             placed.push_back(parts->Moved(move));
             if (tanks) taken.push_back(parts->Moved(move));
@@ -194,6 +207,7 @@ void BarLabelLayout::Arrange() {
         }
         Shift(*bar.message->object, chosen);
         taken.push_back(ink->Moved(chosen));
+        wanted.push_back(ink->Moved(chosen));
     }
 }
 
