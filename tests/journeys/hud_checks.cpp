@@ -23,6 +23,8 @@
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
 #include "presentation/pages/canvas_game.h"
+#include "presentation/pages/joined_player.h"
+#include "presentation/pages/joined_players.h"
 #include "presentation/pages/page_game.h"
 #include "presentation/pages/page_game_base_healing.h"
 #include "presentation/pages/page_game_fly_side_text.h"
@@ -89,6 +91,10 @@ std::vector<Ref<SceneObject>> PassingPanels() {
 std::optional<Area> PanelAreaOf(SceneObject& panel) {
     std::optional<Area> area = ShownAreaOf(panel);
     if (!area) return area;
+    // A bare line of text, such as the banner, covers only where its letters are.
+    const Ref<Text> label = panel.GetComponent<Image>() ? nullptr : panel.GetComponent<Text>();
+    if (label && !label->PlainText().empty()) area = InkOnScreen(*label);
+    if (!area) return area;
     for (const Ref<SceneObject>& child : panel.Children()) {
         if (const std::optional<Area> part = ShownAreaOf(*child)) area = Merged(*area, *part);
     }
@@ -106,6 +112,24 @@ std::vector<std::pair<std::string, Area>> HangingBelowTheTopBar() {
     };
     if (MiniMap::Instance) add("the minimap", MiniMap::Instance->orientation);
     if (CanvasGame::Instance) add("the lag note", CanvasGame::Instance->reconnectPane);
+    return parts;
+}
+
+/// The shown parts of the top bar, the emote buttons and the ability bar.
+std::vector<std::pair<std::string, Area>> HudButtons() {
+    std::vector<std::pair<std::string, Area>> parts;
+    if (!PageGame::Instance || !PageGame::Instance->topBar->object->IsActiveInHierarchy()) return parts;
+    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
+        if (const std::optional<Area> area = ShownAreaOf(*part))
+            parts.emplace_back("the top bar's " + part->name, *area);
+    }
+    std::vector<Ref<SceneObject>> buttons = PageGame::Instance->emoteBar->object->Children();
+    buttons.push_back(PageGame::Instance->abilityBar);
+    for (const Ref<SceneObject>& button : buttons) {
+        const Ref<CanvasGroup> group = button->GetComponentInParent<CanvasGroup>();
+        if (group && group->alpha < 0.1F) continue;
+        if (const std::optional<Area> area = ShownAreaOf(*button)) parts.emplace_back(button->Path(), *area);
+    }
     return parts;
 }
 
@@ -342,6 +366,8 @@ void ExpectPanelsApart(const std::string& name) {
         }
         for (const auto& [what, under] : HangingBelowTheTopBar())
             EXPECT_FALSE(Covers(area, under)) << name << ": " << path << " lies over " << what;
+        for (const auto& [what, under] : HudButtons())
+            EXPECT_FALSE(Covers(area, under)) << name << ": " << path << " lies over " << what;
         // The player's own tank, while it lives: the middle of its body, where it stands on the ground.
         if (Extensions::IsAlive(LocalPlayer::tank) && LocalPlayer::tank->object->IsActiveInHierarchy() &&
             Camera::Main()) {
@@ -402,6 +428,32 @@ int ExpectNumbersClear(const std::string& name) {
         covered.emplace_back("the number " + number->Text->text, *ink);
     }
     return shown;
+}
+
+void ExpectRosterReadable(JourneyDriver& journey, const std::string& name) {
+    if (!JoinedPlayers::Instance || !JoinedPlayers::Instance->object->IsActiveInHierarchy()) return;
+    // The card's face, inside its frame and above the darker lip along its foot.
+    constexpr float kFrame = 3, kLip = 9;
+    int seats = 0;
+    for (const auto& [team, rows] : JoinedPlayers::Instance->constTeamsList) {
+        for (const Ref<JoinedPlayer>& seat : rows) {
+            const std::optional<Area> card = seat->empty ? std::nullopt : ShownAreaOf(*seat->filledImage->object);
+            if (!card) continue;
+            ++seats;
+            const float unit = PixelsPerUnit(*seat->object);
+            const Area face{card->min + Vec2(kFrame, kLip) * unit, card->max - Vec2(kFrame) * unit};
+            for (const Ref<Text>& label : {seat->username, seat->tankName}) {
+                const std::optional<Area> ink = InkOnScreen(*label);
+                ASSERT_TRUE(ink) << name << ": a seat shows no " << label->object->name;
+                EXPECT_TRUE(ink->min.x >= face.min.x && ink->max.x <= face.max.x && ink->min.y >= face.min.y &&
+                            ink->max.y <= face.max.y)
+                    << name << ": \"" << label->PlainText() << "\" runs off its card in the roster, from y "
+                    << ink->min.y << " to " << ink->max.y << " on a face from " << face.min.y << " to " << face.max.y;
+            }
+        }
+    }
+    ASSERT_GT(seats, 0) << name << ": no seat of the roster is taken";
+    ExpectRowsReadable(journey, name + "-roster", *JoinedPlayers::Instance->object->Find("Teams"));
 }
 
 void ExpectRowsReadable(JourneyDriver& journey, const std::string& name, SceneObject& list) {

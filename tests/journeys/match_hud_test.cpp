@@ -133,6 +133,7 @@ void Look(GameJourney& journey, const std::string& name) {
     ExpectBarsClear(name);
     ExpectNumbersClear(name);
     if (InPhase(BitGame::IsControllable)) ExpectTeamColours(name);
+    ExpectRosterReadable(journey, name);
 }
 
 /// Each tank's abilities are written on the ability bar's buttons in turn, as the bar labels them: none runs into
@@ -344,6 +345,8 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     World(journey).Damage(EnemyTank(journey), kLethal, own);
     journey.Wait(0.5F);
     Look(journey, name + "-kill");
+    // Tanks under the kill banner push it aside, but never over the emote buttons.
+    HitAroundTheHud(journey, name + "-numbers-kill", HudSpots(PageGameFlySideText::Instance->object->Find("Banner")));
 
     World(journey).Damage(own, kLethal, EnemyTank(journey));
     journey.WaitForText("Respawn in");
