@@ -7,6 +7,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
@@ -48,13 +49,24 @@ float IntoScreen(const Area& area) {
     return 0;
 }
 
+/// Where a part shows: a holder that draws nothing of its own, such as the leaderboard's column of rows, lies where
+/// its shown children do, not over the room it keeps for more.
+std::optional<Area> ShownArea(SceneObject& part) {
+    if (part.GetComponent<Graphic>() || part.Children().empty()) return BarLabelLayout::ScreenAreaOf(part);
+    std::optional<Area> area;
+    for (const Ref<SceneObject>& child : part.Children()) {
+        if (child->IsActive()) Include(area, ShownArea(*child));
+    }
+    return area;
+}
+
 /// Adds where a part lies, unless it is hidden or faded out.
 void AddShown(std::vector<Area>& parts, const Ref<SceneObject>& part) {
     constexpr float kFaded = 0.1F;
     if (!Shown(part)) return;
     const Ref<CanvasGroup> group = part->GetComponentInParent<CanvasGroup>();
     if (group && group->alpha < kFaded) return;
-    if (const std::optional<Area> area = BarLabelLayout::ScreenAreaOf(*part)) parts.push_back(*area);
+    if (const std::optional<Area> area = ShownArea(*part)) parts.push_back(*area);
 }
 
 /// The health and name of a bar, and a tank's emote.
