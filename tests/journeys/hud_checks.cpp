@@ -14,6 +14,7 @@
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/markup.h"
@@ -58,6 +59,18 @@ bool SameHue(Color one, Color other) {
 }
 
 Area Merged(const Area& one, const Area& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
+
+/// Where a part of the HUD shows: a holder that draws nothing itself, such as the leaderboard's column, lies where its
+/// shown children do.
+std::optional<Area> HudPartAreaOf(SceneObject& part) {
+    if (part.GetComponent<Graphic>() || part.Children().empty()) return ShownAreaOf(part);
+    std::optional<Area> area;
+    for (const Ref<SceneObject>& child : part.Children()) {
+        const std::optional<Area> shown = IsShown(*child) ? HudPartAreaOf(*child) : std::nullopt;
+        if (shown) area = area ? Merged(*area, *shown) : *shown;
+    }
+    return area;
+}
 
 /// The shown labels with letters under an element.
 std::vector<Ref<Text>> LabelsWithin(SceneObject& element) {
@@ -115,15 +128,12 @@ std::vector<std::pair<std::string, Area>> HangingBelowTheTopBar() {
     return parts;
 }
 
-/// The shown parts of the top bar, the emote buttons and the ability bar.
+/// The shown buttons of the HUD: the exit, the emote buttons and the ability bar.
 std::vector<std::pair<std::string, Area>> HudButtons() {
     std::vector<std::pair<std::string, Area>> parts;
     if (!PageGame::Instance || !PageGame::Instance->topBar->object->IsActiveInHierarchy()) return parts;
-    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
-        if (const std::optional<Area> area = ShownAreaOf(*part))
-            parts.emplace_back("the top bar's " + part->name, *area);
-    }
     std::vector<Ref<SceneObject>> buttons = PageGame::Instance->emoteBar->object->Children();
+    buttons.push_back(PageGame::Instance->topBar->object->Find("Quit"));
     buttons.push_back(PageGame::Instance->abilityBar);
     for (const Ref<SceneObject>& button : buttons) {
         const Ref<CanvasGroup> group = button->GetComponentInParent<CanvasGroup>();
@@ -214,7 +224,7 @@ void ExpectBarsClear(const std::string& name) {
     std::vector<std::pair<std::string, Area>> covered;
     if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
         for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
-            if (const std::optional<Area> area = ShownAreaOf(*part)) covered.emplace_back("the top bar", *area);
+            if (const std::optional<Area> area = HudPartAreaOf(*part)) covered.emplace_back("the top bar", *area);
         }
         std::vector<Ref<SceneObject>> buttons = PageGame::Instance->emoteBar->object->Children();
         buttons.push_back(PageGame::Instance->abilityBar);
@@ -387,8 +397,10 @@ int ExpectNumbersClear(const std::string& name) {
             covered.emplace_back(what, *area);
     };
     if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
-        for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children())
-            add("the top bar's " + part->name, part);
+        for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
+            if (const std::optional<Area> area = HudPartAreaOf(*part))
+                covered.emplace_back("the top bar's " + part->name, *area);
+        }
     }
     if (PageGame::Instance) {
         for (const Ref<SceneObject>& button : PageGame::Instance->emoteBar->object->Children())
