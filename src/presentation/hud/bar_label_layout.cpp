@@ -60,13 +60,14 @@ std::optional<Area> ShownArea(SceneObject& part) {
     return area;
 }
 
-/// Adds where a part lies, unless it is hidden or faded out.
-void AddShown(std::vector<Area>& parts, const Ref<SceneObject>& part) {
+/// Adds where a part lies, unless it is hidden or faded out; a holder of the top bar by its shown children.
+void AddShown(std::vector<Area>& parts, const Ref<SceneObject>& part, bool holder = false) {
     constexpr float kFaded = 0.1F;
     if (!Shown(part)) return;
     const Ref<CanvasGroup> group = part->GetComponentInParent<CanvasGroup>();
     if (group && group->alpha < kFaded) return;
-    if (const std::optional<Area> area = ShownArea(*part)) parts.push_back(*area);
+    const std::optional<Area> area = holder ? ShownArea(*part) : BarLabelLayout::ScreenAreaOf(*part);
+    if (area) parts.push_back(*area);
 }
 
 /// The health and name of a bar, and a tank's emote.
@@ -125,9 +126,13 @@ std::optional<Vec2> BarLabelLayout::LeastMove(const Area& area, const std::vecto
 std::vector<Area> BarLabelLayout::TopBar() {
     std::vector<Area> parts;
     if (CanvasGame::Instance) AddShown(parts, CanvasGame::Instance->reconnectPane);
-    if (MiniMap::Instance) AddShown(parts, MiniMap::Instance->orientation);
+    // The minimap by the arena's picture: the see-through corners of its square keep nothing off.
+    std::vector<Area> map;
+    if (MiniMap::Instance) AddShown(map, MiniMap::Instance->orientation);
+    if (const std::optional<Area> drawn = map.empty() ? std::nullopt : MiniMap::Instance->ScreenArea())
+        parts.push_back(*drawn);
     if (!PageGame::Instance || !PageGame::Instance->topBar || !Shown(PageGame::Instance->topBar->object)) return parts;
-    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) AddShown(parts, part);
+    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) AddShown(parts, part, true);
     return parts;
 }
 
