@@ -120,8 +120,10 @@ std::vector<std::pair<std::string, Area>> HangingBelowTheTopBar() {
     const auto add = [&](const std::string& what, const Ref<SceneObject>& element) {
         const Ref<CanvasGroup> group = element ? element->GetComponentInParent<CanvasGroup>() : nullptr;
         if (group && group->alpha < 0.1F) return;
-        if (const std::optional<Area> area = element ? ShownAreaOf(*element) : std::nullopt)
-            parts.emplace_back(what, *area);
+        std::optional<Area> area = element ? ShownAreaOf(*element) : std::nullopt;
+        // The minimap by the arena's picture, without the see-through corners of its square.
+        if (area && element == MiniMap::Instance->orientation) area = MiniMap::Instance->ScreenArea();
+        if (area) parts.emplace_back(what, *area);
     };
     if (MiniMap::Instance) add("the minimap", MiniMap::Instance->orientation);
     if (CanvasGame::Instance) add("the lag note", CanvasGame::Instance->reconnectPane);
@@ -232,6 +234,7 @@ void ExpectBarsClear(const std::string& name) {
             if (const std::optional<Area> area = ShownAreaOf(*button)) covered.emplace_back("the HUD's buttons", *area);
         }
     }
+    for (const auto& [what, area] : HangingBelowTheTopBar()) covered.emplace_back(what, area);
     std::vector<Area> structures;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         const std::optional<Area> area = HasAny(bar.type, TypeInteractable::Tank) ? std::nullopt : BarAreaOf(nid);
@@ -407,8 +410,7 @@ int ExpectNumbersClear(const std::string& name) {
             add("an emote button", button);
         add("the ability bar", PageGame::Instance->abilityBar);
     }
-    if (MiniMap::Instance) add("the minimap", MiniMap::Instance->orientation);
-    if (CanvasGame::Instance) add("the lag note", CanvasGame::Instance->reconnectPane);
+    for (const auto& [what, area] : HangingBelowTheTopBar()) covered.emplace_back(what, area);
     for (const Ref<SceneObject>& panel : PassingPanels()) {
         add(panel ? panel->Path() : "", panel);
         // What stands out of a panel, such as the skull over the respawn count, counts with it.

@@ -358,6 +358,8 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
 
     journey.StandIn().Games().options.keepAliveDelaySeconds = 7;
     journey.WaitUntil("the lag pane", [] { return CanvasGame::Instance->reconnectPane->IsActive(); }, 15);
+    // The bars make way for it from the next frame on.
+    journey.Step();
     Look(journey, name + "-lag");
     HitAroundTheHud(journey, name + "-numbers", HudSpots());
     journey.StandIn().Games().options.keepAliveDelaySeconds = 0;
