@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/input/local_player.h"
+#include "game/tank/interactable_tank.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
@@ -179,13 +181,23 @@ void BarLabelLayout::Arrange() {
     // the tanks' placed before. The passing panels make room for the bars where they can; where a panel found none, the
     // bar gives way to it too, so that neither hides the other.
     std::vector<Area> placed = hud;
+    // The other tanks' names and health keep off the middle of the player's own tank, which the camera follows.
+    std::optional<Area> own;
+    const bool ownShown = LocalPlayer::tank && LocalPlayer::tank->object->IsActiveInHierarchy();
+    if (ownShown) own = BodyOf(*LocalPlayer::tank->object);
+    if (own) {
+        // Its middle half, about the point where it stands.
+        const Vec2 foot(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
+        own = Area{foot - own->Size() / 4.0F, foot + own->Size() / 4.0F};
+    }
     for (const bool tanks : {false, true}) {
         for (auto& [nid, bar] : HealthBarManager::floatingBars) {
             if (!bar.healthBar || HasAny(bar.type, TypeInteractable::Tank) != tanks) continue;
             Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
             const std::optional<Area> parts = PartsOf(bar);
             if (!parts) continue;
-            const std::vector<Area>& before = tanks ? placed : hud;
+            std::vector<Area> before = tanks ? placed : hud;
+            if (tanks && own && !(ownShown && nid == LocalPlayer::tank->nid)) before.push_back(*own);
             const Vec2 wish = LeastMove(*parts, before).value_or(Vec2(0));
             wanted.push_back(parts->Moved(wish));
             std::vector<Area> avoided = before;
