@@ -241,6 +241,12 @@ void ExpectBarsClear(const std::string& name) {
         if (area) structures.push_back(*area);
     }
     const std::size_t hud = covered.size();
+    std::optional<Area> ownTank;
+    if (Extensions::IsAlive(LocalPlayer::tank) && LocalPlayer::tank->object->IsActiveInHierarchy() && Camera::Main()) {
+        const Vec2 tank = Vec2(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
+        const Vec2 around(0.03F * Screen::Size().x);
+        ownTank = Area{tank - around, tank + around};
+    }
     std::vector<std::pair<uint8_t, Area>> messages, tanks;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
@@ -253,6 +259,11 @@ void ExpectBarsClear(const std::string& name) {
             if (HasAny(bar.type, TypeInteractable::Tank)) {
                 EXPECT_TRUE(std::ranges::none_of(structures, [&](const Area& other) { return Covers(parts, other); }))
                     << name << ": the name or health of " << int{nid} << " lies under a structure's bar";
+                // Nor over the middle of the player's own tank.
+                if (ownTank && nid != LocalPlayer::tank->nid) {
+                    EXPECT_FALSE(Covers(parts, *ownTank))
+                        << name << ": the name or health of " << int{nid} << " lies over the own tank";
+                }
                 for (const auto& [other, area] : tanks) {
                     EXPECT_FALSE(Covers(parts, area))
                         << name << ": the name or health of " << int{nid} << " lies over those of " << int{other};

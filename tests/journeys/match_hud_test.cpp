@@ -11,6 +11,7 @@
 #include "core/tables/tables.h"
 #include "game/game_x.h"
 #include "game/input/local_player.h"
+#include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
 #include "lounge/score/page_score.h"
@@ -248,7 +249,8 @@ int WatchTheNumbers(GameJourney& journey, const std::string& name, float seconds
     return most;
 }
 
-/// The middles of what shows of the HUD's clock, lag note, minimap, emote buttons and ability bar, and of a panel.
+/// The middles of what shows of the HUD's clock, lag note, minimap, emote buttons and ability bar, and of a panel,
+/// and a spot just below the player's own tank.
 std::vector<Vec2> HudSpots(const Ref<SceneObject>& panel = {}) {
     std::vector<Vec2> spots;
     std::vector<Ref<SceneObject>> parts = {panel,
@@ -259,6 +261,11 @@ std::vector<Vec2> HudSpots(const Ref<SceneObject>& panel = {}) {
                                            PageGame::Instance->abilityBar};
     for (const Ref<SceneObject>& part : parts) {
         if (const std::optional<Area> area = part ? ShownAreaOf(*part) : std::nullopt) spots.push_back(area->Center());
+    }
+    // Just below the player's own tank, where another tank's bar would lie over it; after the panel, before the HUD.
+    if (Extensions::IsAlive(LocalPlayer::tank)) {
+        const Vec2 own(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
+        spots.insert(spots.begin() + (panel && ShownAreaOf(*panel) ? 1 : 0), own - Vec2(0, 0.05F * Screen::Size().y));
     }
     return spots;
 }
