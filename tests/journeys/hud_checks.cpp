@@ -31,6 +31,7 @@
 #include "presentation/pages/page_game_fly_side_text.h"
 #include "presentation/pages/page_game_respawn.h"
 #include "presentation/pages/page_game_status.h"
+#include "tests/journeys/match_journey.h"
 #include "tests/support/journey_driver.h"
 #include "tests/support/screen_search.h"
 
@@ -242,7 +243,9 @@ void ExpectBarsClear(const std::string& name) {
     }
     const std::size_t hud = covered.size();
     std::optional<Area> ownTank;
-    if (Extensions::IsAlive(LocalPlayer::tank) && LocalPlayer::tank->object->IsActiveInHierarchy() && Camera::Main()) {
+    // While the player drives: in the crowd at the start, under the roster, the tanks stand where they spawned.
+    if (InPhase(BitGame::IsControllable) && Extensions::IsAlive(LocalPlayer::tank) &&
+        LocalPlayer::tank->object->IsActiveInHierarchy() && Camera::Main()) {
         const Vec2 tank = Vec2(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
         const Vec2 around(0.03F * Screen::Size().x);
         ownTank = Area{tank - around, tank + around};
