@@ -16,8 +16,8 @@
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/markup.h"
 #include "presentation/hud/bar_label_layout.h"
@@ -28,11 +28,14 @@
 #include "presentation/hud/mini_map.h"
 #include "presentation/pages/canvas_game.h"
 #include "presentation/pages/follow_players.h"
+#include "presentation/pages/joined_player.h"
+#include "presentation/pages/joined_players.h"
 #include "presentation/pages/page_game.h"
 #include "presentation/pages/page_game_base_healing.h"
 #include "presentation/pages/page_game_fly_side_text.h"
 #include "presentation/pages/page_game_respawn.h"
 #include "presentation/pages/page_game_status.h"
+#include "tests/journeys/match_journey.h"
 #include "tests/support/journey_driver.h"
 #include "tests/support/screen_search.h"
 
@@ -61,6 +64,18 @@ bool SameHue(Color one, Color other) {
 }
 
 Area Merged(const Area& one, const Area& other) { return {glm::min(one.min, other.min), glm::max(one.max, other.max)}; }
+
+/// Where a part of the HUD shows: a holder that draws nothing itself, such as the leaderboard's column, lies where its
+/// shown children do.
+std::optional<Area> HudPartAreaOf(SceneObject& part) {
+    if (part.GetComponent<Graphic>() || part.Children().empty()) return ShownAreaOf(part);
+    std::optional<Area> area;
+    for (const Ref<SceneObject>& child : part.Children()) {
+        const std::optional<Area> shown = IsShown(*child) ? HudPartAreaOf(*child) : std::nullopt;
+        if (shown) area = area ? Merged(*area, *shown) : *shown;
+    }
+    return area;
+}
 
 /// The shown labels with letters under an element.
 std::vector<Ref<Text>> LabelsWithin(SceneObject& element) {
@@ -94,6 +109,10 @@ std::vector<Ref<SceneObject>> PassingPanels() {
 std::optional<Area> PanelAreaOf(SceneObject& panel) {
     std::optional<Area> area = ShownAreaOf(panel);
     if (!area) return area;
+    // A bare line of text, such as the banner, covers only where its letters are.
+    const Ref<Text> label = panel.GetComponent<Image>() ? nullptr : panel.GetComponent<Text>();
+    if (label && !label->PlainText().empty()) area = InkOnScreen(*label);
+    if (!area) return area;
     for (const Ref<SceneObject>& child : panel.Children()) {
         if (const std::optional<Area> part = ShownAreaOf(*child)) area = Merged(*area, *part);
     }
@@ -104,14 +123,10 @@ std::optional<Area> PanelAreaOf(SceneObject& panel) {
 std::vector<std::pair<std::string, Area>> TopBarParts() {
     std::vector<std::pair<std::string, Area>> parts;
     if (!PageGame::Instance || !PageGame::Instance->topBar->object->IsActiveInHierarchy()) return parts;
-    const std::function<void(const Ref<SceneObject>&)> add = [&](const Ref<SceneObject>& part) {
-        if (!part->GetComponent<Image>() && !part->GetComponent<Text>() && part->GetComponent<Layout>()) {
-            for (const Ref<SceneObject>& row : part->Children()) add(row);
-        } else if (const std::optional<Area> area = ShownAreaOf(*part)) {
+    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) {
+        if (const std::optional<Area> area = HudPartAreaOf(*part))
             parts.emplace_back("the top bar's " + part->name, *area);
-        }
-    };
-    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) add(part);
+    }
     return parts;
 }
 
@@ -152,11 +167,28 @@ std::vector<std::pair<std::string, Area>> HangingBelowTheTopBar() {
     const auto add = [&](const std::string& what, const Ref<SceneObject>& element) {
         const Ref<CanvasGroup> group = element ? element->GetComponentInParent<CanvasGroup>() : nullptr;
         if (group && group->alpha < 0.1F) return;
-        if (const std::optional<Area> area = element ? ShownAreaOf(*element) : std::nullopt)
-            parts.emplace_back(what, *area);
+        std::optional<Area> area = element ? ShownAreaOf(*element) : std::nullopt;
+        // The minimap by the arena's picture, without the see-through corners of its square.
+        if (area && element == MiniMap::Instance->orientation) area = MiniMap::Instance->ScreenArea();
+        if (area) parts.emplace_back(what, *area);
     };
     if (MiniMap::Instance) add("the minimap", MiniMap::Instance->orientation);
     if (CanvasGame::Instance) add("the lag note", CanvasGame::Instance->reconnectPane);
+    return parts;
+}
+
+/// The shown buttons of the HUD: the exit, the emote buttons and the ability bar.
+std::vector<std::pair<std::string, Area>> HudButtons() {
+    std::vector<std::pair<std::string, Area>> parts;
+    if (!PageGame::Instance || !PageGame::Instance->topBar->object->IsActiveInHierarchy()) return parts;
+    std::vector<Ref<SceneObject>> buttons = PageGame::Instance->emoteBar->object->Children();
+    buttons.push_back(PageGame::Instance->topBar->object->Find("Quit"));
+    buttons.push_back(PageGame::Instance->abilityBar);
+    for (const Ref<SceneObject>& button : buttons) {
+        const Ref<CanvasGroup> group = button->GetComponentInParent<CanvasGroup>();
+        if (group && group->alpha < 0.1F) continue;
+        if (const std::optional<Area> area = ShownAreaOf(*button)) parts.emplace_back(button->Path(), *area);
+    }
     return parts;
 }
 
@@ -247,12 +279,21 @@ void ExpectBarsClear(const std::string& name) {
             if (const std::optional<Area> area = ShownAreaOf(*button)) covered.emplace_back("the HUD's buttons", *area);
         }
     }
+    for (const auto& [what, area] : HangingBelowTheTopBar()) covered.emplace_back(what, area);
     std::vector<Area> structures;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         const std::optional<Area> area = HasAny(bar.type, TypeInteractable::Tank) ? std::nullopt : BarAreaOf(nid);
         if (area) structures.push_back(*area);
     }
     const std::size_t hud = covered.size();
+    std::optional<Area> ownTank;
+    // While the player drives: in the crowd at the start, under the roster, the tanks stand where they spawned.
+    if (InPhase(BitGame::IsControllable) && Extensions::IsAlive(LocalPlayer::tank) &&
+        LocalPlayer::tank->object->IsActiveInHierarchy() && Camera::Main()) {
+        const Vec2 tank = Vec2(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
+        const Vec2 around(0.03F * Screen::Size().x);
+        ownTank = Area{tank - around, tank + around};
+    }
     std::vector<std::pair<uint8_t, Area>> messages, tanks;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
@@ -271,6 +312,11 @@ void ExpectBarsClear(const std::string& name) {
             if (HasAny(bar.type, TypeInteractable::Tank)) {
                 EXPECT_TRUE(std::ranges::none_of(structures, [&](const Area& other) { return Covers(parts, other); }))
                     << name << ": the name or health of " << int{nid} << " lies under a structure's bar";
+                // Nor over the middle of the player's own tank.
+                if (ownTank && nid != LocalPlayer::tank->nid) {
+                    EXPECT_FALSE(Covers(parts, *ownTank))
+                        << name << ": the name or health of " << int{nid} << " lies over the own tank";
+                }
                 for (const auto& [other, area] : tanks) {
                     EXPECT_FALSE(Covers(parts, area))
                         << name << ": the name or health of " << int{nid} << " lies over those of " << int{other};
@@ -417,6 +463,8 @@ void ExpectPanelsApart(const std::string& name) {
         const float apart = 8 * Screen::Size().x / Canvas::kWidth;
         for (const auto& [what, foot] : TheFoot())
             EXPECT_FALSE(Covers(area, foot, Vec2(apart))) << name << ": " << path << " touches " << what;
+        for (const auto& [what, under] : HudButtons())
+            EXPECT_FALSE(Covers(area, under)) << name << ": " << path << " lies over " << what;
         // The player's own tank, while it lives: the middle of its body, where it stands on the ground.
         if (Extensions::IsAlive(LocalPlayer::tank) && LocalPlayer::tank->object->IsActiveInHierarchy() &&
             Camera::Main()) {
@@ -467,8 +515,7 @@ int ExpectNumbersClear(const std::string& name) {
             add("an emote button", button);
         add("the ability bar", PageGame::Instance->abilityBar);
     }
-    if (MiniMap::Instance) add("the minimap", MiniMap::Instance->orientation);
-    if (CanvasGame::Instance) add("the lag note", CanvasGame::Instance->reconnectPane);
+    for (const auto& [what, area] : HangingBelowTheTopBar()) covered.emplace_back(what, area);
     for (const Ref<SceneObject>& panel : PassingPanels()) {
         add(panel ? panel->Path() : "", panel);
         // What stands out of a panel, such as the skull over the respawn count, counts with it.
@@ -500,6 +547,32 @@ int ExpectNumbersClear(const std::string& name) {
         covered.emplace_back("the number " + number->Text->text, *ink);
     }
     return shown;
+}
+
+void ExpectRosterReadable(JourneyDriver& journey, const std::string& name) {
+    if (!JoinedPlayers::Instance || !JoinedPlayers::Instance->object->IsActiveInHierarchy()) return;
+    // The card's face, inside its frame and above the darker lip along its foot.
+    constexpr float kFrame = 3, kLip = 9;
+    int seats = 0;
+    for (const auto& [team, rows] : JoinedPlayers::Instance->constTeamsList) {
+        for (const Ref<JoinedPlayer>& seat : rows) {
+            const std::optional<Area> card = seat->empty ? std::nullopt : ShownAreaOf(*seat->filledImage->object);
+            if (!card) continue;
+            ++seats;
+            const float unit = PixelsPerUnit(*seat->object);
+            const Area face{card->min + Vec2(kFrame, kLip) * unit, card->max - Vec2(kFrame) * unit};
+            for (const Ref<Text>& label : {seat->username, seat->tankName}) {
+                const std::optional<Area> ink = InkOnScreen(*label);
+                ASSERT_TRUE(ink) << name << ": a seat shows no " << label->object->name;
+                EXPECT_TRUE(ink->min.x >= face.min.x && ink->max.x <= face.max.x && ink->min.y >= face.min.y &&
+                            ink->max.y <= face.max.y)
+                    << name << ": \"" << label->PlainText() << "\" runs off its card in the roster, from y "
+                    << ink->min.y << " to " << ink->max.y << " on a face from " << face.min.y << " to " << face.max.y;
+            }
+        }
+    }
+    ASSERT_GT(seats, 0) << name << ": no seat of the roster is taken";
+    ExpectRowsReadable(journey, name + "-roster", *JoinedPlayers::Instance->object->Find("Teams"));
 }
 
 void ExpectRowsReadable(JourneyDriver& journey, const std::string& name, SceneObject& list) {

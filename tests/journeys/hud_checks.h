@@ -38,7 +38,7 @@ void ExpectBarsClear(const std::string& name);
 void ExpectTeamColours(const std::string& name);
 /// The passing panels of the HUD (the tutorial's tour step and hint, the toast, the banner, the respawn count, the
 /// healing note and the kill banner) each show whole on the screen, and none covers another, the minimap, the lag
-/// note or the player's own tank.
+/// note, the HUD's buttons or the player's own tank.
 void ExpectPanelsApart(const std::string& name);
 /// Where the arena is crowded, the toast keeps clear of the bars nearest to `focus`, where the player looks: of as many
 /// of the nearest as leave it a place clear of them all.
@@ -49,6 +49,9 @@ void ExpectPanelTextsLegible(const std::string& name);
 /// Each label on each row of a list reads on what lies under it: its colour stands out from the row's, or it has an
 /// outline that stands out from its colour. Draws one frame without the labels, to see the rows under them.
 void ExpectRowsReadable(JourneyDriver& journey, const std::string& name, SceneObject& list);
+/// Each taken seat of the waiting room's roster holds its player's and tank's names whole on its card, and both read
+/// on every team's colour.
+void ExpectRosterReadable(JourneyDriver& journey, const std::string& name);
 /// Side by side in a row of a list, no two labels come closer than 0.4 of the body text's size, outlines included.
 void ExpectColumnsApart(const std::string& name, SceneObject& list);
 /// No damage or healing number lies over the HUD's top bar, minimap, lag note, buttons or passing panels, over a bar,

@@ -11,6 +11,7 @@
 #include "core/tables/tables.h"
 #include "game/game_x.h"
 #include "game/input/local_player.h"
+#include "game/interactable/interactable_state.h"
 #include "game/match/game_manager.h"
 #include "game/tank/interactable_tank.h"
 #include "lounge/score/page_score.h"
@@ -140,6 +141,7 @@ void Look(GameJourney& journey, const std::string& name) {
     ExpectBarsClear(name);
     ExpectNumbersClear(name);
     if (InPhase(BitGame::IsControllable)) ExpectTeamColours(name);
+    ExpectRosterReadable(journey, name);
 }
 
 /// Each tank's abilities are written on the ability bar's buttons in turn, as the bar labels them: none runs into
@@ -301,7 +303,8 @@ int WatchTheNumbers(GameJourney& journey, const std::string& name, float seconds
     return most;
 }
 
-/// The middles of what shows of the HUD's clock, lag note, minimap, emote buttons and ability bar, and of a panel.
+/// The middles of what shows of the HUD's clock, lag note, minimap, emote buttons and ability bar, and of a panel,
+/// and a spot just below the player's own tank.
 std::vector<Vec2> HudSpots(const Ref<SceneObject>& panel = {}) {
     std::vector<Vec2> spots;
     std::vector<Ref<SceneObject>> parts = {panel,
@@ -312,6 +315,11 @@ std::vector<Vec2> HudSpots(const Ref<SceneObject>& panel = {}) {
                                            PageGame::Instance->abilityBar};
     for (const Ref<SceneObject>& part : parts) {
         if (const std::optional<Area> area = part ? ShownAreaOf(*part) : std::nullopt) spots.push_back(area->Center());
+    }
+    // Just below the player's own tank, where another tank's bar would lie over it; after the panel, before the HUD.
+    if (Extensions::IsAlive(LocalPlayer::tank)) {
+        const Vec2 own(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
+        spots.insert(spots.begin() + (panel && ShownAreaOf(*panel) ? 1 : 0), own - Vec2(0, 0.05F * Screen::Size().y));
     }
     return spots;
 }
@@ -398,6 +406,8 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     World(journey).Damage(EnemyTank(journey), kLethal, own);
     journey.Wait(0.5F);
     Look(journey, name + "-kill");
+    // Tanks under the kill banner push it aside, but never over the emote buttons.
+    HitAroundTheHud(journey, name + "-numbers-kill", HudSpots(PageGameFlySideText::Instance->object->Find("Banner")));
 
     World(journey).Damage(own, kLethal, EnemyTank(journey));
     journey.WaitForText("Respawn in");
@@ -410,6 +420,8 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
 
     journey.StandIn().Games().options.keepAliveDelaySeconds = 7;
     journey.WaitUntil("the lag pane", [] { return CanvasGame::Instance->reconnectPane->IsActive(); }, 15);
+    // The bars make way for it from the next frame on.
+    journey.Step();
     Look(journey, name + "-lag");
     HitAroundTheHud(journey, name + "-numbers", HudSpots());
     journey.StandIn().Games().options.keepAliveDelaySeconds = 0;

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/input/local_player.h"
+#include "game/tank/interactable_tank.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "presentation/hud/emote_bar.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
+#include "presentation/hud/transient_panels.h"
 #include "presentation/pages/canvas_game.h"
 #include "presentation/pages/page_game.h"
 
@@ -56,18 +59,25 @@ float Overhang(const Area& area) {
            std::max(0.0F, area.max.y - screen.y);
 }
 
-/// Adds where a part lies, unless it is hidden or faded out. A bare holder, such as the leaderboard's column, which
-/// is laid out for all of its rows, counts by the rows it shows.
-void AddShown(std::vector<Area>& parts, const Ref<SceneObject>& part) {
+/// Where a part shows: a holder that draws nothing of its own, such as the leaderboard's column of rows, lies where
+/// its shown children do, not over the room it keeps for more.
+std::optional<Area> ShownArea(SceneObject& part) {
+    if (part.GetComponent<Graphic>() || part.Children().empty()) return BarLabelLayout::ScreenAreaOf(part);
+    std::optional<Area> area;
+    for (const Ref<SceneObject>& child : part.Children()) {
+        if (child->IsActive()) Include(area, ShownArea(*child));
+    }
+    return area;
+}
+
+/// Adds where a part lies, unless it is hidden or faded out; a holder of the top bar by its shown children.
+void AddShown(std::vector<Area>& parts, const Ref<SceneObject>& part, bool holder = false) {
     constexpr float kFaded = 0.1F;
     if (!Shown(part)) return;
     const Ref<CanvasGroup> group = part->GetComponentInParent<CanvasGroup>();
     if (group && group->alpha < kFaded) return;
-    if (!part->GetComponent<Image>() && !part->GetComponent<Text>() && part->GetComponent<Layout>()) {
-        for (const Ref<SceneObject>& row : part->Children()) AddShown(parts, row);
-        return;
-    }
-    if (const std::optional<Area> area = BarLabelLayout::ScreenAreaOf(*part)) parts.push_back(*area);
+    const std::optional<Area> area = holder ? ShownArea(*part) : BarLabelLayout::ScreenAreaOf(*part);
+    if (area) parts.push_back(*area);
 }
 
 /// A bar that gives way stays by its owner: it may move as far as twice its own height, or as far as keeps it on the
@@ -141,9 +151,13 @@ std::optional<Vec2> BarLabelLayout::LeastMove(const Area& area, const std::vecto
 std::vector<Area> BarLabelLayout::TopBar() {
     std::vector<Area> parts;
     if (CanvasGame::Instance) AddShown(parts, CanvasGame::Instance->reconnectPane);
-    if (MiniMap::Instance) AddShown(parts, MiniMap::Instance->orientation);
+    // The minimap by the arena's picture: the see-through corners of its square keep nothing off.
+    std::vector<Area> map;
+    if (MiniMap::Instance) AddShown(map, MiniMap::Instance->orientation);
+    if (const std::optional<Area> drawn = map.empty() ? std::nullopt : MiniMap::Instance->ScreenArea())
+        parts.push_back(*drawn);
     if (!PageGame::Instance || !PageGame::Instance->topBar || !Shown(PageGame::Instance->topBar->object)) return parts;
-    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) AddShown(parts, part);
+    for (const Ref<SceneObject>& part : PageGame::Instance->topBar->object->Children()) AddShown(parts, part, true);
     return parts;
 }
 
@@ -178,11 +192,27 @@ void BarLabelLayout::Arrange() {
     std::vector<Area> hud = TopBar();
     std::vector<Area> taken = hud;
     hud.insert(hud.end(), controls.begin(), controls.end());
+    std::vector<Area> panels;
+    if (CanvasGame::Instance) {
+        if (const Ref<TransientPanels> layout = CanvasGame::Instance->object->GetComponent<TransientPanels>())
+            panels = layout->ShownAreas();
+    }
+    wanted.clear();
 
     // A bar, with its name, that would lie under the top bar, the emote buttons or the ability bar moves the least way
     // out: down, up, or to a side. The structures' bars go first; a tank's name and health also keep off them, and off
-    // the tanks' placed before.
+    // the tanks' placed before. The passing panels make room for the bars where they can; where a panel found none, the
+    // bar gives way to it too, so that neither hides the other.
     std::vector<Area> placed = hud;
+    // The other tanks' names and health keep off the middle of the player's own tank, which the camera follows.
+    std::optional<Area> own;
+    const bool ownShown = LocalPlayer::tank && LocalPlayer::tank->object->IsActiveInHierarchy();
+    if (ownShown) own = BodyOf(*LocalPlayer::tank->object);
+    if (own) {
+        // Its middle half, about the point where it stands.
+        const Vec2 foot(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
+        own = Area{foot - own->Size() / 4.0F, foot + own->Size() / 4.0F};
+    }
     for (const bool tanks : {false, true}) {
         for (auto& [nid, bar] : HealthBarManager::floatingBars) {
             if (!bar.healthBar || HasAny(bar.type, TypeInteractable::Tank) != tanks) continue;
@@ -192,16 +222,21 @@ void BarLabelLayout::Arrange() {
             if (!parts) continue;
             // Where no place near its owner is free, the bar steps back until there is one, rather than drift across
             // the arena over other things, or show through the HUD.
-            const std::vector<Area>& before = tanks ? placed : hud;
-            std::optional<Vec2> found = LeastMove(*parts, before, Leash(bar, *parts));
+            std::vector<Area> before = tanks ? placed : hud;
+            if (tanks && own && !(ownShown && nid == LocalPlayer::tank->nid)) before.push_back(*own);
+            const std::function<bool(Vec2)> leash = Leash(bar, *parts);
+            std::optional<Vec2> wish = LeastMove(*parts, before, leash);
             // One that leaves the screen at home, but covers nothing, stays there.
-            if (!found && std::ranges::none_of(before, [&](const Area& part) { return Overlap(*parts, part); }))
-                found = Vec2(0);
-            if (!found) {
+            if (!wish && std::ranges::none_of(before, [&](const Area& part) { return Overlap(*parts, part); }))
+                wish = Vec2(0);
+            if (!wish) {
                 bar.healthBar->SetLocalScale(Vec3(0));
                 continue;
             }
-            const Vec2 move = *found;
+            wanted.push_back(parts->Moved(*wish));
+            std::vector<Area> avoided = before;
+            avoided.insert(avoided.end(), panels.begin(), panels.end());
+            const Vec2 move = LeastMove(*parts, avoided, leash).value_or(*wish);
             Shift(*bar.healthBar, move);
             placed.push_back(parts->Moved(move));
             if (tanks) taken.push_back(parts->Moved(move));
@@ -235,6 +270,7 @@ void BarLabelLayout::Arrange() {
         }
         Shift(*bar.message->object, chosen);
         taken.push_back(ink->Moved(chosen));
+        wanted.push_back(ink->Moved(chosen));
     }
 }
 

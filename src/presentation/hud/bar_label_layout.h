@@ -37,6 +37,9 @@ public:
     static std::vector<Area> Controls();
     /// Where the shown bars lie now, each with its name and emote, and their messages.
     static std::vector<Area> Bars();
+    /// Where the shown bars and their messages would lie at the last layout without the passing panels: the panels
+    /// make room for them there, and a bar gives way to a panel only where it found none.
+    static inline std::vector<Area> wanted;
     /// Where the meshes of a thing in the arena, such as a tank, lie on the main camera's screen; none when nothing of
     /// it shows.
     static std::optional<Area> BodyOf(SceneObject& thing);

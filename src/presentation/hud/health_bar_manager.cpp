@@ -81,7 +81,10 @@ void HealthBarManager::Add(Interactable* interactable) {
 
 void HealthBarManager::OnLateUpdate() {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) return;
+    if (!camera) {
+        BarLabelLayout::wanted.clear();
+        return;
+    }
     for (auto& [nid, bar] : floatingBars) {
         if (!HasAny(bar.type, TypeInteractable::Tank)) continue;
         if (!bar.transform) {

@@ -9,6 +9,7 @@
 #include "platform/scene/bindings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "presentation/hud/mini_map_image.h"
 #include "presentation/pages/canvas_game.h"
 
@@ -123,6 +124,15 @@ void MiniMap::SetCanvasGroupAlpha(float value) {
     } else {
         Debug::LogWarning("SetCanvasGroupAlpha not ready!");
     }
+}
+
+std::optional<Area> MiniMap::ScreenArea() const {
+    if (!miniMapImage || !miniMapImage->object->IsActiveInHierarchy()) return std::nullopt;
+    const Ref<Rect> rect = Rect::Of(miniMapImage->object);
+    if (!rect) return std::nullopt;
+    const Area whole = rect->LocalArea();
+    return Canvas::ScreenAreaOf(*miniMapImage->object,
+                                {whole.At(miniMapImage->drawn.min), whole.At(miniMapImage->drawn.max)});
 }
 
 void MiniMap::ImageCreate() {

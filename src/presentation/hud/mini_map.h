@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/scene/template.h"
+#include "platform/ui/area.h"
 
 namespace hb {
 
@@ -49,6 +51,8 @@ public:
     static void SetOrientation(float x, float y, float angle);
     static void SetCanvasGroupAlpha(float value);
     static void ImageCreate();
+    /// Where the arena's picture shows on the screen, without the see-through corners around it; none while hidden.
+    std::optional<Area> ScreenArea() const;
 
     /// Moves and fades the tanks' dots.
     void UpdateDots();

@@ -39,7 +39,9 @@ Area RectArea(SceneObject& element) {
 /// count) and what hangs from its edges outside its layout (the tour's button, which comes a moment after the panel):
 /// an animation that pops it up, or the button that comes later, does not move it nor the others.
 Area ScreenArea(SceneObject& panel) {
-    Area local = Rect::Of(&panel)->LocalArea();
+    // A bare line of text, such as the banner, is as wide as its letters.
+    const Ref<Text> label = panel.GetComponent<Image>() ? nullptr : panel.GetComponent<Text>();
+    Area local = label && !label->PlainText().empty() ? label->InkArea() : Rect::Of(&panel)->LocalArea();
     for (const Ref<SceneObject>& child : panel.Children()) {
         const Ref<Rect> rect = child->GetComponent<Rect>();
         if (!rect || (!rect->ignoreLayout && !child->IsActive())) continue;
@@ -166,11 +168,12 @@ void TransientPanels::OnLateUpdate() {
     if (abilityBar) room.min.y = RectArea(*abilityBar).max.y + kGap * unit;
     if (topBar) room.max.y = RectArea(*topBar).min.y - kGap * unit;
 
-    // The minimap and the lag note, which hang below the top bar, and the player's own tank are never covered; the
-    // bars over the arena and the other tanks are kept clear too, where the panels find room for it. A panel never
-    // covers another for their sake.
+    // The minimap and the lag note, which hang below the top bar, the emote buttons, which a thumb must find whole,
+    // and the player's own tank are never covered; the bars over the arena and the other tanks are kept clear too,
+    // where the panels find room for it. A panel never covers another for their sake.
     std::vector<Area> kept = BarLabelLayout::TopBar();
-    const std::vector<Area> bars = BarLabelLayout::Bars();
+    std::ranges::copy(BarLabelLayout::Controls(), std::back_inserter(kept));
+    const std::vector<Area> bars = BarLabelLayout::wanted;
     std::vector<Area> tanks;
     Interactable::OnEach([&](Interactable& each) {
         if (!HasAny(each.type, TypeInteractable::Tank) || !Extensions::IsAlive(&each)) return;
