@@ -73,7 +73,21 @@ const std::vector<Opened>& Everything() {
              journey.Tap("ShopTanks/5");
          },
          {"Zoomed", "PageShop"}},
-        {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); }, {"PageSocial"}},
+        {"social",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kSocialPage);
+             journey.Tap("Search/Entry/Word");
+             journey.Type("Bot");
+             journey.Tap("Search/Entry/Find");
+             journey.WaitForText("Showing #1 out of 3 results");
+         },
+         // The result bar closes first, back to the search entry, and the page with the next press.
+         {"Result", "PageSocial"},
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kSocialPage);
+             journey.WaitForObject("Search/Entry/Find");
+             journey.GoToPage(CanvasLounge::kStartPage);
+         }},
         {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, {"PageChat"}},
         {"tanks", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kAbilityPage); }, {"PageAbility"}},
         {"ad",

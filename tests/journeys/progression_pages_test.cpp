@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -81,6 +84,31 @@ void ExpectResultsListFits(const Bitmap& picture, const PageScore& score, const 
         << theirs.ToHex();
 }
 
+/// The rows of one team are told from the other team's at a glance: the band above the names takes its team's colour,
+/// clearly apart from the other team's and close to a team-mate's.
+void ExpectTeamsApart(const Bitmap& picture, const PageScore& score, const std::string& name) {
+    const auto band = [&](const Ref<SceneObject>& row) {
+        const Area area = *ScreenAreaOf(*row);
+        const float unit = area.Size().x / Rect::Of(row.Get())->Size().x;
+        const Vec2 topLeft(area.min.x, area.max.y);
+        const Color mean = MeanColour(picture, {topLeft + Vec2(110, -12) * unit, topLeft + Vec2(280, -6) * unit});
+        return Vec3(mean.r, mean.g, mean.b);
+    };
+    std::map<std::string, std::vector<Vec3>> teams;
+    for (const Ref<SceneObject>& row : WholeRows(score)) {
+        if (!IsOwnRow(row)) teams[row->GetComponent<Image>()->color.ToHex()].push_back(band(row));
+    }
+    ASSERT_EQ(teams.size(), 2U) << name << ": rows of both teams show whole";
+    const std::vector<Vec3>& one = teams.begin()->second;
+    const std::vector<Vec3>& other = teams.rbegin()->second;
+    for (const Vec3& mine : one) {
+        for (const Vec3& theirs : other) {
+            EXPECT_GT(glm::distance(mine, theirs), 0.25F) << name << ": the teams' rows look alike";
+        }
+        EXPECT_LT(glm::distance(mine, one.front()), 0.05F) << name << ": one team's rows differ";
+    }
+}
+
 /// Every page of the progression that is not a lounge page of its own, on one screen.
 void ShowThePages(const JourneyOptions& screen, const std::string& size) {
     GameJourney journey({.screen = screen});
@@ -92,7 +120,9 @@ void ShowThePages(const JourneyOptions& screen, const std::string& size) {
     journey.WaitForText("Continue");
     journey.Wait(2);
     const Ref<PageScore> score = CanvasManager::pageScore;
-    ExpectResultsListFits(Look(journey, "pages-" + size + "-score"), *score, "pages-" + size + "-score");
+    const Bitmap results = Look(journey, "pages-" + size + "-score");
+    ExpectResultsListFits(results, *score, "pages-" + size + "-score");
+    ExpectTeamsApart(results, *score, "pages-" + size + "-score");
     // Each row, the own one among them, read through from the top of the list to its foot.
     for (const float at : {1.0F, 0.8F, 0.5F, 0.0F}) {
         score->scrollRect->SetVerticalNormalizedPosition(at);

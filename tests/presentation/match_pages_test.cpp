@@ -144,13 +144,25 @@ TEST_F(MatchPages, AButtonKeepsItsPictureThroughActivationAndCooldown) {
     ASSERT_NE(button->image->GetSprite(), nullptr);
 
     button->ability->ActionUse({});
-    for (const int wait : {500, 600}) {
-        RunFor(wait);
+    const auto keepsPicture = [&] {
         SCOPED_TRACE(static_cast<int>(button->ability->State()));
         EXPECT_TRUE(button->dimmedImage->IsActiveAndEnabled());
         EXPECT_EQ(button->dimmedImage->GetSprite(), button->image->GetSprite());
         EXPECT_EQ(button->dimmedImage->fillAmount, 1);
+    };
+    // The activation's count runs down by tenths and goes when it is over, never showing a spent "0.0".
+    std::vector<std::string> counts;
+    for (int frame = 0; frame < 200 && button->ability->State() == AbilityState::Activating; ++frame) {
+        RunFrames();
+        if (counts.empty() || counts.back() != button->textCounter->text) counts.push_back(button->textCounter->text);
+        if (frame == 25) keepsPicture();
     }
+    EXPECT_THAT(counts, testing::Contains("1.0"));
+    EXPECT_THAT(counts, testing::Contains("0.1"));
+    EXPECT_THAT(counts, testing::Not(testing::Contains("0.0")));
+    EXPECT_EQ(counts.back(), "");
+    RunFor(100);
+    keepsPicture();
     EXPECT_EQ(button->ability->State(), AbilityState::Cooldown);
     EXPECT_LT(button->image->fillAmount, 0.1F) << "the fill starts again from nothing";
 }

@@ -1,5 +1,8 @@
 #include "presentation/hud/button_ability.h"
 
+#include <cmath>
+#include <string>
+
 #include "abilities/framework/ability.h"
 #include "core/shell/message_manager.h"
 #include "game/game_x.h"
@@ -20,6 +23,13 @@ constexpr float kCastToastSeconds = 1;
 constexpr Color kArmedTint{0.38F, 0.66F, 1, 1};
 
 bool MayAct() { return GameManager::isGameRunning && GameX::localPlayerHasControl; }
+
+/// Seconds left, to a tenth and rounded up, so that a count that still runs never reads "0.0"; none once it is over,
+/// though the state that it counts may last until the server ends it.
+std::string SecondsLeftText(float seconds) {
+    constexpr float kTenths = 10;
+    return seconds > 0 ? ToFixed(std::ceil(seconds * kTenths) / kTenths, 1) : "";
+}
 
 }  // namespace
 
@@ -52,9 +62,9 @@ void ButtonAbility::UpdateUI() {
     ButtonAppearance(ability->IsUsable());
     textCharges->text = ability->UsesCharges() ? fmt::format("{}/{}", ability->Charges(), stats().charges) : "";
     textCounter->text =
-        ability->State() == AbilityState::Activating ? ToFixed(ability->RemainingActivationTime(), 1) : "";
-    if (ability->State() == AbilityState::Casting)
-        MessageManager::Set(ToFixed(ability->RemainingCastTime(), 1), kCastToastSeconds);
+        ability->State() == AbilityState::Activating ? SecondsLeftText(ability->RemainingActivationTime()) : "";
+    if (const std::string castLeft = SecondsLeftText(ability->RemainingCastTime()); !castLeft.empty())
+        MessageManager::Set(castLeft, kCastToastSeconds);
 }
 
 void ButtonAbility::ButtonAppearance(bool active) {
