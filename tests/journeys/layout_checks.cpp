@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/shell/canvas_manager.h"
+#include "core/shell/message_manager.h"
+#include "lounge/wealth/wealth_bar.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
@@ -67,14 +70,34 @@ void CheckCuts(SceneObject& element, const Area& box, const std::string& what, s
     }
 }
 
-/// The shown buttons in view, but for those that cover the whole screen to catch the taps beside a window.
+/// The shown controls of a kind in view, but for those that cover the whole screen to catch the taps beside a window.
+template <class Control = Button>
 std::vector<Ref<SceneObject>> ButtonsInView(const InView& inView) {
     std::vector<Ref<SceneObject>> buttons;
-    for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+    for (const Ref<Control>& button : Scenes::FindComponents<Control>()) {
         SceneObject& element = *button->object;
-        if (button->IsEnabled() && IsShown(element) && inView(element)) buttons.emplace_back(button->object);
+        if (!button->IsEnabled() || !button->TakesPresses() || !IsShown(element) || !inView(element)) continue;
+        const std::optional<Area> box = Canvas::ScreenAreaOf(element, Rect::Of(&element)->LocalArea());
+        if (box && box->min.x <= 0 && box->min.y <= 0 && glm::all(glm::greaterThanEqual(box->max, Screen::Size())))
+            continue;
+        buttons.emplace_back(button->object);
     }
     return buttons;
+}
+
+/// The part of an element's area that the masks above it let show.
+Area Unmasked(SceneObject& element, Area area) {
+    for (Ref<SceneObject> above = element.Parent(); above; above = above->Parent()) {
+        const Ref<Mask> mask = above->GetComponent<Mask>();
+        const std::optional<Area> window = mask ? Canvas::ScreenAreaOf(*above, mask->Window()) : std::nullopt;
+        if (window) area = {glm::max(area.min, window->min), glm::min(area.max, window->max)};
+    }
+    return area;
+}
+
+float Shared(const Area& one, const Area& other) {
+    const Vec2 shared = glm::max(glm::min(one.max, other.max) - glm::max(one.min, other.min), Vec2(0));
+    return shared.x * shared.y;
 }
 
 /// How much the canvas groups above an element fade it.
@@ -137,9 +160,7 @@ std::vector<std::string> LayoutFaults(const InView& inView) {
     }
     for (const Ref<SceneObject>& button : ButtonsInView(inView)) {
         const std::optional<Area> box = Canvas::ScreenAreaOf(*button, Rect::Of(button)->LocalArea());
-        if (!box || (box->min.x <= 0 && box->min.y <= 0 && glm::all(glm::greaterThanEqual(box->max, Screen::Size())))) {
-            continue;
-        }
+        if (!box) continue;
         CheckCuts(*button, *box, "button " + Describe(*button, *box), faults);
     }
     for (size_t i = 0; i < placed.size(); ++i) {
@@ -150,6 +171,79 @@ std::vector<std::string> LayoutFaults(const InView& inView) {
             if (overlap.x <= kSlack || overlap.y <= kSlack) continue;
             faults.push_back("overlap: " + Describe(*a, boxA) + " and " + Describe(*b, boxB));
         }
+    }
+    return faults;
+}
+
+std::vector<std::string> ToastFaults(const InView& inView) {
+    const Ref<MessageManager> toast = MessageManager::instance;
+    if (!toast || !IsShown(*toast->object)) return {"no toast shows"};
+    const Vec2 screen = Screen::Size();
+    const float unit = screen.x / Canvas::kWidth;
+    const Area box = *Canvas::ScreenAreaOf(*toast->object, Rect::Of(toast->object)->LocalArea());
+    const float usual = Rect::Of(toast->object)->AnchorMin().y * screen.y;
+
+    Area room{{}, screen};
+    if (CanvasManager::loungeMenu && CanvasManager::loungeMenu->IsActiveInHierarchy())
+        room.min.y =
+            Canvas::ScreenAreaOf(*CanvasManager::loungeMenu, Rect::Of(CanvasManager::loungeMenu)->LocalArea())->max.y;
+    if (WealthBar::Instance && WealthBar::Instance->object->IsActiveInHierarchy()) {
+        const Ref<SceneObject> bar = WealthBar::Instance->object;
+        room.max.y = Canvas::ScreenAreaOf(*bar, Rect::Of(bar)->LocalArea())->min.y;
+    }
+    std::vector<std::pair<std::string, Area>> taken;
+    const auto own = [&](SceneObject& element) { return element.IsWithin(toast->object.Get()); };
+    for (const Ref<Text>& label : ShownLabels()) {
+        if (own(*label->object) || !inView(*label->object)) continue;
+        if (const std::optional<Area> letters = LettersBox(*label)) {
+            taken.emplace_back(Describe(*label, *letters), Unmasked(*label->object, *letters));
+        }
+    }
+    for (const Ref<SceneObject>& control : ButtonsInView<Widget>(inView)) {
+        if (own(*control)) continue;
+        const Area area = Unmasked(*control, *Canvas::ScreenAreaOf(*control, Rect::Of(control)->LocalArea()));
+        taken.emplace_back("control " + Describe(*control, area), area);
+    }
+
+    // Every place up and down the room: whether it keeps clear of all by the gap, and how much it covers.
+    constexpr float kGap = 12;
+    const float gap = kGap * unit;
+    std::optional<float> nearestFree;
+    float leastCovered = std::numeric_limits<float>::max();
+    for (float low = room.min.y; low + box.Size().y <= room.max.y; ++low) {
+        const Area place = box.Moved({0, low - box.min.y});
+        const Area kept{place.min - Vec2(0, gap), place.max + Vec2(0, gap)};
+        float covered = 0;
+        bool free = true;
+        for (const auto& [what, area] : taken) {
+            covered += Shared(place, area);
+            free = free && Shared(kept, area) == 0;
+        }
+        leastCovered = std::min(leastCovered, covered);
+        const float distance = std::abs(place.Center().y - usual);
+        if (free && (!nearestFree || distance < *nearestFree)) nearestFree = distance;
+    }
+
+    std::vector<std::string> faults;
+    const std::string where = fmt::format("the toast at {}-{}", int(box.min.y), int(box.max.y));
+    if (RunsOut(box, room, {false, true}))
+        faults.push_back(fmt::format("{} runs under a bar, outside {}-{}", where, int(room.min.y), int(room.max.y)));
+    float covered = 0;
+    for (const auto& [what, area] : taken) {
+        covered += Shared(box, area);
+        const Vec2 overlap = glm::min(box.max, area.max) - glm::max(box.min, area.min);
+        if (nearestFree && overlap.x > kSlack && overlap.y > kSlack) faults.push_back(where + " covers " + what);
+    }
+    const float distance = std::abs(box.Center().y - usual);
+    if (nearestFree && distance > *nearestFree + kSlack) {
+        faults.push_back(fmt::format("{} stands {} pixels from its place, where one {} away is free", where,
+                                     int(distance), int(*nearestFree)));
+    }
+    // What it covers is found the same way by the client, give or take the edges of a few letters.
+    constexpr float kLeeway = 1.1F;
+    if (!nearestFree && covered > leastCovered * kLeeway + 1) {
+        faults.push_back(
+            fmt::format("{} covers {} square pixels, where it could cover {}", where, int(covered), int(leastCovered)));
     }
     return faults;
 }

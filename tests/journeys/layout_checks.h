@@ -29,6 +29,12 @@ using InView = std::function<bool(SceneObject&)>;
 /// scrolling list is cut along the way it scrolls by design, not across it), and two labels that lie on each other.
 std::vector<std::string> LayoutFaults(const InView& inView);
 
+/// The faults of the toast's place: where it shows, it lies between the bars that show (the wealth bar and the bottom
+/// menu), and covers no label's letters and no control in view, but for its own; where the screen between the bars
+/// leaves it a free place, it takes one no farther from where its anchors put it than the nearest; where none is
+/// free, it covers no more than it must. Found by trying every place up and down the screen.
+std::vector<std::string> ToastFaults(const InView& inView);
+
 /// Every label in view reads on what lies under it: an outlined one has an outline that stands out from its colour,
 /// and any other, a caption or body text, stands out from what is drawn under its letters, as the player sees it
 /// (faded with what holds it), and is as tall as a caption. Draws one frame without the labels, to see what is under

@@ -3,6 +3,7 @@
 #include "backend/social/party_manager.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/message_manager.h"
 #include "core/shell/page_message_box.h"
 #include "core/shell/page_pre_game.h"
 #include "core/tables/tables.h"
@@ -73,7 +74,7 @@ bool Names(const std::vector<std::string_view>& parts, const SceneObject& elemen
 /// What a player sees: a window that covers the lounge, a close view drawn over its page and the bars over that, or
 /// else all of the lounge and the bars over it. A page of the lounge is a canvas of its own too, but it covers
 /// nothing: the room and the tanks on its stage show round it.
-bool InFront(SceneObject& element) {
+bool Unhidden(SceneObject& element) {
     const Ref<BackKey> key = BackKey::Frontmost();
     const Ref<SceneObject> lounge = Scenes::Find("CanvasLounge");
     bool covered = false;
@@ -84,8 +85,10 @@ bool InFront(SceneObject& element) {
             inLounge && key->object->GetComponent<Canvas>() && holder && holder->GetComponentInParent<Canvas>();
         covered = !inLounge || (overItsPage && element.IsWithin(lounge.Get()));
     }
-    return !covered && !Names(kByDesign, element);
+    return !covered;
 }
+
+bool InFront(SceneObject& element) { return Unhidden(element) && !Names(kByDesign, element); }
 
 /// What the sweep looks at: what is in front, but for what is cut or covered by design.
 bool InView(SceneObject& element) {
@@ -727,6 +730,13 @@ void SweepThePages(const JourneyOptions& screen, const std::string& shape) {
         EXPECT_THAT(LayoutFaults(InView), testing::IsEmpty()) << page.name << " at " << shape;
         ExpectLabelsLegible(journey, "layout-" + shape + "-" + page.name, InView);
         ExpectWealthBarFromTheTop(page.name + " at " + shape);
+        // A toast as long as any the game shows, which finds its place on the page: clear also of what may lie on
+        // other labels by design.
+        MessageManager::Set("Your change could not be saved.\nThe device's storage may be full.", 60);
+        journey.Wait(1);
+        journey.Screenshot("layout-" + shape + "-" + page.name + "-toast");
+        EXPECT_THAT(ToastFaults(Unhidden), testing::IsEmpty()) << page.name << " at " << shape;
+        MessageManager::Clear();
         if (page.check) page.check(journey, page.name + " at " + shape);
         CloseAll(journey);
     }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "backend/coordinator/game_coordinator.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/layout_checks.h"
 #include "tests/support/screen_search.h"
 
 namespace hb {
@@ -125,8 +128,13 @@ TEST(Journey, ARefusedBountySaysWhy) {
     EXPECT_TRUE(FindShownText("Claim").empty());
     journey.Screenshot("subpage-bounty-refused");
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked) << "the page still holds the lounge";
+    const InView all = [](SceneObject&) { return true; };
+    EXPECT_THAT(ToastFaults(all), testing::IsEmpty()) << "over the page that says why";
+    // The toast follows the page under it: back home, it comes back to its own place.
     Back(journey, "PageBounty");
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    journey.Screenshot("subpage-bounty-refused-home");
+    EXPECT_THAT(ToastFaults(all), testing::IsEmpty()) << "over the home page";
 }
 
 // A window over an open sub-page gives the lounge back to the sub-page, not to the swiper, or its Back stays dead.

@@ -7,6 +7,10 @@ namespace hb {
 class Text;
 
 /// A short toast that hides itself. Its operations do nothing while there is no overlay.
+///
+/// Where it shows, and for as long, it takes the free place nearest its own between the bars, so that it covers no
+/// text or control in front (see `TextAndControlsInFront`), and where there is none, the place that covers the least.
+/// During a match the HUD places it among its own passing panels instead.
 class MessageManager : public Component {
 public:
     static inline Ref<MessageManager> instance;
@@ -23,6 +27,14 @@ public:
     void Describe(Bindings& bind) override;
     void OnCreate() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
+
+private:
+    /// Gives back the place that its rectangle gives it.
+    void ReturnHome();
+
+    /// How far it stands from that place now, in canvas units.
+    float moved = 0;
 };
 
 }  // namespace hb

@@ -5,6 +5,7 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "lounge/wealth/wealth_bar.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect.h"
 
@@ -14,6 +15,15 @@ namespace {
 /// Canvas units kept free between a window and the bars or the sides of the screen.
 constexpr float kWindowMargin = 12;
 
+/// The canvas units that the wealth bar covers at the top of the screen and the bottom menu at its foot, where they
+/// show.
+Vec2 ShownBands() {
+    const Vec2 bands = CanvasLounge::CoveredBands();
+    const bool wealthShown = WealthBar::Instance && WealthBar::Instance->object->IsActiveInHierarchy();
+    const bool menuShown = CanvasManager::loungeMenu && CanvasManager::loungeMenu->IsActiveInHierarchy();
+    return {wealthShown ? bands.x : 0, menuShown ? bands.y : 0};
+}
+
 }  // namespace
 
 float WindowScaleBetweenBars(SceneObject& panel) {
@@ -21,17 +31,21 @@ float WindowScaleBetweenBars(SceneObject& panel) {
     const Ref<SceneObject> holder = panel.Parent();
     if (!holder) return 1;
     const Vec2 room = Rect::Of(holder)->Size();
-    const Vec2 bands = CanvasLounge::CoveredBands();
-    const bool wealthShown = WealthBar::Instance && WealthBar::Instance->object->IsActiveInHierarchy();
-    const bool menuShown = CanvasManager::loungeMenu && CanvasManager::loungeMenu->IsActiveInHierarchy();
-    const float top = wealthShown ? bands.x : 0;
-    const float bottom = menuShown ? bands.y : 0;
+    const Vec2 bands = ShownBands();
+    const float top = bands.x;
+    const float bottom = bands.y;
     rect->SetAnchoredY((bottom - top) / 2);
     const Vec2 size = rect->Size();
     if (size.x <= 0 || size.y <= 0) return 1;
     const float across = (room.x - 2 * kWindowMargin) / size.x;
     const float up = (room.y - top - bottom - 2 * kWindowMargin) / size.y;
     return std::clamp(std::min(across, up), 0.1F, 1.0F);
+}
+
+Area ScreenBetweenBars() {
+    const Vec2 screen = Screen::Size();
+    const Vec2 bands = ShownBands() * (screen.x / Canvas::kWidth);
+    return {{0, bands.y}, {screen.x, screen.y - bands.x}};
 }
 
 }  // namespace hb

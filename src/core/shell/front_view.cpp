@@ -1,0 +1,136 @@
+#include "core/shell/front_view.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/back_key.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widgets/widget.h"
+
+namespace hb {
+namespace {
+
+/// Fainter than this, nothing reads.
+constexpr float kFaintest = 0.1F;
+/// Pixels by which a place may miss the room's edge or the gap, for rounding.
+constexpr float kRounding = 0.5F;
+
+Area Intersection(const Area& one, const Area& other) {
+    return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
+}
+
+float Covered(const Area& one, const Area& other) {
+    const Area shared = Intersection(one, other);
+    return shared.Empty() ? 0 : shared.Size().x * shared.Size().y;
+}
+
+/// Whether a page hides what lies under it: a window does, a page of the lounge does not.
+bool HidesWhatLiesUnder(const SceneObject& page) {
+    const Ref<Canvas> canvas = page.GetComponentInParent<Canvas>();
+    if (!canvas || canvas->mode == CanvasMode::Overlay) return true;
+    const Ref<SceneObject> holder = canvas->object->Parent();
+    return holder && holder->GetComponentInParent<Canvas>();
+}
+
+/// Where a part of an element shows on the screen, cut to the masks above it and the screen: none where it is
+/// hidden, faded out or cut away.
+std::optional<Area> ShownBox(const SceneObject& element, const Area& local) {
+    const std::optional<Area> box = Canvas::ScreenAreaOf(element, local);
+    if (!box) return std::nullopt;
+    Area shown = Intersection(*box, {{}, Screen::Size()});
+    float alpha = 1;
+    for (Ref<SceneObject> above = element.Parent(); above; above = above->Parent()) {
+        if (const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+        const Ref<Mask> mask = above->GetComponent<Mask>();
+        const std::optional<Area> window = mask ? Canvas::ScreenAreaOf(*above, mask->Window()) : std::nullopt;
+        if (window) shown = Intersection(shown, *window);
+    }
+    if (const Ref<CanvasGroup> group = element.GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    if (alpha < kFaintest || shown.Empty()) return std::nullopt;
+    return shown;
+}
+
+std::optional<Area> LettersShown(Text& label) {
+    if (!label.IsActiveAndEnabled() || label.text.empty() || label.color.a < kFaintest) return std::nullopt;
+    const Area room = Rect::Of(label.object)->LocalArea();
+    const Vec2 size = label.Lines().Size();
+    const Vec2 min = room.min + (room.Size() - size) * label.align.fraction;
+    return ShownBox(*label.object, {min, min + size});
+}
+
+std::optional<Area> ControlShown(const Widget& control) {
+    if (!control.IsActiveAndEnabled() || !control.TakesPresses()) return std::nullopt;
+    const Area local = Rect::Of(control.object)->LocalArea();
+    // One that spans the screen only catches the taps beside a window.
+    const std::optional<Area> whole = Canvas::ScreenAreaOf(*control.object, local);
+    if (!whole || (glm::all(glm::lessThanEqual(whole->min, Vec2(0))) &&
+                   glm::all(glm::greaterThanEqual(whole->max, Screen::Size())))) {
+        return std::nullopt;
+    }
+    return ShownBox(*control.object, local);
+}
+
+}  // namespace
+
+std::vector<Area> TextAndControlsInFront(const SceneObject& except) {
+    const Ref<BackKey> front = BackKey::Frontmost();
+    const SceneObject* within = front && HidesWhatLiesUnder(*front->object) ? front->object.Get() : nullptr;
+    const auto counts = [&](const SceneObject& element) {
+        return !element.IsWithin(&except) && (!within || element.IsWithin(within));
+    };
+    std::vector<Area> boxes;
+    for (const Ref<Text>& label : Scenes::FindComponents<Text>()) {
+        if (!counts(*label->object)) continue;
+        if (const std::optional<Area> box = LettersShown(*label)) boxes.push_back(*box);
+    }
+    for (const Ref<Widget>& control : Scenes::FindComponents<Widget>()) {
+        if (!counts(*control->object)) continue;
+        if (const std::optional<Area> box = ControlShown(*control)) boxes.push_back(*box);
+    }
+    return boxes;
+}
+
+float NearestFreeMove(const Area& area, const std::vector<Area>& taken, const Area& room, float gap, float previous) {
+    // The best place lies where an edge of the area meets one of the room or of what it keeps clear of, at the gap
+    // where that is free, at no gap where it covers the least.
+    std::vector<float> moves = {room.min.y - area.min.y, room.max.y - area.max.y};
+    for (const Area& other : taken) {
+        if (other.min.x >= area.max.x || other.max.x <= area.min.x) continue;
+        for (const float apart : {gap, 0.0F}) {
+            moves.push_back(other.max.y + apart - area.min.y);
+            moves.push_back(other.min.y - apart - area.max.y);
+        }
+        moves.push_back(other.max.y - area.max.y);
+        moves.push_back(other.min.y - area.min.y);
+    }
+    std::ranges::stable_sort(moves, {}, [](float move) { return std::abs(move); });
+    moves.insert(moves.begin(), {0, previous});
+
+    const auto inRoom = [&](const Area& place) {
+        return place.min.y >= room.min.y - kRounding && place.max.y <= room.max.y + kRounding;
+    };
+    const auto isFree = [&](const Area& place) {
+        const Area kept{place.min - Vec2(0, gap - kRounding), place.max + Vec2(0, gap - kRounding)};
+        return std::ranges::none_of(taken, [&](const Area& other) { return !Intersection(kept, other).Empty(); });
+    };
+    std::optional<float> least;
+    float leastCovered = 0;
+    for (const float move : moves) {
+        const Area place = area.Moved({0, move});
+        if (!inRoom(place)) continue;
+        if (isFree(place)) return move;
+        float covered = 0;
+        for (const Area& other : taken) covered += Covered(place, other);
+        if (!least || covered < leastCovered - kRounding) {
+            least = move;
+            leastCovered = covered;
+        }
+    }
+    // A room too small for it leaves it where it is.
+    return least.value_or(0);
+}
+
+}  // namespace hb
