@@ -366,7 +366,11 @@ TEST(Journey, ARewardedAdGivesAChest) {
     journey.Screenshot("ads-claimed");
 
     // The check after 20 s finds nothing pending and asks once more, without an order id; the server has none left.
-    journey.Wait(22);
+    // That is the game's own check: the player, who has the chest, is not told that no award waits.
+    for (int second = 0; second < 22; ++second) {
+        journey.Wait(1);
+        EXPECT_TRUE(FindShownText("No award is waiting.").empty()) << "the toast tells of the game's own check";
+    }
     EXPECT_EQ(journey.StandIn().Web().Requests("/award").size(), 2U);
 }
 

@@ -35,13 +35,14 @@ std::optional<Json> ParseLoungeReply(const std::string& text, std::string_view o
     return reply;
 }
 
-std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation, ReplyMessageLog logMessage) {
+std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation, ReplyMessageLog logMessage,
+                                    bool askedByPlayer) {
     std::optional<Json> reply = ParseLoungeReply(text, operation);
     if (!reply) return std::nullopt;
     if (const std::string msg = ReplyMessage(*reply); !msg.empty()) {
         (logMessage != nullptr ? logMessage : &Debug::LogWarning)(msg);
         // The server says why it refused, and the player who asked is told, not only the log.
-        MessageManager::Set(msg, kRefusalSeconds);
+        if (askedByPlayer) MessageManager::Set(msg, kRefusalSeconds);
         return std::nullopt;
     }
     return reply;

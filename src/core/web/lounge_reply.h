@@ -14,9 +14,10 @@ using ReplyMessageLog = void (*)(std::string_view message);
 
 /// The JSON object of a lounge reply, or nothing after logging a warning that names the operation. An empty body, a
 /// body that is not a JSON object and one with a server message all count as a refusal, which changes nothing. A
-/// server message is shown to the player as well.
+/// server message is shown to the player as well, unless the request was a check of the game's own that the player
+/// did not ask for (`askedByPlayer` false).
 std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view operation,
-                                    ReplyMessageLog logMessage = nullptr);
+                                    ReplyMessageLog logMessage = nullptr, bool askedByPlayer = true);
 /// The same, but a server message is left in the object for the caller to judge.
 std::optional<Json> ParseLoungeReply(const std::string& text, std::string_view operation);
 

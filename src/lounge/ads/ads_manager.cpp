@@ -159,7 +159,8 @@ Task<> AdsManager::Fetch(bool useOid) {
         Debug::LogWarning("EMPTY AdsManager" + forOid);
         co_return;
     }
-    const std::optional<Json> json = ReadLoungeReply(*text, "AdsManager.Fetch()" + forOid);
+    // The check that runs when no award notice came is the game's own: that no award waits is no news to the player.
+    const std::optional<Json> json = ReadLoungeReply(*text, "AdsManager.Fetch()" + forOid, nullptr, useOid);
     if (!json) co_return;
     if (!json->Find("lootBox") || !HasChestBalances((*json)["lootBox"])) {
         Debug::LogWarning("AdsManager.Fetch() - the reply holds no chest" + forOid);
