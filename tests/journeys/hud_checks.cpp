@@ -309,14 +309,14 @@ void ExpectBarsClear(const std::string& name) {
                 EXPECT_FALSE(Covers(parts, covered[at].second))
                     << name << ": the bar of " << int{nid} << " lies under " << covered[at].first;
             }
+            // No bar but its own lies over the middle of the player's own tank.
+            if (ownTank && nid != LocalPlayer::tank->nid) {
+                EXPECT_FALSE(Covers(parts, *ownTank))
+                    << name << ": the name or health of " << int{nid} << " lies over the own tank";
+            }
             if (HasAny(bar.type, TypeInteractable::Tank)) {
                 EXPECT_TRUE(std::ranges::none_of(structures, [&](const Area& other) { return Covers(parts, other); }))
                     << name << ": the name or health of " << int{nid} << " lies under a structure's bar";
-                // Nor over the middle of the player's own tank.
-                if (ownTank && nid != LocalPlayer::tank->nid) {
-                    EXPECT_FALSE(Covers(parts, *ownTank))
-                        << name << ": the name or health of " << int{nid} << " lies over the own tank";
-                }
                 for (const auto& [other, area] : tanks) {
                     EXPECT_FALSE(Covers(parts, area))
                         << name << ": the name or health of " << int{nid} << " lies over those of " << int{other};

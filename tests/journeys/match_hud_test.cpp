@@ -544,6 +544,17 @@ void FollowPastTheGate(const JourneyOptions& screen, const std::string& name) {
     constexpr int kCameraSteps = 20;
     constexpr float kStep = 2;
     constexpr int kFramesASpot = 4;
+    // The own tank itself stands all about the gate, behind and before it: the gate's bar keeps off its middle.
+    for (const float across : {-1.5F, 0.0F, 1.5F}) {
+        for (const float ahead : {-4.0F, -3.0F, -2.0F, -1.0F, 1.0F, 2.0F, 3.0F}) {
+            standin::Teleport(World(journey), own, gate->position + along * across + nearer * ahead);
+            for (int frame = 0; frame < kFramesASpot && !testing::Test::HasFailure(); ++frame) {
+                journey.Step();
+                ExpectBarsClear(fmt::format("{}: the own tank at {}, {} off the gate", name, across, ahead));
+            }
+        }
+    }
+    if (testing::Test::HasFailure()) Look(journey, name + "-own-at-the-gate");
     for (int step = 0; step < kCameraSteps && !testing::Test::HasFailure(); ++step) {
         standin::Teleport(World(journey), own,
                           gate->position + nearer * 9.0F - along * (kStep * static_cast<float>(step)));

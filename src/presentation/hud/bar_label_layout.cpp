@@ -204,7 +204,8 @@ void BarLabelLayout::Arrange() {
     // the tanks' placed before. The passing panels make room for the bars where they can; where a panel found none, the
     // bar gives way to it too, so that neither hides the other.
     std::vector<Area> placed = hud;
-    // The other tanks' names and health keep off the middle of the player's own tank, which the camera follows.
+    // Other bars, a structure's as well as another tank's, keep off the middle of the player's own tank, which the
+    // camera follows.
     std::optional<Area> own;
     const bool ownShown = LocalPlayer::tank && LocalPlayer::tank->object->IsActiveInHierarchy();
     if (ownShown) own = BodyOf(*LocalPlayer::tank->object);
@@ -223,7 +224,7 @@ void BarLabelLayout::Arrange() {
             // Where no place near its owner is free, the bar steps back until there is one, rather than drift across
             // the arena over other things, or show through the HUD.
             std::vector<Area> before = tanks ? placed : hud;
-            if (tanks && own && !(ownShown && nid == LocalPlayer::tank->nid)) before.push_back(*own);
+            if (own && !(tanks && nid == LocalPlayer::tank->nid)) before.push_back(*own);
             const std::function<bool(Vec2)> leash = Leash(bar, *parts);
             std::optional<Vec2> wish = LeastMove(*parts, before, leash);
             // One that leaves the screen at home, but covers nothing, stays there.
