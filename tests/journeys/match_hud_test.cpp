@@ -90,6 +90,22 @@ void EnterMatch(GameJourney& journey, uint16_t arena) {
         "the roster", [] { return JoinedPlayers::Instance && JoinedPlayers::Instance->object->IsActive(); }, 30);
 }
 
+/// A match of one arena whose tanks stand where they are put, a second into play.
+void EnterStillMatch(GameJourney& journey) {
+    journey.StandIn().Games().options.scriptedTanksPlay = false;
+    EnterMatch(journey, 1);
+    WaitForPhase(journey, "the match", BitGame::Running);
+    journey.Wait(1);
+}
+
+/// A mate of the tank on the game server, other than `besides`.
+standin::Tank& MateOf(GameJourney& journey, const standin::Tank& tank, const standin::Tank* besides = nullptr) {
+    for (standin::Tank& other : World(journey).tanks) {
+        if (other.team == tank.team && &other != &tank && &other != besides) return other;
+    }
+    throw JourneyFailure("the tank has no mate on the game server");
+}
+
 /// The toast, the lag pane and the kill banner lie over no page's title or rows, nor over each other, and the lag pane
 /// keeps below the exit and the clock.
 void ExpectTransientTextsCoverNothing(const std::string& name) {
@@ -524,17 +540,9 @@ TEST(Journey, FollowTanksOnATablet) { FollowTheOthers(kTablet, "follow-tablet");
 /// screen.
 void FollowPastTheGate(const JourneyOptions& screen, const std::string& name) {
     GameJourney journey({.screen = screen});
-    journey.StandIn().Games().options.scriptedTanksPlay = false;
-    EnterMatch(journey, 1);
-    WaitForPhase(journey, "the match", BitGame::Running);
-    journey.Wait(1);
-
+    EnterStillMatch(journey);
     standin::Tank& own = OwnTank(journey);
-    standin::Tank* mate = nullptr;
-    for (standin::Tank& tank : World(journey).tanks) {
-        if (tank.team == own.team && &tank != &own) mate = &tank;
-    }
-    ASSERT_NE(mate, nullptr);
+    standin::Tank* mate = &MateOf(journey, own);
     const standin::Structure* gate = World(journey).FindStructure(standin::Kind::Gate, own.team);
     ASSERT_NE(gate, nullptr);
     const Camera& camera = *Camera::Main();
@@ -643,22 +651,10 @@ void InterruptTwoCasts(const JourneyOptions& screen, const std::string& name) {
     constexpr uint8_t kHoming = 46;
     constexpr float kShown = 3;
     GameJourney journey({.screen = screen});
-    journey.StandIn().Games().options.scriptedTanksPlay = false;
-    EnterMatch(journey, 1);
-    WaitForPhase(journey, "the match", BitGame::Running);
-    journey.Wait(1);
-
+    EnterStillMatch(journey);
     standin::Tank& own = OwnTank(journey);
-    standin::Tank* mate = nullptr;
-    for (standin::Tank& tank : World(journey).tanks) {
-        if (tank.team == own.team && &tank != &own) mate = &tank;
-    }
-    ASSERT_NE(mate, nullptr);
-    standin::Tank* neighbour = nullptr;
-    for (standin::Tank& tank : World(journey).tanks) {
-        if (tank.team == own.team && &tank != &own && &tank != mate) neighbour = &tank;
-    }
-    ASSERT_NE(neighbour, nullptr);
+    standin::Tank* mate = &MateOf(journey, own);
+    standin::Tank* neighbour = &MateOf(journey, own, mate);
     // One tank stands at the screen's left edge, and another just below the own tank, with its name where the own
     // tank's message would go.
     const Camera& camera = *Camera::Main();
