@@ -23,12 +23,16 @@ Coordinator::Coordinator(Store& store, uint16_t port, uint32_t seed, bool record
 
 void Coordinator::Start() {
     if (listener) return;
+    hold.reset();
     listener.emplace(IpEndPoint{kLoopback, port});
     port = listener->Port();
 }
 
 void Coordinator::Stop() {
-    listener.reset();
+    if (listener) {
+        listener.reset();
+        hold.emplace(port);
+    }
     DropLinks();
 }
 

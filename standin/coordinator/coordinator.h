@@ -4,6 +4,7 @@
 
 #include "standin/coordinator/chat.h"
 #include "standin/coordinator/matchmaker.h"
+#include "standin/port_hold.h"
 
 namespace hb::standin {
 
@@ -69,6 +70,8 @@ private:
     uint16_t port;
     const bool record;
     std::optional<TcpListener> listener;
+    /// Between Stop() and Start(), so that the port is still ours to take again.
+    std::optional<PortHold> hold;
     std::list<Link> links;
     Roster roster;
     Parties parties;

@@ -61,6 +61,7 @@ void HttpService::Start() {
 }
 
 void HttpService::Bind() {
+    hold.reset();
     auto created = std::make_unique<httplib::Server>();
     created->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     // The library's default also shares the port, which would hide a second stand-in instead of failing.
@@ -110,6 +111,7 @@ void HttpService::Stop() {
     server->stop();
     listener.join();
     server.reset();
+    hold.emplace(port);
 }
 
 std::string HttpService::Url() const { return fmt::format("http://{}:{}", kLoopback, port); }

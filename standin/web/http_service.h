@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "standin/port_hold.h"
 #include "standin/web/web_request.h"
 
 namespace httplib {
@@ -84,6 +85,8 @@ private:
     const Handler handler;
     std::unique_ptr<httplib::Server> server;
     std::thread listener;
+    /// Between Stop() and Start(), so that the port is still ours to take again.
+    std::optional<PortHold> hold;
 
     mutable std::mutex mutex;
     std::condition_variable stallEnded;
