@@ -230,8 +230,11 @@ TEST_F(Chat, AgesGrowWhileThePageIsOpenFromWhatTheServerSaid) {
     GameCoordinator::Instance->EventOnSocialChatMessage.Raise(
         {.from = "Ann", .msg = "said a while ago", .gcId = 7, .msAgo = 8 * 60'000 + 50'000, .msgId = 1});
     EXPECT_EQ(ageShown(), "8min ago");
-    RunFor(15'100);
-    EXPECT_EQ(ageShown(), "9min ago") << "renewed on the label's own schedule";
+    // Renewed on the label's beat of 15 s of age, which the line's age of 8min 50s is 5 s into.
+    RunFor(9'900);
+    EXPECT_EQ(ageShown(), "8min ago");
+    RunFor(200);
+    EXPECT_EQ(ageShown(), "9min ago") << "as soon as the line is 9 minutes old";
     RunFor(51 * 60'000);
     EXPECT_EQ(ageShown(), "1h ago");
 }

@@ -95,22 +95,26 @@ TEST(TimeAgo, RendersTheTwoLargestUnitsAndWhenToLookAgain) {
         int64_t ageMs;
         std::string text;
         std::optional<int> refresh;
+        /// The next rendering falls where the age is a whole number of refreshes.
+        std::optional<int64_t> refreshInMs;
     };
     constexpr int64_t kDay = 86'400'000;
-    const std::vector<Case> cases = {{-5, "A moment ago", 15},
-                                     {0, "A moment ago", 15},
-                                     {59'999, "A moment ago", 15},
-                                     {60'000, "1min ago", 15},
-                                     {3'600'000, "1h ago", 30},
-                                     {3'660'000, "1h 1min ago", 30},
-                                     {kDay, "1d ago", 900},
-                                     {3 * kDay + 4 * 3'600'000, "3d 4h ago", 900},
-                                     {45 * kDay, "1month 15d ago", 3600},
-                                     {400 * kDay, "1year 1month ago", std::nullopt}};
+    const std::vector<Case> cases = {{-5, "A moment ago", 15, 5},
+                                     {0, "A moment ago", 15, 15'000},
+                                     {59'999, "A moment ago", 15, 1},
+                                     {60'000, "1min ago", 15, 15'000},
+                                     {3'600'000, "1h ago", 30, 30'000},
+                                     {3'660'000, "1h 1min ago", 30, 30'000},
+                                     {3'671'000, "1h 1min ago", 30, 19'000},
+                                     {kDay, "1d ago", 900, 900'000},
+                                     {3 * kDay + 4 * 3'600'000 + 1, "3d 4h ago", 900, 899'999},
+                                     {45 * kDay, "1month 15d ago", 3600, 3'600'000},
+                                     {400 * kDay, "1year 1month ago", std::nullopt, std::nullopt}};
     for (const Case& c : cases) {
         const TimeAgoLabel label = TimeAgoLabel::Of(c.ageMs);
         EXPECT_EQ(label.text, c.text) << c.ageMs;
         EXPECT_EQ(label.refreshSeconds, c.refresh) << c.ageMs;
+        EXPECT_EQ(label.refreshInMs, c.refreshInMs) << c.ageMs;
     }
 }
 

@@ -21,6 +21,13 @@ std::string TwoUnits(int64_t first, const char* firstUnit, int64_t second, const
     return fmt::format("{}{} ago", first, firstUnit);
 }
 
+TimeAgoLabel Refreshed(std::string text, std::optional<int> refreshSeconds, int64_t ageMs) {
+    if (!refreshSeconds) return {std::move(text), std::nullopt, std::nullopt};
+    const int64_t beatMs = int64_t{*refreshSeconds} * 1000;
+    const int64_t intoBeat = ((ageMs % beatMs) + beatMs) % beatMs;
+    return {std::move(text), refreshSeconds, beatMs - intoBeat};
+}
+
 }  // namespace
 
 TimeAgoLabel TimeAgoLabel::Of(int64_t ageMs) {
@@ -31,12 +38,12 @@ TimeAgoLabel TimeAgoLabel::Of(int64_t ageMs) {
     const int64_t hours = (ageMs / kHourMs) % 24;
     const int64_t minutes = (ageMs / kMinuteMs) % 60;
 
-    if (years >= 1) return {TwoUnits(years, "year", months, "month"), std::nullopt};
-    if (months >= 1) return {TwoUnits(months, "month", days, "d"), 3600};
-    if (days >= 1) return {TwoUnits(days, "d", hours, "h"), 900};
-    if (hours >= 1) return {TwoUnits(hours, "h", minutes, "min"), 30};
-    if (minutes >= 1) return {fmt::format("{}min ago", minutes), 15};
-    return {"A moment ago", 15};
+    if (years >= 1) return Refreshed(TwoUnits(years, "year", months, "month"), std::nullopt, ageMs);
+    if (months >= 1) return Refreshed(TwoUnits(months, "month", days, "d"), 3600, ageMs);
+    if (days >= 1) return Refreshed(TwoUnits(days, "d", hours, "h"), 900, ageMs);
+    if (hours >= 1) return Refreshed(TwoUnits(hours, "h", minutes, "min"), 30, ageMs);
+    if (minutes >= 1) return Refreshed(fmt::format("{}min ago", minutes), 15, ageMs);
+    return Refreshed("A moment ago", 15, ageMs);
 }
 
 void TextTimeAgo::Describe(Bindings& bind) {
@@ -63,12 +70,12 @@ void TextTimeAgo::SetAge(int32_t ageMs) {
 
 void TextTimeAgo::TimeAgo() {
     const TimeAgoLabel label = TimeAgoLabel::Of(int64_t{unixTime} + Util::TimeDiff(givenAt));
-    if (label.refreshSeconds) InvokeTimeAgo(*label.refreshSeconds);
+    if (label.refreshInMs) InvokeTimeAgo(static_cast<float>(*label.refreshInMs) / 1000);
     if (text) text->text = label.text;
 }
 
-void TextTimeAgo::InvokeTimeAgo(int delay) {
-    Invoke("TimeAgo", static_cast<float>(delay), [this] { TimeAgo(); });
+void TextTimeAgo::InvokeTimeAgo(float delay) {
+    Invoke("TimeAgo", delay, [this] { TimeAgo(); });
 }
 
 }  // namespace hb

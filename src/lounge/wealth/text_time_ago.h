@@ -13,8 +13,11 @@ class Text;
 /// How an age reads, and when the label is due to change.
 struct TimeAgoLabel {
     std::string text;
-    /// Seconds until the next rendering; none for ages of a year and more.
+    /// How often the label renders again at this age; none for ages of a year and more.
     std::optional<int> refreshSeconds;
+    /// Milliseconds until the next rendering: until the age is the next whole multiple of `refreshSeconds`. Every
+    /// unit's bounds lie on that beat, so a label changes as its age passes one, and all labels of one age at once.
+    std::optional<int64_t> refreshInMs;
 
     /// From an age in milliseconds, such as "2h 10min ago". A negative age reads "A moment ago".
     static TimeAgoLabel Of(int64_t ageMs);
@@ -30,7 +33,8 @@ public:
     /// grows with the clock, so that everyone who was given the same moment shows the same age.
     void SetAge(int32_t ageMs);
     void TimeAgo();
-    void InvokeTimeAgo(int delay);
+    /// Renders again after `delay` seconds.
+    void InvokeTimeAgo(float delay);
 
     void Describe(Bindings& bind) override;
     void OnEnable() override;
