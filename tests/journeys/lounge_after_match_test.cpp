@@ -6,12 +6,14 @@
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_cards.h"
 #include "lounge/shop/shop_tank.h"
+#include "platform/async/clock.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/input_field.h"
 #include "tests/journeys/match_journey.h"
 #include "tests/journeys/processes.h"
 #include "tests/support/screen_search.h"
@@ -211,24 +213,29 @@ TEST(Journey, AMatchEndsWhileThePlayerIsAskedToLeaveOnATablet) {
 namespace hb {
 namespace {
 
-/// The age that the chat page shows on the line of a sender.
-std::string AgeOfTheLineOf(const std::string& sender) {
+/// The age that the chat page shows on a line.
+std::string AgeOfTheLine(const std::string& line) {
     for (const Ref<Text>& label : ShownLabels()) {
-        if (label->object->name != "TextUsername" || label->text.rfind(sender, 0) != 0) continue;
+        if (label->object->name != "Text" || label->text != line) continue;
         return label->object->Parent()->FindDescendant("TextTimeAgo")->GetComponent<Text>()->text;
     }
-    throw JourneyFailure("the chat shows no line of " + sender);
+    throw JourneyFailure("the chat shows no line \"" + line + '"');
 }
 
-/// Two players read the same line: one who keeps the chat open from the start, and one who opens it minutes later.
+/// Two players read the host's own line: the host, who says it and looks at another page for a while, and a guest who
+/// opens the chat later still. Each gets the line's age from the server at a different moment, and both must read
+/// "1min ago" as soon as it is a minute old.
 void ChatAges(const JourneyOptions& screen, const std::string& name) {
+    const std::string line = "Who is up for a match?";
     SecondPlayer guest(
-        [name](ClientJourney& player) {
+        [name, line](ClientJourney& player) {
             player.ToLounge();
-            player.WaitForCue("minutes later", 300);
+            player.WaitForCue("the line is said", 300);
+            player.Wait(25);
             player.GoToPage(CanvasLounge::kChatPage);
-            player.WaitForText("Bot Ada");
-            player.Cue("the guest sees " + AgeOfTheLineOf("Bot Ada"));
+            player.WaitForText(line);
+            player.WaitForCue("a minute later", 60);
+            player.Cue("the guest sees " + AgeOfTheLine(line));
             player.Screenshot(name + "-guest");
             SecondPlayer::StayOnline(player);
         },
@@ -238,15 +245,26 @@ void ChatAges(const JourneyOptions& screen, const std::string& name) {
     guest.Join(journey);
     journey.GoToPage(CanvasLounge::kChatPage);
     journey.WaitForText("Bot Ada");
-    EXPECT_EQ(AgeOfTheLineOf("Bot Ada"), "A moment ago");
+    journey.TapText("Say");
+    journey.WaitUntil("the typing bar", [] { return InputField::Focused(); });
+    journey.Type(line);
+    journey.PressKey(Key::Enter);
+    journey.WaitForText(line);
+    const double said = Clock::Seconds();
+    journey.Cue("the line is said");
+    EXPECT_EQ(AgeOfTheLine(line), "A moment ago");
     Look(journey, name + "-fresh");
 
-    journey.Wait(150);
-    const std::string age = AgeOfTheLineOf("Bot Ada");
-    EXPECT_EQ(age, "2min ago") << "the age grows while the page is open";
+    // Back on the page, the line comes again with the server's age of it.
+    journey.GoToPage(CanvasLounge::kStartPage);
+    journey.Wait(20);
+    journey.GoToPage(CanvasLounge::kChatPage);
+    journey.WaitForText(line);
+    journey.Wait(static_cast<float>(said + 60.5 - Clock::Seconds()));
+    EXPECT_EQ(AgeOfTheLine(line), "1min ago") << "the age of the player's own line, a minute after it was said";
     Look(journey, name + "-later");
-    journey.Cue("minutes later");
-    journey.WaitForCue("the guest sees " + age, 60);
+    journey.Cue("a minute later");
+    journey.WaitForCue("the guest sees 1min ago", 5);
 }
 
 TEST(Journey, ChatAges) { ChatAges(kPhone, "chat-ages"); }
