@@ -100,6 +100,17 @@ float Shared(const Area& one, const Area& other) {
     return shared.x * shared.y;
 }
 
+/// Whether a label heads what lies under it: it is set as large as a heading, 40 units, and is no control's caption.
+bool IsTitle(const Text& label) {
+    constexpr float kTitleSize = 40;
+    if (label.size < kTitleSize) return false;
+    for (Ref<SceneObject> above = label.object; above; above = above->Parent()) {
+        const Ref<Widget> control = above->GetComponent<Widget>();
+        if (control && control->TakesPresses()) return false;
+    }
+    return true;
+}
+
 /// How much the canvas groups above an element fade it.
 float FadeOf(SceneObject& element) {
     float alpha = 1;
@@ -176,6 +187,7 @@ std::vector<std::string> LayoutFaults(const InView& inView) {
 }
 
 std::vector<std::string> ToastFaults(const InView& inView) {
+    constexpr float kFaint = 0.1F;
     const Ref<MessageManager> toast = MessageManager::instance;
     if (!toast || !IsShown(*toast->object)) return {"no toast shows"};
     const Vec2 screen = Screen::Size();
@@ -191,48 +203,83 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         const Ref<SceneObject> bar = WealthBar::Instance->object;
         room.max.y = Canvas::ScreenAreaOf(*bar, Rect::Of(bar)->LocalArea())->min.y;
     }
-    std::vector<std::pair<std::string, Area>> taken;
+    struct Taken {
+        std::string what;
+        Area area;
+        /// How much covering it counts: a control four times as much as text. A title is never to be covered where a
+        /// place leaves every title clear.
+        float weight;
+        bool title;
+    };
+    std::vector<Taken> taken;
     const auto own = [&](SceneObject& element) { return element.IsWithin(toast->object.Get()); };
     for (const Ref<Text>& label : ShownLabels()) {
         if (own(*label->object) || !inView(*label->object)) continue;
         if (const std::optional<Area> letters = LettersBox(*label)) {
-            taken.emplace_back(Describe(*label, *letters), Unmasked(*label->object, *letters));
+            const bool title = IsTitle(*label);
+            taken.push_back({(title ? "the title " : "") + Describe(*label, *letters),
+                             Unmasked(*label->object, *letters), 1, title});
         }
     }
-    for (const Ref<SceneObject>& control : ButtonsInView<Widget>(inView)) {
-        if (own(*control)) continue;
-        const Area area = Unmasked(*control, *Canvas::ScreenAreaOf(*control, Rect::Of(control)->LocalArea()));
-        taken.emplace_back("control " + Describe(*control, area), area);
+    // A control counts where any of it shows, as one that a list has scrolled half out of sight.
+    for (const Ref<Widget>& control : Scenes::FindComponents<Widget>()) {
+        SceneObject& element = *control->object;
+        if (own(element) || !control->IsActiveAndEnabled() || !control->TakesPresses() || !inView(element) ||
+            FadeOf(element) < kFaint) {
+            continue;
+        }
+        const Area whole = *Canvas::ScreenAreaOf(element, Rect::Of(&element)->LocalArea());
+        if (glm::all(glm::lessThanEqual(whole.min, Vec2(0))) && glm::all(glm::greaterThanEqual(whole.max, screen))) {
+            continue;
+        }
+        const Area area = Unmasked(element, {glm::max(whole.min, Vec2(0)), glm::min(whole.max, screen)});
+        if (area.Empty()) continue;
+        taken.push_back({"control " + Describe(element, area), area, 4, false});
     }
+    // How much of the titles a place covers, and how much of the rest.
+    const auto coverOf = [&](const Area& place) {
+        Vec2 cover{};
+        for (const Taken& part : taken) {
+            const float shared = Shared(place, part.area);
+            if (part.title) {
+                cover.x += shared;
+            } else {
+                cover.y += part.weight * shared;
+            }
+        }
+        return cover;
+    };
 
     // Every place up and down the room: whether it keeps clear of all by the gap, and how much it covers.
     constexpr float kGap = 12;
     const float gap = kGap * unit;
     std::optional<float> nearestFree;
-    float leastCovered = std::numeric_limits<float>::max();
+    std::vector<Vec2> covers;
     for (float low = room.min.y; low + box.Size().y <= room.max.y; ++low) {
         const Area place = box.Moved({0, low - box.min.y});
         const Area kept{place.min - Vec2(0, gap), place.max + Vec2(0, gap)};
-        float covered = 0;
-        bool free = true;
-        for (const auto& [what, area] : taken) {
-            covered += Shared(place, area);
-            free = free && Shared(kept, area) == 0;
-        }
-        leastCovered = std::min(leastCovered, covered);
+        const bool free = std::ranges::none_of(taken, [&](const Taken& part) { return Shared(kept, part.area) > 0; });
+        covers.push_back(coverOf(place));
         const float distance = std::abs(place.Center().y - usual);
         if (free && (!nearestFree || distance < *nearestFree)) nearestFree = distance;
+    }
+    // The least of the rest that a place covers, of those that cover the least of the titles.
+    const float leastTitles = std::ranges::min(covers, {}, [](Vec2 cover) { return cover.x; }).x;
+    const bool titlesClear = leastTitles == 0;
+    float leastCovered = std::numeric_limits<float>::max();
+    for (const Vec2& cover : covers) {
+        if (cover.x <= leastTitles + 1) leastCovered = std::min(leastCovered, cover.y);
     }
 
     std::vector<std::string> faults;
     const std::string where = fmt::format("the toast at {}-{}", int(box.min.y), int(box.max.y));
     if (RunsOut(box, room, {false, true}))
         faults.push_back(fmt::format("{} runs under a bar, outside {}-{}", where, int(room.min.y), int(room.max.y)));
-    float covered = 0;
-    for (const auto& [what, area] : taken) {
-        covered += Shared(box, area);
-        const Vec2 overlap = glm::min(box.max, area.max) - glm::max(box.min, area.min);
-        if (nearestFree && overlap.x > kSlack && overlap.y > kSlack) faults.push_back(where + " covers " + what);
+    for (const Taken& part : taken) {
+        const Vec2 overlap = glm::min(box.max, part.area.max) - glm::max(box.min, part.area.min);
+        if ((nearestFree || (part.title && titlesClear)) && overlap.x > kSlack && overlap.y > kSlack) {
+            faults.push_back(where + " covers " + part.what);
+        }
     }
     const float distance = std::abs(box.Center().y - usual);
     if (nearestFree && distance > *nearestFree + kSlack) {
@@ -241,9 +288,10 @@ std::vector<std::string> ToastFaults(const InView& inView) {
     }
     // What it covers is found the same way by the client, give or take the edges of a few letters.
     constexpr float kLeeway = 1.1F;
+    const float covered = coverOf(box).y;
     if (!nearestFree && covered > leastCovered * kLeeway + 1) {
-        faults.push_back(
-            fmt::format("{} covers {} square pixels, where it could cover {}", where, int(covered), int(leastCovered)));
+        faults.push_back(fmt::format("{} covers {} square pixels that matter, where it could cover {}", where,
+                                     int(covered), int(leastCovered)));
     }
     return faults;
 }

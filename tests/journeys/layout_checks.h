@@ -32,7 +32,8 @@ std::vector<std::string> LayoutFaults(const InView& inView);
 /// The faults of the toast's place: where it shows, it lies between the bars that show (the wealth bar and the bottom
 /// menu), and covers no label's letters and no control in view, but for its own; where the screen between the bars
 /// leaves it a free place, it takes one no farther from where its anchors put it than the nearest; where none is
-/// free, it covers no more than it must. Found by trying every place up and down the screen.
+/// free, it covers no title (a heading's letters) where a place leaves every title clear, and no more than it must of
+/// the rest, a control counting for more than text. Found by trying every place up and down the screen.
 std::vector<std::string> ToastFaults(const InView& inView);
 
 /// Every label in view reads on what lies under it: an outlined one has an outline that stands out from its colour,

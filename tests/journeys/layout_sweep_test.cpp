@@ -22,6 +22,7 @@
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model/mesh.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
@@ -386,6 +387,46 @@ void CheckSideMenuClear(GameJourney&, const std::string& where) {
     }
 }
 
+std::string Describe(const Area& box) {
+    return fmt::format("({},{}-{},{})", int(box.min.x), int(box.min.y), int(box.max.x), int(box.max.y));
+}
+
+/// Where the meshes below `root` show on the screen, vertex by vertex, but for those below `except`.
+Area MeshesOnScreen(SceneObject& root, const SceneObject* except = nullptr) {
+    const Camera& camera = *CanvasLounge::Instance->cameraUI;
+    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Ref<MeshRenderer>& mesh : root.GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->mesh || (except && mesh->object->IsWithin(except))) continue;
+        for (const MeshVertex& vertex : mesh->mesh->Vertices()) {
+            const Vec2 seen(camera.WorldToScreenPoint(mesh->object->TransformPoint(vertex.position)));
+            box.min = glm::min(box.min, seen);
+            box.max = glm::max(box.max, seen);
+        }
+    }
+    return box;
+}
+
+/// The player's tank and its stand show whole: under the tank carousel, and over the play button and the chest row.
+void CheckStandClear(GameJourney&, const std::string& where) {
+    SceneObject& seat = *CanvasLounge::Instance->myModel;
+    const Ref<SceneObject> model = seat.Find("Model");
+    const Area tank = MeshesOnScreen(*model);
+    const Area stand = MeshesOnScreen(seat, model.Get());
+    const float carousel = Screen::Size().y - CanvasLounge::Instance->ignoreMouseScreenTopY;
+    EXPECT_LE(tank.max.y, carousel + kSlack)
+        << "the tank " << Describe(tank) << " runs under the carousel at " << where;
+    std::vector<Ref<SceneObject>> below = {PageStart::Instance->buttonBattle, PageStart::Instance->buttonOnBoarding};
+    for (const Ref<SceneObject>& slot : Scenes::Find("PageStart")->FindDescendant("ChestRow")->Children()) {
+        below.push_back(slot);
+    }
+    for (const Ref<SceneObject>& part : below) {
+        if (!IsShown(*part)) continue;
+        const Area box = BoxOf(*part);
+        EXPECT_LE(box.max.y, stand.min.y + kSlack)
+            << part->Path() << " " << Describe(box) << " lies over the stand " << Describe(stand) << " at " << where;
+    }
+}
+
 /// A page of the ring spans the screen from side to side, with no empty bands beside it.
 void CheckFillsTheWidth(GameJourney&, const std::string& where) {
     const Area page = BoxOf(*BackKey::Frontmost()->object);
@@ -426,10 +467,6 @@ void CheckGarageTank(GameJourney&, const std::string& where) {
     EXPECT_GE(menu.min.y, -kSlack) << where;
     EXPECT_LE(menu.min.y, kThumb / 2) << "the skin menu stands " << menu.min.y << " pixels above the bottom at "
                                       << where;
-}
-
-std::string Describe(const Area& box) {
-    return fmt::format("({},{}-{},{})", int(box.min.x), int(box.min.y), int(box.max.x), int(box.max.y));
 }
 
 /// Every seat of the party shows its tank and its name clear of the side menu's buttons and under the tank carousel,
@@ -578,6 +615,7 @@ const std::vector<Page>& Pages() {
              CheckChestSlots(journey, where);
              CheckSideMenuClear(journey, where);
              CheckCarouselMark(journey, where);
+             CheckStandClear(journey, where);
          }},
         {"home-party", SeatTheParty, FrontmostIs("PageStart"),
          [](GameJourney& journey, const std::string& where) {

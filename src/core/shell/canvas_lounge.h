@@ -137,6 +137,9 @@ public:
     /// the camera rests there, or where it rests for a sub-page. In canvas_lounge_party.cpp.
     Vec2 ScreenPointAtHome(Vec3 world, bool forSubpage = false) const;
     Area ScreenAreaAtHome(SceneObject& element, bool forSubpage = false) const;
+    /// Where the player's stand shows on the screen, in pixels, at home with the camera at rest and no party on the
+    /// stage. In canvas_lounge_party.cpp.
+    Area LoneStandAtHome() const;
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "lounge/start/page_start.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model/mesh.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets/button.h"
@@ -57,6 +58,23 @@ Area CanvasLounge::ScreenAreaAtHome(SceneObject& element, bool forSubpage) const
             ScreenPointAtHome(element.TransformPoint(Vec3(area.At({corner % 2, corner / 2}), 0)), forSubpage);
         box.min = glm::min(box.min, seen);
         box.max = glm::max(box.max, seen);
+    }
+    return box;
+}
+
+Area CanvasLounge::LoneStandAtHome() const {
+    Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const Ref<SceneObject> tank = myModel->Find("Model");
+    for (const Ref<MeshRenderer>& mesh : myModel->GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->mesh || (tank && mesh->object->IsWithin(tank.Get()))) continue;
+        for (const MeshVertex& vertex : mesh->mesh->Vertices()) {
+            // Where the platform stands without a party, however a party has moved it.
+            const Vec3 onPlatform = tankPlato->InverseTransformPoint(mesh->object->TransformPoint(vertex.position));
+            const Vec2 seen =
+                ScreenPointAtHome(tankPlato->Parent()->TransformPoint(tankPlatoPositionMemory + onPlatform));
+            box.min = glm::min(box.min, seen);
+            box.max = glm::max(box.max, seen);
+        }
     }
     return box;
 }

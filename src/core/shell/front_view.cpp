@@ -17,6 +17,10 @@ namespace {
 constexpr float kFaintest = 0.1F;
 /// Pixels by which a place may miss the room's edge or the gap, for rounding.
 constexpr float kRounding = 0.5F;
+/// Labels set at least this large, in their canvas's units, head what lies under them: a heading's size.
+constexpr float kTitleSize = 40;
+/// How much more covering a control counts than covering as much text.
+constexpr float kControlWeight = 4;
 
 Area Intersection(const Area& one, const Area& other) {
     return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
@@ -61,6 +65,16 @@ std::optional<Area> LettersShown(Text& label) {
     return ShownBox(*label.object, {min, min + size});
 }
 
+/// A label heads what lies under it when it is set as large as a heading, and is no control's caption.
+bool IsTitle(const Text& label) {
+    if (label.size < kTitleSize) return false;
+    for (Ref<SceneObject> above = label.object; above; above = above->Parent()) {
+        const Ref<Widget> control = above->GetComponent<Widget>();
+        if (control && control->TakesPresses()) return false;
+    }
+    return true;
+}
+
 std::optional<Area> ControlShown(const Widget& control) {
     if (!control.IsActiveAndEnabled() || !control.TakesPresses()) return std::nullopt;
     const Area local = Rect::Of(control.object)->LocalArea();
@@ -75,29 +89,33 @@ std::optional<Area> ControlShown(const Widget& control) {
 
 }  // namespace
 
-std::vector<Area> TextAndControlsInFront(const SceneObject& except) {
+std::vector<ShownPart> TextAndControlsInFront(const SceneObject& except) {
     const Ref<BackKey> front = BackKey::Frontmost();
     const SceneObject* within = front && HidesWhatLiesUnder(*front->object) ? front->object.Get() : nullptr;
     const auto counts = [&](const SceneObject& element) {
         return !element.IsWithin(&except) && (!within || element.IsWithin(within));
     };
-    std::vector<Area> boxes;
+    std::vector<ShownPart> parts;
     for (const Ref<Text>& label : Scenes::FindComponents<Text>()) {
         if (!counts(*label->object)) continue;
-        if (const std::optional<Area> box = LettersShown(*label)) boxes.push_back(*box);
+        if (const std::optional<Area> box = LettersShown(*label)) {
+            parts.push_back({*box, IsTitle(*label) ? Importance::kTitle : Importance::kText});
+        }
     }
     for (const Ref<Widget>& control : Scenes::FindComponents<Widget>()) {
         if (!counts(*control->object)) continue;
-        if (const std::optional<Area> box = ControlShown(*control)) boxes.push_back(*box);
+        if (const std::optional<Area> box = ControlShown(*control)) parts.push_back({*box, Importance::kControl});
     }
-    return boxes;
+    return parts;
 }
 
-float NearestFreeMove(const Area& area, const std::vector<Area>& taken, const Area& room, float gap, float previous) {
+float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, const Area& room, float gap,
+                      float previous) {
     // The best place lies where an edge of the area meets one of the room or of what it keeps clear of, at the gap
     // where that is free, at no gap where it covers the least.
     std::vector<float> moves = {room.min.y - area.min.y, room.max.y - area.max.y};
-    for (const Area& other : taken) {
+    for (const ShownPart& part : taken) {
+        const Area& other = part.box;
         if (other.min.x >= area.max.x || other.max.x <= area.min.x) continue;
         for (const float apart : {gap, 0.0F}) {
             moves.push_back(other.max.y + apart - area.min.y);
@@ -114,17 +132,34 @@ float NearestFreeMove(const Area& area, const std::vector<Area>& taken, const Ar
     };
     const auto isFree = [&](const Area& place) {
         const Area kept{place.min - Vec2(0, gap - kRounding), place.max + Vec2(0, gap - kRounding)};
-        return std::ranges::none_of(taken, [&](const Area& other) { return !Intersection(kept, other).Empty(); });
+        return std::ranges::none_of(taken,
+                                    [&](const ShownPart& part) { return !Intersection(kept, part.box).Empty(); });
+    };
+    // What a place covers: of titles, and of the rest by how much each matters.
+    struct Cover {
+        float titles = 0;
+        float rest = 0;
+        bool operator<(const Cover& other) const {
+            if (titles < other.titles - kRounding) return true;
+            return titles <= other.titles + kRounding && rest < other.rest - kRounding;
+        }
     };
     std::optional<float> least;
-    float leastCovered = 0;
+    Cover leastCovered;
     for (const float move : moves) {
         const Area place = area.Moved({0, move});
         if (!inRoom(place)) continue;
         if (isFree(place)) return move;
-        float covered = 0;
-        for (const Area& other : taken) covered += Covered(place, other);
-        if (!least || covered < leastCovered - kRounding) {
+        Cover covered;
+        for (const ShownPart& part : taken) {
+            const float shared = Covered(place, part.box);
+            if (part.importance == Importance::kTitle) {
+                covered.titles += shared;
+            } else {
+                covered.rest += part.importance == Importance::kControl ? kControlWeight * shared : shared;
+            }
+        }
+        if (!least || covered < leastCovered) {
             least = move;
             leastCovered = covered;
         }

@@ -1,17 +1,27 @@
 #include "lounge/start/page_start.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "backend/coordinator/game_coordinator.h"
 #include "core/data/data.h"
 #include "core/shell/canvas_hack.h"
+#include "core/shell/canvas_lounge.h"
 #include "core/tables/tables.h"
 #include "game/match/game_manager.h"
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/tanks/page_ability.h"
+#include "platform/render/screen.h"
 #include "platform/scene/bindings.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect.h"
 #include "presentation/appearance/appearance.h"
 
 namespace hb {
 namespace {
+
+/// Canvas units of the overlay kept free between the battle area and the bottom menu or the stand.
+constexpr float kBattleAreaMargin = 12;
 
 bool MayPlay(uint8_t tankId) {
     const auto isBought = [&](const DataMyTank& tank) { return tank.tank_id == tankId && tank.purchased; };
@@ -44,10 +54,36 @@ void PageStart::OnCreate() {
 }
 
 void PageStart::OnStart() {
+    FitBattleArea();
     CreateTank();
     buttonBattle->SetActive(TutorialIsDone());
     buttonOnBoarding->SetActive(!TutorialIsDone());
     if (HasAny(Data::user.bit, BitAccount::OpenShopSemi)) StartSideMenu::Instance->buttonsMultiplayer->SetActive(true);
+}
+
+void PageStart::FitBattleArea() {
+    const Ref<CanvasLounge> lounge = CanvasLounge::Instance;
+    if (!lounge) return;
+    // The page's rotation, which comes before this on its object, has just fitted it to the view: its parts take
+    // their places from it.
+    SceneObject& area = *battleButtonLootBoxArea->object;
+    std::vector<Ref<SceneObject>> parts;
+    for (Ref<SceneObject> part = &area; part && part != object; part = part->Parent()) parts.push_back(part);
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) Rect::Of(*part)->Apply();
+
+    const float unit = Screen::Size().x / Canvas::kWidth;
+    const Area box = lounge->ScreenAreaAtHome(area);
+    const float floor = CanvasLounge::CoveredBands().y * unit + kBattleAreaMargin * unit;
+    const float ceiling = lounge->LoneStandAtHome().min.y - kBattleAreaMargin * unit;
+    if (box.Size().y <= 0 || ceiling <= floor) return;
+    const float scale = std::min(1.0F, (ceiling - floor) / box.Size().y);
+    const float bottom = std::max(floor, std::min(box.min.y, ceiling - box.Size().y * scale));
+    // Its pivot is at its foot, which keeps its place as it shrinks.
+    const float pixelsPerUnit = box.Size().y / (battleButtonLootBoxArea->Size().y * area.LocalScale().y);
+    battleButtonLootBoxArea->SetAnchoredY(battleButtonLootBoxArea->AnchoredPosition().y +
+                                          (bottom - box.min.y) / pixelsPerUnit);
+    area.SetLocalScale(Vec3(scale));
+    battleButtonLootBoxArea->Apply();
 }
 
 void PageStart::Quit() { FrameLoop::Quit(); }

@@ -27,6 +27,11 @@ public:
     void Describe(Bindings& bind) override;
     void OnCreate() override;
     void OnStart() override;
+
+private:
+    /// Keeps the battle area between the bottom menu and the front of the player's stand, as the screen's shape puts
+    /// them: lower where its place would cover the stand, and smaller where even the lowest would.
+    void FitBattleArea();
 };
 
 }  // namespace hb
