@@ -224,6 +224,8 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
             repaired = true;
         }
         if (journey.SeesText("Hit harder")) {
+            // It comes with a pulse, which may reach towards the ability bar below it for a moment.
+            journey.Wait(kPulseSeconds);
             Look(journey, shots + "-abilities-hint");
             journey.TapText("Plasma Beam");
             journey.WaitForText("You doing good", 3);
