@@ -145,11 +145,18 @@ std::vector<std::pair<std::string, Area>> TheFoot() {
 }
 
 /// Whether a panel has a place, straight above or below where it is, between the top bar and the foot of the screen,
-/// where it covers none of `avoid` and keeps `gap` from each.
+/// where it covers none of `avoid` and keeps `gap` from each. The ability bar holds the foot also while it is faded
+/// out, as in the tutorial until it is needed: no panel takes its place only to leave it when it comes.
 bool HasRoomFor(const Area& panel, const std::vector<Area>& avoid, float gap) {
     float low = 0;
     float high = Screen::Size().y;
     for (const auto& [what, foot] : TheFoot()) low = std::max(low, foot.max.y + gap);
+    if (PageGame::Instance) {
+        for (const Vec2& corner : {Vec2(0), Vec2(1)}) {
+            if (const std::optional<Vec2> at = ScreenPositionOf(*PageGame::Instance->abilityBar, corner))
+                low = std::max(low, at->y + gap);
+        }
+    }
     const std::optional<Area> top =
         PageGame::Instance ? ShownAreaOf(*PageGame::Instance->topBar->object) : std::nullopt;
     if (top) high = top->min.y - gap;
@@ -159,6 +166,12 @@ bool HasRoomFor(const Area& panel, const std::vector<Area>& avoid, float gap) {
             return true;
     }
     return false;
+}
+
+/// Where the player's own tank shows on the screen, while it lives: the whole of it, down to its lower edge.
+std::optional<Area> OwnTankBody() {
+    if (!Extensions::IsAlive(LocalPlayer::tank)) return std::nullopt;
+    return BarLabelLayout::BodyOf(*LocalPlayer::tank->object);
 }
 
 /// The minimap and the lag note, where they show.
@@ -280,11 +293,6 @@ void ExpectBarsClear(const std::string& name) {
         }
     }
     for (const auto& [what, area] : HangingBelowTheTopBar()) covered.emplace_back(what, area);
-    std::vector<Area> structures;
-    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
-        const std::optional<Area> area = HasAny(bar.type, TypeInteractable::Tank) ? std::nullopt : BarAreaOf(nid);
-        if (area) structures.push_back(*area);
-    }
     const std::size_t hud = covered.size();
     std::optional<Area> ownTank;
     // While the player drives: in the crowd at the start, under the roster, the tanks stand where they spawned.
@@ -294,7 +302,7 @@ void ExpectBarsClear(const std::string& name) {
         const Vec2 around(0.03F * Screen::Size().x);
         ownTank = Area{tank - around, tank + around};
     }
-    std::vector<std::pair<uint8_t, Area>> messages, tanks;
+    std::vector<std::pair<uint8_t, Area>> messages, bars;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
         if (const std::optional<Area> area = BarAreaOf(nid)) {
@@ -314,15 +322,12 @@ void ExpectBarsClear(const std::string& name) {
                 EXPECT_FALSE(Covers(parts, *ownTank))
                     << name << ": the name or health of " << int{nid} << " lies over the own tank";
             }
-            if (HasAny(bar.type, TypeInteractable::Tank)) {
-                EXPECT_TRUE(std::ranges::none_of(structures, [&](const Area& other) { return Covers(parts, other); }))
-                    << name << ": the name or health of " << int{nid} << " lies under a structure's bar";
-                for (const auto& [other, area] : tanks) {
-                    EXPECT_FALSE(Covers(parts, area))
-                        << name << ": the name or health of " << int{nid} << " lies over those of " << int{other};
-                }
-                tanks.emplace_back(nid, parts);
+            // Neither a tank's nor a structure's: a tower's bar does not lie on the wall's beside it.
+            for (const auto& [other, area] : bars) {
+                EXPECT_FALSE(Covers(parts, area))
+                    << name << ": the name or health of " << int{nid} << " lies over those of " << int{other};
             }
+            bars.emplace_back(nid, parts);
             covered.emplace_back("the bar of " + std::to_string(nid), parts);
         }
         const Ref<Text> message = bar.transform->Find("Message")->GetComponent<Text>();
@@ -345,10 +350,11 @@ void ExpectBarsClear(const std::string& name) {
             kept.emplace_back("the clock", *area);
     }
     // Where the arena is crowded, a passing panel may find no place clear of every bar: it may cover one then, but
-    // only then. A marker never does.
+    // only then. A marker never does. A place over the own tank is none.
     std::vector<Area> avoided;
     for (const auto& [what, area] : covered) avoided.push_back(area);
     for (const auto& [what, area] : HangingBelowTheTopBar()) avoided.push_back(area);
+    if (const std::optional<Area> tank = OwnTankBody()) avoided.push_back(*tank);
     for (const Ref<SceneObject>& overlay : overlays) {
         const std::optional<Area> area = PanelAreaOf(*overlay);
         if (!area) continue;
@@ -465,14 +471,8 @@ void ExpectPanelsApart(const std::string& name) {
             EXPECT_FALSE(Covers(area, foot, Vec2(apart))) << name << ": " << path << " touches " << what;
         for (const auto& [what, under] : HudButtons())
             EXPECT_FALSE(Covers(area, under)) << name << ": " << path << " lies over " << what;
-        // The player's own tank, while it lives: the middle of its body, where it stands on the ground.
-        if (Extensions::IsAlive(LocalPlayer::tank) && LocalPlayer::tank->object->IsActiveInHierarchy() &&
-            Camera::Main()) {
-            const Vec2 tank = Vec2(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
-            const Vec2 around(0.03F * Screen::Size().x);
-            EXPECT_FALSE(Covers(area, {tank - around, tank + around}))
-                << name << ": " << path << " covers the own tank";
-        }
+        if (const std::optional<Area> tank = OwnTankBody())
+            EXPECT_FALSE(Covers(area, *tank, Vec2(0))) << name << ": " << path << " touches the own tank";
     }
 }
 

@@ -28,7 +28,7 @@ std::optional<Area> BarAreaOf(std::uint8_t nid);
 /// No two labels of the HUD and the match's pages (or of one page) lie over each other, and every one that is not on
 /// the ability bar or for developers is as large as the game's body text.
 void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {});
-/// No bar over the arena lies under the top bar or the HUD's buttons, no tank's under a structure's or another tank's,
+/// No bar over the arena lies under the top bar or the HUD's buttons, nor over another bar, a tank's or a structure's,
 /// no message under the HUD's buttons, over a tank's name or health, over another message, or off the screen, and no
 /// passing panel (see `ExpectPanelsApart`) or tutorial marker over a bar or the clock, and no marker over the top
 /// bar, the minimap, the lag note or the HUD's buttons.
@@ -38,7 +38,7 @@ void ExpectBarsClear(const std::string& name);
 void ExpectTeamColours(const std::string& name);
 /// The passing panels of the HUD (the tutorial's tour step and hint, the toast, the banner, the respawn count, the
 /// healing note and the kill banner) each show whole on the screen, and none covers another, the minimap, the lag
-/// note, the HUD's buttons or the player's own tank.
+/// note, the HUD's buttons or any of the player's own tank.
 void ExpectPanelsApart(const std::string& name);
 /// Where the arena is crowded, the toast keeps clear of the bars nearest to `focus`, where the player looks: of as many
 /// of the nearest as leave it a place clear of them all.

@@ -1,3 +1,4 @@
+#include "core/shell/message_manager.h"
 #include "game/input/input_reciever_component.h"
 #include "game/input/local_player.h"
 #include "game/interactable/interactable_state.h"
@@ -5,6 +6,7 @@
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding.h"
 #include "game/tutorial/on_boarding_io.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "presentation/hud/health_bar_manager.h"
@@ -222,6 +224,8 @@ void WinTheTutorial(GameJourney& journey, const std::string& shots) {
             repaired = true;
         }
         if (journey.SeesText("Hit harder")) {
+            // It comes with a pulse, which may reach towards the ability bar below it for a moment.
+            journey.Wait(kPulseSeconds);
             Look(journey, shots + "-abilities-hint");
             journey.TapText("Plasma Beam");
             journey.WaitForText("You doing good", 3);
@@ -288,6 +292,62 @@ void PlayTheTutorialOn(const JourneyOptions& screen, const std::string& shots) {
 
 TEST(Journey, TutorialOnATallPhone) { PlayTheTutorialOn(kTallPhone, "tutorial-tall"); }
 TEST(Journey, TutorialOnATablet) { PlayTheTutorialOn(kTablet, "tutorial-tablet"); }
+
+/// The tank stands, spot by spot, all along the front of its own defences, which lie just below it under the goal's
+/// hint, and then of the enemy's, whose bars slide under the clock and the minimap as the camera follows. In no frame
+/// does the hint touch the tank, nor a structure's bar lie over another's.
+void StandAlongTheDefences(const JourneyOptions& screen, const std::string& shots) {
+    GameJourney journey({.account = "new", .screen = screen});
+    journey.ToLounge();
+    Newcomer(journey).StartTheTutorial(shots);
+    const Ref<NavMeshAgent> agent = Newcomer::Tank().agent;
+    const auto failures = [] {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    // Each row of spots stops at its first failing frame, which it saves.
+    const auto standAlong = [&](const std::vector<std::pair<Vec3, std::string>>& spots, const std::string& shot) {
+        const int before = failures();
+        for (const auto& [point, where] : spots) {
+            agent->Warp(point);
+            for (int frame = 0; frame < 3 && failures() == before; ++frame) {
+                journey.Step();
+                ExpectBarsClear(shots + ": " + where);
+                ExpectPanelsApart(shots + ": " + where);
+            }
+            if (failures() != before) break;
+        }
+        // Just before its own walls, the hint may find no room below the tank: it goes above it then, where nothing
+        // of the enemy's is near.
+        journey.Screenshot(shot);
+    };
+    std::optional<Vec3> ownGate;
+    Interactable::OnEach([&](Interactable& each) {
+        if (HasAny(each.type, TypeInteractable::Gate) && each.team == TypeTeam::A) ownGate = each.object->Position();
+    });
+    ASSERT_TRUE(ownGate) << shots;
+    std::vector<std::pair<Vec3, std::string>> spots;
+    const Vec3 enemyGate = Newcomer::Structure(kEnemyGate).object->Position();
+    for (float across = -36; across <= 36; across += 6) {
+        for (float ahead = 24; ahead <= 50; ahead += 2)
+            spots.emplace_back(enemyGate + Vec3(-ahead, 0, across),
+                               fmt::format("{}, {} before the enemy gate", across, ahead));
+    }
+    standAlong(spots, shots + "-before-the-enemy-gate");
+    spots.clear();
+    // With a warning of two lines to find a place for as well.
+    MessageManager::Set("<color=orange>Your base is under attack</color>\n<color=green>80%</color>", 5);
+    for (float ahead = 10; ahead <= 45; ahead += 1)
+        spots.emplace_back(*ownGate + Vec3(ahead, 0, 0), fmt::format("{} before the own gate", ahead));
+    standAlong(spots, shots + "-before-the-own-gate");
+    // Back where the hint keeps below the tank, clear of the enemy's defences ahead.
+    agent->Warp(enemyGate + Vec3(-44, 0, 0));
+    journey.Wait(0.2F);
+    Look(journey, shots + "-facing-the-enemy-gate");
+}
+
+TEST(Journey, TutorialAlongTheDefences) { StandAlongTheDefences(kPhone, "tutorial-defences"); }
+TEST(Journey, TutorialAlongTheDefencesOnATallPhone) { StandAlongTheDefences(kTallPhone, "tutorial-defences-tall"); }
+TEST(Journey, TutorialAlongTheDefencesOnATablet) { StandAlongTheDefences(kTablet, "tutorial-defences-tablet"); }
 
 TEST(Journey, TutorialFailedAndTriedAgain) {
     GameJourney journey({.account = "new"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "game/input/local_player.h"
 #include "game/tank/interactable_tank.h"
@@ -99,6 +100,39 @@ std::optional<Area> PartsOf(const FloatingBarList& bar) {
         Include(parts, BarLabelLayout::InkOf(*name->GetComponent<Text>()));
     if (bar.emote && Shown(bar.emote->object)) Include(parts, BarLabelLayout::ScreenAreaOf(*bar.emote->object));
     return parts;
+}
+
+/// How much a structure's bar matters to the player: a base's most, then those of what shoots or bars the way (towers
+/// and gates), then the walls'.
+int Rank(TypeInteractable type) {
+    if (HasAny(type, TypeInteractable::Base)) return 0;
+    if (HasAny(type, TypeInteractable::AutoTargetable)) return 1;
+    return 2;
+}
+
+/// The order in which the bars take their places, each keeping off those placed before it: the structures' first, the
+/// more important first, and of one rank the nearest to `focus`, where the player looks, so that where a row of walls
+/// has no room for every bar, those by the fight show; then the tanks'. Ties go by network id, so that the order holds
+/// from frame to frame.
+std::vector<std::pair<std::uint8_t, FloatingBarList*>> PlacingOrder(Vec2 focus) {
+    const Ref<Camera> camera = Camera::Main();
+    const auto distance = [&](const FloatingBarList& bar) {
+        const Ref<SceneObject> owner = bar.transform ? bar.transform->Parent() : nullptr;
+        if (!camera || !owner) return 0.0F;
+        return Distance(Vec2(camera->WorldToScreenPoint(owner->Position())), focus);
+    };
+    std::vector<std::tuple<bool, int, float, std::uint8_t, FloatingBarList*>> order;
+    for (auto& [nid, bar] : HealthBarManager::floatingBars) {
+        const bool tank = HasAny(bar.type, TypeInteractable::Tank);
+        order.emplace_back(tank, tank ? 0 : Rank(bar.type), tank ? 0 : distance(bar), nid, &bar);
+    }
+    std::ranges::sort(order, {}, [](const auto& each) {
+        const auto& [tank, rank, distance, nid, bar] = each;
+        return std::tuple(tank, rank, distance, nid);
+    });
+    std::vector<std::pair<std::uint8_t, FloatingBarList*>> bars;
+    for (const auto& [tank, rank, distance, nid, bar] : order) bars.emplace_back(nid, bar);
+    return bars;
 }
 
 }  // namespace
@@ -199,49 +233,49 @@ void BarLabelLayout::Arrange() {
     }
     wanted.clear();
 
-    // A bar, with its name, that would lie under the top bar, the emote buttons or the ability bar moves the least way
-    // out: down, up, or to a side. The structures' bars go first; a tank's name and health also keep off them, and off
-    // the tanks' placed before. The passing panels make room for the bars where they can; where a panel found none, the
-    // bar gives way to it too, so that neither hides the other.
+    // A bar, with its name, that would lie under the top bar, the emote buttons or the ability bar, or over a bar
+    // placed before it, moves the least way out: down, up, or to a side. The passing panels make room for the bars
+    // where they can; where a panel found none, the bar gives way to it too, so that neither hides the other.
     std::vector<Area> placed = hud;
     // Other bars, a structure's as well as another tank's, keep off the middle of the player's own tank, which the
     // camera follows.
     std::optional<Area> own;
     const bool ownShown = LocalPlayer::tank && LocalPlayer::tank->object->IsActiveInHierarchy();
     if (ownShown) own = BodyOf(*LocalPlayer::tank->object);
+    Vec2 focus = Vec2(Screen::Size()) / 2.0F;
     if (own) {
         // Its middle half, about the point where it stands.
-        const Vec2 foot(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
-        own = Area{foot - own->Size() / 4.0F, foot + own->Size() / 4.0F};
+        focus = Vec2(Camera::Main()->WorldToScreenPoint(LocalPlayer::tank->object->Position()));
+        own = Area{focus - own->Size() / 4.0F, focus + own->Size() / 4.0F};
     }
-    for (const bool tanks : {false, true}) {
-        for (auto& [nid, bar] : HealthBarManager::floatingBars) {
-            if (!bar.healthBar || HasAny(bar.type, TypeInteractable::Tank) != tanks) continue;
-            Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
-            bar.healthBar->SetLocalScale(bar.healthBarScale);
-            const std::optional<Area> parts = PartsOf(bar);
-            if (!parts) continue;
-            // Where no place near its owner is free, the bar steps back until there is one, rather than drift across
-            // the arena over other things, or show through the HUD.
-            std::vector<Area> before = tanks ? placed : hud;
-            if (own && !(tanks && nid == LocalPlayer::tank->nid)) before.push_back(*own);
-            const std::function<bool(Vec2)> leash = Leash(bar, *parts);
-            std::optional<Vec2> wish = LeastMove(*parts, before, leash);
-            // One that leaves the screen at home, but covers nothing, stays there.
-            if (!wish && std::ranges::none_of(before, [&](const Area& part) { return Overlap(*parts, part); }))
-                wish = Vec2(0);
-            if (!wish) {
-                bar.healthBar->SetLocalScale(Vec3(0));
-                continue;
-            }
-            wanted.push_back(parts->Moved(*wish));
-            std::vector<Area> avoided = before;
-            avoided.insert(avoided.end(), panels.begin(), panels.end());
-            const Vec2 move = LeastMove(*parts, avoided, leash).value_or(*wish);
-            Shift(*bar.healthBar, move);
-            placed.push_back(parts->Moved(move));
-            if (tanks) taken.push_back(parts->Moved(move));
+    for (const auto& [nid, entry] : PlacingOrder(focus)) {
+        FloatingBarList& bar = *entry;
+        if (!bar.healthBar) continue;
+        Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
+        bar.healthBar->SetLocalScale(bar.healthBarScale);
+        const std::optional<Area> parts = PartsOf(bar);
+        if (!parts) continue;
+        // Where no place near its owner is free, the bar steps back until there is one, rather than drift across the
+        // arena over other things, or show through the HUD. It shows again as soon as the bar that took its place
+        // moves on.
+        std::vector<Area> before = placed;
+        if (own && nid != LocalPlayer::tank->nid) before.push_back(*own);
+        const std::function<bool(Vec2)> leash = Leash(bar, *parts);
+        std::optional<Vec2> wish = LeastMove(*parts, before, leash);
+        // One that leaves the screen at home, but covers nothing, stays there.
+        if (!wish && std::ranges::none_of(before, [&](const Area& part) { return Overlap(*parts, part); }))
+            wish = Vec2(0);
+        if (!wish) {
+            bar.healthBar->SetLocalScale(Vec3(0));
+            continue;
         }
+        wanted.push_back(parts->Moved(*wish));
+        std::vector<Area> avoided = before;
+        avoided.insert(avoided.end(), panels.begin(), panels.end());
+        const Vec2 move = LeastMove(*parts, avoided, leash).value_or(*wish);
+        Shift(*bar.healthBar, move);
+        placed.push_back(parts->Moved(move));
+        if (HasAny(bar.type, TypeInteractable::Tank)) taken.push_back(parts->Moved(move));
     }
 
     // A message goes below its tank as the template has it, else above the tank's name, else further down or up,

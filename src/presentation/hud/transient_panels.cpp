@@ -179,11 +179,17 @@ void TransientPanels::OnLateUpdate() {
         if (!HasAny(each.type, TypeInteractable::Tank) || !Extensions::IsAlive(&each)) return;
         const std::optional<Area> body = BarLabelLayout::BodyOf(*each.object);
         if (!body) return;
-        const bool own = LocalPlayer::tank && each.object == LocalPlayer::tank->object;
-        // A panel keeps off the middle half of a tank's outline, and may come up to that, with no gap: where the
-        // arena is crowded, the outline's corners and the gap kept to other things can be the room that is missing.
+        // The player's own tank is kept clear whole, with the gap kept to other things: a panel never touches the
+        // tank that is being driven.
+        if (LocalPlayer::tank && each.object == LocalPlayer::tank->object) {
+            kept.push_back(*body);
+            return;
+        }
+        // Of another tank, a panel keeps off the middle half of its outline, and may come up to that, with no gap:
+        // where the arena is crowded, the outline's corners and the gap kept to other things can be the room that is
+        // missing.
         const Vec2 inset(0, std::min(kGap * unit + body->Size().y / 4, body->Size().y / 2));
-        (own ? kept : tanks).push_back({body->min + inset, body->max - inset});
+        tanks.push_back({body->min + inset, body->max - inset});
     });
     // Where no place is free of them all, a panel gives up the other tanks first, then the bars, each the farthest
     // from where the player looks first: it covers none of the fight around the tank that the camera follows.
@@ -196,7 +202,8 @@ void TransientPanels::OnLateUpdate() {
     std::ranges::copy(nearestFirst(tanks), std::back_inserter(others));
     // The foot of the screen is held by the ability bar, or by the follow list once the own base has fallen: no panel
     // covers it, nor comes closer to it than to another.
-    std::vector<Area> taken = Foot();
+    const std::vector<Area> foot = Foot();
+    std::vector<Area> taken = foot;
     for (const Ref<SceneObject>& panel : All()) {
         if (!panel) continue;
         const Ref<Rect> rect = Rect::Of(panel.Get());
@@ -209,17 +216,22 @@ void TransientPanels::OnLateUpdate() {
             continue;
         }
         Area area = ScreenArea(*panel);
+        // Where the content puts a panel partly on the foot of the screen, it rests at the nearest place clear of the
+        // foot, and comes back there as soon as nothing else holds it off, rather than stay wherever it was pushed.
+        const float rest = LeastMove(area, foot, room, kGap * unit).value_or(0);
+        const Area resting = area.Moved(Vec2(0, rest));
         std::vector<Area> clear = taken;
         clear.insert(clear.end(), kept.begin(), kept.end());
         const std::size_t needed = clear.size();
         clear.insert(clear.end(), others.begin(), others.end());
         std::optional<float> move;
         for (std::size_t count = clear.size(); !move; --count) {
-            move = LeastMove(area, {clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(count)}, room,
-                             kGap * unit, was);
+            move = LeastMove(resting, {clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(count)}, room,
+                             kGap * unit, was - rest);
             if (count == needed) break;
         }
-        if (!move) move = LeastMove(area, taken, room, kGap * unit, was).value_or(0);
+        if (!move) move = LeastMove(resting, taken, room, kGap * unit, was - rest);
+        move = rest + move.value_or(0);
         if (*move != 0) {
             rect->SetAnchoredPosition(own + Vec2(0, *move / unit));
             area = area.Moved(Vec2(0, *move));

@@ -10,10 +10,10 @@ namespace hb {
 
 /// Lays out the passing panels of the match's HUD (the tutorial's tour and hint, banners, the respawn count, notes
 /// and the toast) together, so that each shows whole: a panel stands where its content puts it, unless it would cover
-/// one that comes before it, the minimap, the lag note, the emote buttons, the player's own tank, or a bar or another
-/// tank over the arena; then it moves up or down, the least way, to where it covers none, between the HUD's top bar
-/// (with the clock) and its ability bar. Where no such place is free of the bars and other tanks, it keeps clear of the
-/// rest alone, and where none is free of those, of the other panels alone.
+/// one that comes before it, the minimap, the lag note, the emote buttons, any of the player's own tank, or a bar or
+/// another tank over the arena; then it moves up or down, the least way, to where it covers none, between the HUD's top
+/// bar (with the clock) and its ability bar. Where no such place is free of the bars and other tanks, it keeps clear of
+/// the rest alone, and where none is free of those, of the other panels alone.
 class TransientPanels : public Component {
 public:
     /// The match's own panels, in the order in which they keep their places. The tutorial's tour and hints come
