@@ -66,7 +66,8 @@ private:
     void StepClock();
     void Finish();
     void ReportFallenTeams();
-    void Report(const std::vector<uint8_t>& teams, uint8_t winner);
+    /// Hands in every player's result, team by team in the order of `places`.
+    void Report(const std::vector<TeamScore>& places, uint8_t winner);
     std::vector<TeamScore> Places();
     uint32_t PhaseBits() const;
     int16_t WaitSeconds() const;

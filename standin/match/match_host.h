@@ -50,9 +50,9 @@ public:
         Playing,
     };
 
-    /// Hands in how the players did, in the order the score page is to list them. It must be called before a client
-    /// is sent to its score page, and may be called again: an account keeps the first result it gets for a battle, so
-    /// a team that falls early can be reported while the others play on.
+    /// Hands in how every player of the battle did, in the order the score page is to list them. It must be called
+    /// before a client is sent to its score page, and may be called again: a team that falls early is reported while
+    /// the others play on, and an account's result follows the latest report until the account claims it.
     using ReportResults = std::function<void(const std::vector<SeatResult>&)>;
 
     virtual ~MatchHost() = default;

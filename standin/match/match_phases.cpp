@@ -102,26 +102,28 @@ std::vector<TeamScore> Match::Places() {
 void Match::Finish() {
     world.running = false;
     const std::vector<TeamScore> places = Places();
-    std::vector<uint8_t> teams;
-    for (const TeamScore& score : places) teams.push_back(score.team);
-    Report(teams, teams.front());
+    Report(places, places.front().team);
     for (Tank& tank : world.tanks) tank.follower.ResetPath();
     world.Send(FinalScore(places));
     Enter(Phase::GameOver);
 }
 
-// A beaten team's players may leave for their score page while the others play on.
+// A beaten team's players may leave for their score page while the others play on. What they see lists every player
+// of the battle, the others as they stand so far; nobody has won yet.
 void Match::ReportFallenTeams() {
+    bool fell = false;
     for (const TeamScore& score : world.teams) {
         if (!score.fellAt || std::ranges::count(reportedTeams, score.team) > 0) continue;
         reportedTeams.push_back(score.team);
-        Report({score.team}, 0);
+        fell = true;
     }
+    if (fell) Report(Places(), 0);
 }
 
-void Match::Report(const std::vector<uint8_t>& teams, uint8_t winner) {
+void Match::Report(const std::vector<TeamScore>& places, uint8_t winner) {
     std::vector<SeatResult> results;
-    for (const uint8_t team : teams) {
+    for (const TeamScore& place : places) {
+        const uint8_t team = place.team;
         for (Tank& tank : world.tanks) {
             if (tank.team != team) continue;
             tank.record.won = team == winner;

@@ -64,9 +64,14 @@ void RecordBattle(Store& store, const std::string& battleId, const std::vector<S
     for (size_t i = 0; i < results.size(); ++i) {
         if (results[i].seat.userId.empty()) continue;
         store.Update(results[i].seat.userId, [&](Account& account) {
-            if (FindRow(account.battles, &Battle::id, battleId)) return;
-            account.battles.push_back({battleId, lines, results[i].won, false});
-            account.battles.back().stats[i].me = true;
+            Battle battle{battleId, lines, results[i].won, false};
+            battle.stats[i].me = true;
+            // A later report knows more of how the others did; one that was credited stays as it was paid out.
+            if (Battle* known = FindRow(account.battles, &Battle::id, battleId)) {
+                if (!known->credited) *known = std::move(battle);
+                return;
+            }
+            account.battles.push_back(std::move(battle));
             if (account.battles.size() > kBattlesKept) account.battles.erase(account.battles.begin());
         });
     }

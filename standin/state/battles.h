@@ -7,7 +7,8 @@
 
 namespace hb::standin {
 
-/// Leaves a battle's result with every account that took part, to be credited when it is asked for.
+/// Leaves a battle's result with every account that took part, to be credited when it is asked for. A result not yet
+/// asked for gives way to a later one of the same battle.
 void RecordBattle(Store& store, const std::string& battleId, const std::vector<SeatResult>& results);
 
 /// Credits a recorded battle the first time, and returns the same lines every time. Throws a Refusal when the account

@@ -528,6 +528,29 @@ void FollowTheOthers(const JourneyOptions& screen, const std::string& name) {
     journey.Wait(2);
     Look(journey, name + "-result");
     EXPECT_EQ(PageGameStatus::Instance->pageGameResult->elements.size(), 3U);
+
+    // The results list every player of the battle, also those who fought on after the own base fell, each with a
+    // picture of the tank once the lounge is up; the summary counts up to the gold that the wallet got.
+    const uint32_t goldBefore = Data::user.gold;
+    journey.TapText("Continue");
+    journey.WaitUntil("the lounge", [] { return !CanvasGame::Instance; }, 20);
+    const Ref<PageScore> score = CanvasManager::pageScore;
+    journey.WaitUntil("the results", [&] { return score->pageScoreSummery->IsActive(); }, 30);
+    const std::vector<Ref<SceneObject>> rows = score->scoreTransform->Children();
+    EXPECT_EQ(rows.size(), GameManager::arena.teams * GameManager::arena.players) << name;
+    const auto pictured = [&] {
+        return std::ranges::all_of(rows, [](const Ref<SceneObject>& row) {
+            return row->FindDescendant("ImageTank")->GetComponent<RawImage>()->texture != nullptr;
+        });
+    };
+    journey.WaitUntil("every row's tank picture", pictured, 10);
+    journey.WaitUntil("the count to end", [&] { return !score->pageScoreProgress->IsCounting(); }, 20);
+    journey.WaitForText("Continue");
+    const uint32_t gold = score->pageScoreProgress->new_gold;
+    EXPECT_EQ(Data::user.gold, goldBefore + gold) << name;
+    EXPECT_EQ(score->pageScoreProgress->textGold->text, ToText(gold)) << name;
+    journey.Screenshot(name + "-score");
+    ExpectRowsReadable(journey, name + "-score", *score->scoreTransform);
 }
 
 TEST(Journey, FollowTanksInAThreeTeamMatch) { FollowTheOthers(kPhone, "follow"); }

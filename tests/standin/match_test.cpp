@@ -92,6 +92,25 @@ TEST_F(Matches, AnEnemyBaseCanBeReachedOnlyOnceItsGateHasFallen) {
     EXPECT_FALSE(reaches(world.FindStructure(Kind::Platform, 2)->position));
 }
 
+TEST_F(Matches, ATeamThatFallsEarlyIsToldOfEveryPlayerAndTheWinnerAtTheEnd) {
+    server.options.scriptedTanksPlay = false;
+    Match& match = Open(1);
+    World& world = match.world;
+    ASSERT_TRUE(RunUntil([&] { return world.running; }, 60));
+    Tank& sky = *std::ranges::find(world.tanks, 2, &Tank::team);
+    world.Damage(*world.FindStructure(Kind::Base, 1), 1e6, sky);
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 5));
+    EXPECT_EQ(results.size(), world.tanks.size());
+    EXPECT_EQ(results.back().seat.team, 1) << "the fallen team comes last";
+    EXPECT_EQ(std::ranges::count(results, true, &SeatResult::won), 0);
+
+    world.Damage(*world.FindStructure(Kind::Base, 4), 1e6, sky);
+    ASSERT_TRUE(RunUntil([&] { return match.CurrentPhase() == Phase::GameOver; }, 5));
+    EXPECT_EQ(results.size(), world.tanks.size());
+    EXPECT_EQ(results.front().seat.team, 2);
+    EXPECT_EQ(std::ranges::count(results, true, &SeatResult::won), catalogue.arenas[1].players);
+}
+
 TEST_F(Matches, OnlyASeatedPlayerIsAdmitted) {
     const Match& match = Open(0);
     EXPECT_EQ(FirstAnswer(*Join(match, "stranger")), CommandId::Reject);

@@ -142,10 +142,15 @@ TEST_F(StandInWeb, ChestsOpenByTimerGemsPurchaseOrBounty) {
 
 TEST_F(StandInWeb, ABattleIsCreditedOnceAndOpensTheShop) {
     const Caller player = SignIn("phone");
-    const std::vector<SeatResult> results = {{.seat = {.name = "Bot", .team = 2, .tankId = 1}},
-                                             {{.userId = player.Id(), .team = 1, .tankId = 2}, true, 1, 2}};
+    std::vector<SeatResult> results = {{.seat = {.name = "Bot", .team = 2, .tankId = 1}},
+                                       {{.userId = player.Id(), .team = 1, .tankId = 2}, true, 1, 2}};
+    // A report made while others still played gives way to the one at the end, until the result is asked for.
+    RecordBattle(standIn->State(), "b1", results);
+    results[0].damage = 77;
     RecordBattle(standIn->State(), "b1", results);
     const Json score = player("/score", {{"battle_id", "b1"}});
+    EXPECT_EQ(Number(score["stats"].AsArray()[0], "damage"), 77);
+    results[0].damage = 99;
     RecordBattle(standIn->State(), "b1", results);
     EXPECT_EQ(player("/score", {{"battle_id", "b1"}}), score);
 
