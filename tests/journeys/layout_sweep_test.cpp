@@ -239,12 +239,47 @@ void CheckChestClear(GameJourney& journey, const std::string& where) {
     for (size_t index = 0; index < shown.size(); ++index) parts[index]->SetActive(shown[index]);
 }
 
-/// The loading bar of the matchmaking page says what it is, even while it is empty and its own text is blank.
-void CheckLoadingBar(GameJourney&, const std::string& where) {
+/// How far apart the colours of an area of the screen, given from the bottom left, lie: the widest channel's range.
+int ColourSpread(const Bitmap& picture, const Area& area) {
+    std::array<int, 3> least{255, 255, 255}, most{0, 0, 0};
+    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(picture.height, static_cast<int>(area.max.y));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(area.min.x));
+             x < std::min(picture.width, static_cast<int>(area.max.x)); ++x) {
+            const Pixel& pixel = picture.At(x, picture.height - 1 - y);
+            const std::array<int, 3> channels{pixel.r, pixel.g, pixel.b};
+            for (size_t i = 0; i < channels.size(); ++i) {
+                least[i] = std::min(least[i], channels[i]);
+                most[i] = std::max(most[i], channels[i]);
+            }
+        }
+    }
+    int spread = 0;
+    for (size_t i = 0; i < least.size(); ++i) spread = std::max(spread, most[i] - least[i]);
+    return spread;
+}
+
+/// The loading bar of the matchmaking page says what it is, even while it is empty and its own text is blank; and
+/// what says so lies on a calm ground, clear of what either background picture shows.
+void CheckLoadingBar(GameJourney& journey, const std::string& where) {
+    constexpr int kCalm = 40;
     const Ref<PagePreGame> page = PagePreGame::Instance;
     const auto says = [](const Ref<Text>& label) { return IsShown(*label->object) && !label->PlainText().empty(); };
-    EXPECT_TRUE(std::ranges::any_of(page->loadingPanel->GetComponentsInChildren<Text>(), says))
-        << "the loading bar is an empty frame at " << where;
+    const std::vector<Ref<Text>> labels = page->loadingPanel->GetComponentsInChildren<Text>();
+    const auto caption = std::ranges::find_if(labels, says);
+    EXPECT_NE(caption, labels.end()) << "the loading bar is an empty frame at " << where;
+    if (caption != labels.end()) {
+        const Area letters = InkOnScreen(**caption).value();
+        for (size_t index = 0; index < page->imageBackgrounds.size(); ++index) {
+            page->imageRaw->texture = page->imageBackgrounds[index];
+            (*caption)->SetEnabled(false);
+            const Bitmap under = journey.Screenshot(
+                fmt::format("layout-{}-looking-under-the-caption-{}", where.substr(where.rfind(' ') + 1), index));
+            (*caption)->SetEnabled(true);
+            EXPECT_LE(ColourSpread(under, letters), kCalm)
+                << "\"" << (*caption)->PlainText() << "\" lies over background " << index << " at " << where;
+        }
+    }
     page->loadingPanel->SetActive(false);
     page->SetActive(false);
 }

@@ -331,15 +331,25 @@ TEST(Journey, ARewardedAdGivesAChest) {
     const std::string friendsBefore = friendsOnline->text;
     ASSERT_NE(friendsBefore, "0") << "the stand-in has friends online";
 
-    // A skipped ad earns nothing and offers itself again.
-    journey.TapText("Free");
-    journey.WaitUntil("the ad", AdShown);
-    EXPECT_TRUE(FrameLoop::IsPaused());
-    journey.TapText("Skip");
-    journey.WaitUntil("the lounge", [] { return !AdShown() && !FrameLoop::IsPaused(); });
-    journey.WaitForText("Free", 10);
-    journey.Wait(25);
-    EXPECT_TRUE(journey.StandIn().Web().Requests("/award").empty());
+    // An ad skipped with time left, by its button or by the back key, earns nothing and offers itself again.
+    const std::vector<std::pair<std::string, std::function<void()>>> skips = {
+        {"its Skip button", [&] { journey.TapText("Skip"); }},
+        {"the back key", [&] { journey.PressKey(Key::Back); }},
+    };
+    for (const auto& [name, skip] : skips) {
+        SCOPED_TRACE(name);
+        journey.TapText("Free");
+        journey.WaitUntil("the ad", AdShown);
+        EXPECT_TRUE(FrameLoop::IsPaused());
+        journey.Wait(2);
+        ASSERT_FALSE(FindShownText("Watch to the end to earn a reward").empty());
+        skip();
+        journey.WaitUntil("the lounge", [] { return !AdShown() && !FrameLoop::IsPaused(); });
+        journey.WaitForText("Free", 10);
+        journey.Wait(25);
+        EXPECT_TRUE(journey.StandIn().Web().Requests("/award").empty());
+        EXPECT_FALSE(ChestPageShown());
+    }
 
     journey.TapText("Free");
     journey.WaitUntil("the ad", AdShown);
@@ -352,7 +362,8 @@ TEST(Journey, ARewardedAdGivesAChest) {
     EXPECT_FALSE(FindShownText("Reward earned: tap Collect").empty());
     // The last chest opened was the bounty's gold one; the award's own chest shows regardless.
     PageLootBox::Instance->materialIndex = PageLootBox::kGoldChest;
-    journey.TapText("Collect");
+    // Once the ad has run its time, the back key collects, as the Collect button does.
+    journey.PressKey(Key::Back);
     // The award is claimed as the reconnecting page goes, once the session is back after the pause.
     journey.WaitUntil("the chest page", ChestPageShown);
     for (const Ref<MeshRenderer>& renderer : PageLootBox::Instance->ChestRenderers()) {

@@ -72,7 +72,7 @@ private:
             pose = glm::scale(glm::translate(pose, Vec3(area.Center() * (1.0f - squash), 0)), Vec3(squash, 1));
         }
         painter.SetTransform(pose);
-        if (element.graphic && painter.MayShow(area.Inset(Insets::All(-kSpill)))) {
+        if (element.graphic && painter.MayShow(element.graphic->PaintedArea(area).Inset(Insets::All(-kSpill)))) {
             painter.tone = {tone.alpha, element.graphic->grey ? 1 : tone.grey};
             element.graphic->Paint(painter, area);
         }

@@ -13,6 +13,8 @@ class Painter;
 class Graphic : public Component {
 public:
     virtual void Paint(Painter& painter, const Area& area) = 0;
+    /// Where `Paint` may draw, given its rectangle: there, unless it draws outside it.
+    virtual Area PaintedArea(const Area& area) { return area; }
     bool BlocksTouches() const { return raycast.value_or(IsBackdrop()); }
 
     void Describe(Bindings& bind) override;

@@ -53,8 +53,15 @@ float Text::ContentHeight(float width) {
 
 const TextLayout& Text::Lines() { return LinesIn(Rect::Of(object)->LocalArea().Size()); }
 
-Area Text::InkArea() {
-    const Area room = Rect::Of(object)->LocalArea();
+Area Text::InkArea() { return InkAreaIn(Rect::Of(object)->LocalArea()); }
+
+Area Text::PaintedArea(const Area& area) {
+    if (!overflow || text.empty()) return area;
+    const Area ink = InkAreaIn(area);
+    return {glm::min(area.min, ink.min), glm::max(area.max, ink.max)};
+}
+
+Area Text::InkAreaIn(const Area& room) {
     const TextLayout& lines = LinesIn(room.Size());
     // Each line's capitals are centred in it; descenders reach about a fifth of an em below them.
     constexpr float kAbove = 0.05f, kBelow = 0.21f;

@@ -21,6 +21,8 @@ public:
     float ContentWidth() override;
     float ContentHeight(float width) override;
     void Paint(Painter& painter, const Area& area) override;
+    /// An overflowing text reaches as far as its letters do.
+    Area PaintedArea(const Area& area) override;
     void Describe(Bindings& bind) override;
 
     std::string text;
@@ -57,6 +59,7 @@ private:
 
     void Refresh();
     const TextLayout& LinesIn(Vec2 room);
+    Area InkAreaIn(const Area& room);
 
     std::optional<Source> source;
     std::vector<StyledCharacter> characters;

@@ -8,6 +8,7 @@
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/toggle.h"
 #include "tests/support/journey_driver.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -187,6 +189,73 @@ TEST(Journey, KeyboardBarOnATallPhone) {
         EXPECT_EQ(keyboard->Status(), KeyboardStatus::Canceled);
         EXPECT_FALSE(InputField::Focused());
         EXPECT_FALSE(Scenes::Find("KeyboardBar"));
+    }
+}
+
+/// How many pixels of a field's window its letters and caret colour.
+int InkedPixels(JourneyDriver& journey, InputField& field) {
+    constexpr int kPlain = 48;
+    Text& label = *field.label;
+    SceneObject& window = *label.object->Parent();
+    const Area area{*ScreenPositionOf(window, {0, 0}), *ScreenPositionOf(window, {1, 1})};
+    const Bitmap with = journey.App().Screenshot();
+    const Color color = std::exchange(label.color, kClear);
+    const Bitmap without = journey.App().Screenshot();
+    label.color = color;
+    int inked = 0;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y) {
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
+            const Pixel& p = with.At(x, with.height - 1 - y);
+            const Pixel& q = without.At(x, without.height - 1 - y);
+            if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > kPlain) ++inked;
+        }
+    }
+    return inked;
+}
+
+TEST(Journey, FieldsShowTheTextAroundTheCaretAtAnyLength) {
+    WidgetJourney journey("Widgets", {.width = 720, .height = 960});
+    journey.Tap("Settings");
+    // Far more than the caret alone: a few letters.
+    constexpr int kLetters = 300;
+    const std::vector<std::string> typed = {"Supercalifragilisticexpialidocious-tanks", "-rule-the-arena-every-day",
+                                            " and then some more words to go on with", " été über naïve façade",
+                                            " and yet more of them, past one hundred and fifty letters in all"};
+    struct Case {
+        std::string name;
+        std::function<Ref<InputField>()> open;
+        std::function<void()> close;
+    };
+    std::shared_ptr<Keyboard> keyboard;
+    const std::vector<Case> cases = {
+        {"a line",
+         [&] {
+             keyboard = Keyboard::Open();
+             journey.Step();
+             return InputField::Focused();
+         },
+         [&] { keyboard->Cancel(); }},
+        {"a text area",
+         [&] {
+             journey.Tap("Message");
+             return On<InputField>("Message");
+         },
+         [&] { InputField::Focused()->EndEdit(); }},
+    };
+    for (const Case& field : cases) {
+        SCOPED_TRACE(field.name);
+        const Ref<InputField> input = field.open();
+        ASSERT_TRUE(input);
+        for (const std::string& part : typed) {
+            journey.Type(part);
+            EXPECT_GT(InkedPixels(journey, *input), kLetters)
+                << "nothing shows after " << CharacterCount(input->GetText()) << " characters";
+        }
+        journey.Screenshot("widgets-long-" + field.name.substr(field.name.rfind(' ') + 1));
+        journey.PressKey(Key::Home);
+        EXPECT_GT(InkedPixels(journey, *input), kLetters) << "the start of the text does not show";
+        field.close();
+        journey.Step();
     }
 }
 
