@@ -59,6 +59,25 @@ TEST_F(Structures, OnlyTheOwnBaseWarnsOfAnAttackAndTurnsRedAt41Percent) {
     }
 }
 
+TEST_F(Structures, OnlyAHitWarnsOfAnAttackAndOnlyAWholeBaseReadsAHundredPercent) {
+    LocalPlayer::team = A;
+    const Ref<MessageManager> toast = Template::Load("Overlay/Toast").Instantiate()->GetComponent<MessageManager>();
+    Play({Structure(1, "Base", A, 232), Table::HEALTH_CHANGE(1, 231.5F)});
+    EXPECT_EQ(toast->text->text, "<color=orange>Your base is under attack</color>\n<color=green>99%</color>");
+    RunFor(2500);
+    // A mate heals the base, which stays short of whole: no attack.
+    Play({Table::HEALTH_CHANGE(1, 231.9F)});
+    RunFor(100);
+    EXPECT_FALSE(toast->object->IsActive()) << "a heal: " << toast->text->text;
+    // Two hits in a row queue a second warning, which comes due when the base has been healed whole again.
+    Play({Table::HEALTH_CHANGE(1, 200), Table::HEALTH_CHANGE(1, 190)});
+    RunFor(2500);
+    ASSERT_FALSE(toast->object->IsActive());
+    Play({Table::HEALTH_CHANGE(1, 232)});
+    RunFor(8000);
+    EXPECT_FALSE(toast->object->IsActive()) << "a whole base: " << toast->text->text;
+}
+
 TEST_F(Structures, NoWarningOfAnAttackComesAfterTheMatchHasEnded) {
     LocalPlayer::team = A;
     const Ref<MessageManager> toast = Template::Load("Overlay/Toast").Instantiate()->GetComponent<MessageManager>();

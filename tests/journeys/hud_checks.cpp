@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/shell/message_manager.h"
+#include "core/shell/page_message_box.h"
 #include "devtools/debug/developer_tools.h"
 #include "game/game_x.h"
 #include "game/input/local_player.h"
@@ -16,6 +17,7 @@
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_tree.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -611,6 +613,19 @@ void ExpectColumnsApart(const std::string& name, SceneObject& list) {
                     << "\" nearly touch";
             }
         }
+    }
+}
+
+void ExpectBoxInFront(const std::string& name) {
+    const Ref<PageMessageBox> box = PageMessageBox::Instance;
+    if (!box || !box->object->IsActiveInHierarchy()) return;
+    // The backdrop is the box's first part: what it covers, the rest of the box covers too.
+    const Ref<SceneObject> backdrop = box->object->Children().front();
+    for (const Ref<Text>& label : ShownLabels()) {
+        if (label->object->IsWithin(box->object)) continue;
+        const Ref<SceneObject> front = FrontmostShownCanvasObject(
+            [&](const SceneObject& each) { return &each == backdrop.Get() || &each == label->object.Get(); });
+        EXPECT_NE(front, label->object) << name << ": \"" << label->PlainText() << "\" shows over the open box";
     }
 }
 

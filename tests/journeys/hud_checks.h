@@ -58,4 +58,8 @@ void ExpectColumnsApart(const std::string& name, SceneObject& list);
 /// a name or a message over the arena, or over or beside another number. Returns how many numbers show.
 int ExpectNumbersClear(const std::string& name);
 
+/// While a box is open, it and its dimmed backdrop lie over every other text of the overlay, the HUD and the tutorial:
+/// toasts, banners, hints and notices alike.
+void ExpectBoxInFront(const std::string& name);
+
 }  // namespace hb

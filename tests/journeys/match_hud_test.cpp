@@ -158,6 +158,7 @@ void Look(GameJourney& journey, const std::string& name) {
     ExpectNumbersClear(name);
     if (InPhase(BitGame::IsControllable)) ExpectTeamColours(name);
     ExpectRosterReadable(journey, name);
+    ExpectBoxInFront(name);
 }
 
 /// Each tank's abilities are written on the ability bar's buttons in turn, as the bar labels them: none runs into
@@ -419,9 +420,28 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     journey.Wait(0.4F);
     Look(journey, name + "-hit");
 
+    // The warning gives the own base's health, and says 100% only of a whole base. A mate's heal is no attack.
+    standin::Structure& base = *World(journey).FindStructure(standin::Kind::Base, own.team);
+    const Ref<Text> toast = MessageManager::instance->text;
+    World(journey).Heal(base, base.healthMax - base.health);
+    World(journey).Damage(base, 2, EnemyTank(journey));
+    journey.WaitForText("Your base is under attack", 1);
+    EXPECT_EQ(toast->text, "<color=orange>Your base is under attack</color>\n<color=green>99%</color>") << name;
+    journey.WaitForTextGone("Your base is under attack", 3);
+    World(journey).Heal(base, 1);
+    journey.Wait(0.5F);
+    EXPECT_FALSE(journey.SeesText("Your base is under attack")) << name << ": a heal warns of an attack";
+
     World(journey).Damage(EnemyTank(journey), kLethal, own);
     journey.Wait(0.5F);
     Look(journey, name + "-kill");
+    // The quit box lies over every notice: the base's warning and the kill banner are dimmed under its backdrop.
+    World(journey).Damage(base, base.healthMax * 0.1F, EnemyTank(journey));
+    journey.Tap("Quit");
+    journey.WaitForText("Do you really want to Quit?");
+    EXPECT_TRUE(IsShown(*toast->object) && IsShown(*PageGameFlySideText::Instance->object->Find("Banner"))) << name;
+    Look(journey, name + "-quit-over-notices");
+    journey.TapText("Cancel");
     // Tanks under the kill banner push it aside, but never over the emote buttons.
     HitAroundTheHud(journey, name + "-numbers-kill", HudSpots(PageGameFlySideText::Instance->object->Find("Banner")));
 
@@ -429,6 +449,13 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     journey.WaitForText("Respawn in");
     journey.Wait(1.2F);
     Look(journey, name + "-respawn");
+    // A wreck has no ability to use: its buttons look as they do when not ready, and a tap arms none.
+    for (const Ref<SceneObject>& button : PageGame::Instance->abilityBar->Children()) {
+        EXPECT_TRUE(button->GetComponent<ButtonAbility>()->image->grey)
+            << name << ": " << button->Find("Text")->GetComponent<Text>()->text << " looks usable on a wreck";
+    }
+    journey.TapText("Ram");
+    EXPECT_FALSE(ButtonAbility::activeButton) << name << ": a wreck arms an ability";
     CrowdAroundTheWreck(journey, name + "-crowded-respawn");
     HitAroundTheHud(journey, name + "-numbers-respawn", HudSpots(PageGameRespawn::Instance->object));
     EXPECT_FALSE(PageGameBaseHealing::Instance->object->IsActive()) << "a wreck is not being healed";

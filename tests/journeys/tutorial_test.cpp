@@ -65,11 +65,29 @@ void ExpectTapHereOffTheTank(const std::string& shot) {
     }
 }
 
+/// A tap-here marker's label points its arrow at the ring where the tap goes, wherever the label lies.
+void ExpectTapHereArrowsOnTheirRings(const std::string& shot) {
+    const Ref<SceneObject> canvas = OnBoarding::Instance->tapHereCanvas;
+    if (!canvas->IsActiveInHierarchy()) return;
+    for (const Ref<SceneObject>& marker : canvas->Children()) {
+        const Ref<SceneObject> arrow = marker->Find("Label/Arrow");
+        if (!arrow || !IsShown(*arrow) || !IsShown(*marker)) continue;
+        const std::optional<Vec2> tip = ScreenPositionOf(*arrow, {0.5f, 1});
+        const std::optional<Vec2> tail = ScreenPositionOf(*arrow, {0.5f, 0});
+        const std::optional<Vec2> ring = ScreenPositionOf(*marker);
+        ASSERT_TRUE(tip && tail && ring) << shot;
+        const float aim = glm::dot(Normalized(*tip - *tail), Normalized(*ring - *tail));
+        EXPECT_GT(aim, 0.9f) << shot << ": the arrow of " << marker->Path() << " points away from its ring";
+    }
+}
+
 void Look(GameJourney& journey, const std::string& shot) {
     journey.Screenshot(shot);
     ExpectHintsInTheirPlace(shot);
     ExpectTapHereOnOpenGround(shot);
     ExpectTapHereOffTheTank(shot);
+    ExpectTapHereArrowsOnTheirRings(shot);
+    ExpectBoxInFront(shot);
     ExpectBarsClear(shot);
     ExpectTeamColours(shot);
     ExpectPanelsApart(shot);
@@ -110,6 +128,13 @@ public:
         }
         journey.WaitForText("Tap here to drive");
         Look(journey, shots + "-tap-here");
+        // The quit box lies over the marker and the goal's hint.
+        journey.Tap("Quit");
+        journey.WaitForText("Do you really want to Quit On Boarding premature?");
+        journey.Screenshot(shots + "-quit");
+        ExpectBoxInFront(shots + "-quit");
+        journey.TapText("Cancel");
+        journey.WaitForTextGone("Do you really want to Quit On Boarding premature?");
     }
 
     /// The first drive, where the marker says, after which the way on must still be told.

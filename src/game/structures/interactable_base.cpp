@@ -25,6 +25,7 @@ constexpr std::string_view kWarning = "BaseIsUnderAttackFeedback";
 constexpr float kWarningToastSeconds = 2;
 /// At this percentage and below, the warning is red.
 constexpr int32_t kCriticalPercent = 41;
+constexpr int32_t kWholePercent = 100;
 constexpr float kSmokeHeight = 5;
 constexpr float kSmokeStays = -1;
 
@@ -76,7 +77,9 @@ void InteractableBase::FloatingBarInitialize() {
 }
 
 void InteractableBase::OnHealthCallback() {
-    if (HasAny(team, LocalPlayer::team) && health > 0 && health < healthMax) WarnOfAttack();
+    // Only a loss is an attack: a mate's heal, which leaves the base short of whole, would otherwise warn of one.
+    const bool hurt = health < std::exchange(healthBefore, health);
+    if (hurt && HasAny(team, LocalPlayer::team) && health > 0 && health < healthMax) WarnOfAttack();
     if (spriteHealth) spriteHealth->fillAmount = HealthShare();
 }
 
@@ -87,8 +90,9 @@ void InteractableBase::WarnOfAttack() {
 
 void InteractableBase::BaseIsUnderAttackFeedback() const {
     // A warning that comes due after the match has ended would cover the game-over and result pages, and one that
-    // comes due after the base has fallen would call a ruin under attack, at 0%.
-    if (!GameManager::isGameRunning || fallen) return;
+    // comes due after the base has fallen would call a ruin under attack, at 0%, and one that comes due after it has
+    // been healed whole would call it under attack at 100%.
+    if (!GameManager::isGameRunning || fallen || health >= healthMax) return;
     AudioBaseUnderAttack::Play();
     const int32_t percent = HealthPercent();
     MessageManager::Set(fmt::format("<color={}>Your base is under attack</color>\n<color=green>{}%</color>",
@@ -97,7 +101,9 @@ void InteractableBase::BaseIsUnderAttackFeedback() const {
 }
 
 int32_t InteractableBase::HealthPercent() const {
-    return std::max(0, TruncateToInt(std::ceil(health * (100 / healthMax))));
+    // Rounded up, so that a base that stands never reads 0%; and one that is not whole never reads 100%.
+    const int32_t percent = std::max(0, TruncateToInt(std::ceil(health * (100 / healthMax))));
+    return health < healthMax ? std::min(percent, kWholePercent - 1) : percent;
 }
 
 void InteractableBase::OnSetTarget(uint8_t index, uint8_t targetNid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "game/structures/interactable_structure.h"
 
@@ -51,6 +52,8 @@ private:
     void ShowAsRuin();
 
     bool fallen = false;
+    /// The health at the last change, to tell a hit from a heal. A base first seen hurt was hit.
+    float healthBefore = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace hb

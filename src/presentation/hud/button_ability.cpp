@@ -59,7 +59,8 @@ void ButtonAbility::OnUpdate() {
 
 void ButtonAbility::UpdateUI() {
     image->fillAmount = stats().cooldown > 0 ? 1 - ability->RemainingCooldown() / stats().cooldown : 1;
-    ButtonAppearance(ability->IsUsable());
+    // A tank that may not act, such as a wreck waiting to respawn, has no ability that a tap would use.
+    ButtonAppearance(MayAct() && ability->IsUsable());
     textCharges->text = ability->UsesCharges() ? fmt::format("{}/{}", ability->Charges(), stats().charges) : "";
     textCounter->text =
         ability->State() == AbilityState::Activating ? SecondsLeftText(ability->RemainingActivationTime()) : "";
@@ -114,7 +115,7 @@ void ButtonAbility::ClearActiveButton() {
     if (!activeButton) return;
     const Ref<ButtonAbility> disarmed = std::exchange(activeButton, nullptr);
     disarmed->armedFrame->SetActive(false);
-    if (disarmed->ability) disarmed->ButtonAppearance(disarmed->ability->IsUsable());
+    if (disarmed->ability) disarmed->ButtonAppearance(MayAct() && disarmed->ability->IsUsable());
     TargetLocation::Off();
 }
 
