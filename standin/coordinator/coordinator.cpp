@@ -152,8 +152,9 @@ void Coordinator::Authenticate(Link& link, ByteReader payload) {
 }
 
 void Coordinator::Dispatch(Player& player, Message id, ByteReader payload) {
-    // The name is changed through the web API. Pings keep it fresh here even when the player does nothing else.
-    roster.Rename(player, store.Find(player.userId).value().username);
+    // The name is changed through the web API. Pings keep it fresh here even when the player does nothing else, and
+    // the party's members see the new one.
+    if (roster.Rename(player, store.Find(player.userId).value().username)) parties.Publish(player);
 
     switch (id) {
         case Message::PING: return player.Send(Frame(Message::PING));

@@ -61,10 +61,11 @@ void Roster::SetInGame(Player& player, bool inGame) {
     AnnounceChange(player);
 }
 
-void Roster::Rename(Player& player, const std::string& name) {
-    if (player.name == name) return;
+bool Roster::Rename(Player& player, const std::string& name) {
+    if (player.name == name) return false;
     player.name = name;
     AnnounceChange(player);
+    return true;
 }
 
 void Roster::Search(const Player& asker, const std::string& text) {

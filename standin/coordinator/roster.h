@@ -46,7 +46,8 @@ public:
     std::map<int32_t, Player>& Players() { return players; }
 
     void SetInGame(Player& player, bool inGame);
-    void Rename(Player& player, const std::string& name);
+    /// True when the name is new.
+    bool Rename(Player& player, const std::string& name);
 
     /// Answers with the players, online or not, whose name holds the text.
     void Search(const Player& asker, const std::string& text);

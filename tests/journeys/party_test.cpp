@@ -4,7 +4,9 @@
 #include "core/data/account_flags.h"
 #include "core/shell/canvas_lounge.h"
 #include "lounge/menus/start_side_menu.h"
+#include "lounge/settings/page_my_settings.h"
 #include "lounge/start/button_battle_ground.h"
+#include "lounge/start/page_start.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "net/daemon/network_daemon.h"
 #include "platform/render/camera.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/input_field.h"
 #include "tests/journeys/hud_checks.h"
 #include "tests/journeys/layout_checks.h"
 #include "tests/journeys/processes.h"
@@ -243,18 +246,22 @@ std::vector<std::string> ListedNames() {
     return names;
 }
 
-/// Each seated player's tank and name show whole between the side menu's columns: the stage stands in the room that
-/// the home page leaves it, whichever columns the account has.
+/// Each seated player's tank and name show whole between the side menu's columns, over the play button and under the
+/// tank selector: the stage stands in the room that the home page leaves it, whichever columns the account has.
 void ExpectStageBetweenColumns(const std::string& where) {
     const Ref<SceneObject> own = StartSideMenu::Instance->buttonGarage->object->Parent();
     const float left = Canvas::ScreenAreaOf(*own, Rect::Of(own)->LocalArea())->max.x;
     const float right = Screen::Size().x - left;
+    const float bottom = CanvasLounge::Instance->ScreenAreaAtHome(*PageStart::Instance->buttonBattle).max.y;
+    const float top = Screen::Size().y - CanvasLounge::ignoreMouseScreenTopY;
     const Camera& camera = *CanvasLounge::Instance->cameraUI;
     for (const Ref<PartyPlayerElement>& seat : Party()->partyPlayers) {
         if (!seat->object->IsActive()) continue;
-        const float tank = camera.WorldToScreenPoint(seat->modelTransform->Position()).x;
-        EXPECT_GT(tank, left) << seat->txtUsername->text << "'s tank stands under the side menu at " << where;
-        EXPECT_LT(tank, right) << seat->txtUsername->text << "'s tank stands off the right at " << where;
+        const Vec3 tank = camera.WorldToScreenPoint(seat->modelTransform->Position());
+        EXPECT_GT(tank.x, left) << seat->txtUsername->text << "'s tank stands under the side menu at " << where;
+        EXPECT_LT(tank.x, right) << seat->txtUsername->text << "'s tank stands off the right at " << where;
+        EXPECT_GT(tank.y, bottom) << seat->txtUsername->text << "'s tank stands under the play button at " << where;
+        EXPECT_LT(tank.y, top) << seat->txtUsername->text << "'s tank stands under the tank selector at " << where;
         const std::optional<Area> name = LettersBox(*seat->txtUsername);
         ASSERT_TRUE(name) << where;
         EXPECT_GE(name->min.x, left - kSlack)
@@ -263,13 +270,26 @@ void ExpectStageBetweenColumns(const std::string& where) {
     }
 }
 
+/// Saves a new name in the settings.
+void Rename(GameJourney& journey, const std::string& name) {
+    journey.Tap("CanvasOverlay/Settings");
+    const Ref<PageMySettings> settings = Scenes::FindComponent<PageMySettings>(Inactive::Include);
+    journey.WaitUntil("the settings", [&] { return settings->object->IsActive(); });
+    settings->inputUsername->SetText("");
+    journey.Tap(settings->inputUsername->object);
+    journey.Type(name);
+    journey.TapText("Save");
+    journey.WaitUntil("the settings to close", [&] { return !settings->object->IsActive(); });
+}
+
 /// An account that has not yet reached the arenas, which the side menu's right-hand column opens: the stage has the
 /// whole width beside the left-hand column. The party is made from the social page's party tab while the lounge is up,
-/// and every view of it follows as members come and go.
+/// and every view of it follows as members come and go, as the player renames, and after a match together.
 void InviteFromThePartyTab(const JourneyOptions& screen, const std::string& shots) {
     TempDataFolder folder;
     InFreshProcess([&] { GameJourney({.folder = folder.path}).ToLounge(); });
     GameJourney journey({.screen = screen, .folder = folder.path, .secondsLater = 60});
+    ShortMatches(journey);
     standin::Store& accounts = journey.StandIn().State();
     accounts.Update(accounts.Accounts().front().id,
                     [](standin::Account& account) { account.bit &= ~static_cast<uint32_t>(BitAccount::OpenShopSemi); });
@@ -296,6 +316,34 @@ void InviteFromThePartyTab(const JourneyOptions& screen, const std::string& shot
     ExpectStageBetweenColumns("two on the stage");
     journey.Screenshot(shots + "-stage-two");
 
+    // A new name shows at once on the stage and in the tab, and stays after a match together.
+    const std::string renamed = "Rookie";
+    Rename(journey, renamed);
+    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{renamed, "Bot Ada", ""}));
+    journey.Wait(0.5F);
+    journey.Screenshot(shots + "-renamed");
+    journey.GoToPage(CanvasLounge::kSocialPage);
+    journey.WaitForText("Your party");
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{renamed, "Bot Ada"}));
+
+    journey.GoToPage(CanvasLounge::kStartPage);
+    journey.TapText("Battle");
+    journey.WaitUntil("the match", [] { return NetworkDaemon::gameRunning; }, 60);
+    journey.WaitUntil(
+        "the lounge after the match", [] { return CanvasLounge::Instance && !NetworkDaemon::gameRunning; }, 120);
+    journey.WaitForText("Continue", 60);
+    journey.TapText("Continue");
+    journey.WaitForText("Battle", 30);
+    journey.WaitUntil("the party on the stage",
+                      [&] { return SeatedNames() == std::vector<std::string>{renamed, "Bot Ada", ""}; });
+    journey.Wait(1.5F);
+    ExpectStageBetweenColumns("back from a match");
+    journey.Screenshot(shots + "-after-match");
+    journey.GoToPage(CanvasLounge::kSocialPage);
+    journey.TapText("Party");
+    journey.WaitForText("Your party");
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{renamed, "Bot Ada"}));
+
     // A second member, and the tab has no room left to invite a third.
     journey.GoToPage(CanvasLounge::kSocialPage);
     journey.TapText("Invite");
@@ -303,7 +351,7 @@ void InviteFromThePartyTab(const JourneyOptions& screen, const std::string& shot
     journey.TapText("Invite");
     journey.WaitUntil("Bot Bruno on the stage", [] { return SeatedNames()[2] == "Bot Bruno"; });
     journey.WaitForTextGone("A party invitation has been sent!", 3);
-    EXPECT_EQ(ListedNames(), (std::vector<std::string>{kHost, "Bot Ada", "Bot Bruno"}));
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{renamed, "Bot Ada", "Bot Bruno"}));
     EXPECT_FALSE(journey.SeesText("Invite"));
     journey.Screenshot(shots + "-tab-three");
     journey.GoToPage(CanvasLounge::kStartPage);
@@ -312,12 +360,12 @@ void InviteFromThePartyTab(const JourneyOptions& screen, const std::string& shot
     journey.Screenshot(shots + "-stage-three");
     journey.TapText("Garage");
     journey.Wait(1.5F);
-    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, "", ""})) << "the garage shows the player's tank alone";
+    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{renamed, "", ""})) << "the garage shows the player's tank alone";
     journey.Screenshot(shots + "-garage");
     journey.PressKey(Key::Back);
     journey.WaitUntil("the home page", [] { return !CanvasLounge::subpageActive; });
     journey.Wait(1);
-    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, "Bot Ada", "Bot Bruno"}));
+    EXPECT_EQ(SeatedNames(), (std::vector<std::string>{renamed, "Bot Ada", "Bot Bruno"}));
     ExpectStageBetweenColumns("back from the garage");
     journey.GoToPage(CanvasLounge::kAbilityPage);
     journey.Wait(1.5F);

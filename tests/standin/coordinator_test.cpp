@@ -245,10 +245,14 @@ TEST_F(StandInCoordinator, PartiesHoldThreeAndOutliveTheirLeader) {
     Clock::Advance(1000);
     EXPECT_THAT(PartyIn(leader->Await(PARTY_PRIVILEGES)), ElementsAre("Pilot 1*", "Pilot 2", "Bot Ada"));
     EXPECT_EQ(reasonFor(*leader, kBotBruno), 1);
+    // A new name reaches the members with the renamed player's next message.
+    guest->web("/settings", {{"username", "Rookie"}});
+    guest->Send(Frame(PING));
+    EXPECT_THAT(PartyIn(leader->Await(PARTY_PRIVILEGES)), ElementsAre("Pilot 1*", "Rookie", "Bot Ada"));
 
     leader.reset();
     EXPECT_EQ(guest->Await(PARTY_ABANDON).Read<int32_t>(), 1);
-    EXPECT_THAT(PartyIn(guest->Await(PARTY_PRIVILEGES)), ElementsAre("Pilot 2*", "Bot Ada"));
+    EXPECT_THAT(PartyIn(guest->Await(PARTY_PRIVILEGES)), ElementsAre("Rookie*", "Bot Ada"));
 
     outsider->Send(PARTY_INVITATION_ACCEPT, guest->RefId());
     outsider->Send(Frame(PARTY_ABANDON));

@@ -29,6 +29,7 @@ GameCoordinator::GameCoordinator() {
     Scenes::loaded.Add(this, [this](const std::string& scene, LoadMode) {
         if (scene == "CanvasLounge") LoadComponents();
     });
+    Data::renamed.Add(this, [this] { social.widgets.ShowOwnName(); });
     SetRouters();
 }
 

@@ -175,6 +175,13 @@ void PartyManager::UpdateLocalPlayer() {
     ShowMembers();
 }
 
+void PartyManager::ShowLocalName(const std::string& username) {
+    if (partyPlayers.empty()) return;
+    localUsername = username;
+    partyPlayers.front()->txtUsername->text = username;
+    ShowMembers();
+}
+
 void PartyManager::ShowMembers() const {
     const bool party = TotalPlayers() > 1;
     if (pageAlone) pageAlone->SetActive(!party);

@@ -62,6 +62,8 @@ public:
     /// The seats that hold someone.
     int TotalPlayers() const;
     void UpdateLocalPlayer();
+    /// A new name for the local player, on the stage and in the party tab.
+    void ShowLocalName(const std::string& username);
 
     void Describe(Bindings& bind) override;
 

@@ -8,6 +8,7 @@
 #include "backend/social/party_manager.h"
 #include "backend/social/player_status.h"
 #include "backend/social/social_session.h"
+#include "core/data/data.h"
 #include "core/logging/debug.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/prompt_window_elements.h"
@@ -47,6 +48,12 @@ constexpr size_t kNoSuggestions = 2;
 constexpr size_t kSuggestionsWaiting = 3;
 
 SocialWidgets& Widgets() { return GameCoordinator::Instance->social.widgets; }
+
+/// The player's own name is the user record's, which the settings change at once; the coordinator's, from the sign-in
+/// and its party lists, may be older.
+std::string OwnName(const SocialSession& session) {
+    return Data::user.username.empty() ? session.MyUsername() : Data::user.username;
+}
 
 Ref<PageSocial> FindPageSocial() {
     for (const Ref<SceneObject>& root : Scenes::Roots()) {
@@ -137,14 +144,18 @@ void SocialWidgets::ShowPlaceholderIfAlone() {
 
 void SocialWidgets::ShowLocalPlayer() {
     if (!partyManager) return;
-    partyManager->SetLocalPlayer(session.MyUsername(), session.MyRefID(), session.LocalHasAuthority(),
+    partyManager->SetLocalPlayer(OwnName(session), session.MyRefID(), session.LocalHasAuthority(),
                                  session.LocalOwnsParty(), Appearance::mySkin.tank_id, Appearance::mySkinPacked);
+}
+
+void SocialWidgets::ShowOwnName() {
+    if (partyManager && NoMatchRuns()) partyManager->ShowLocalName(OwnName(session));
 }
 
 void SocialWidgets::AddPartyMember(const PartyPlayerData& member) {
     if (!partyManager) return;
-    partyManager->AddPlayer(member.UserName, member.RefID, member.IsOwner, member.HasPrivileges, member.TankID,
-                            member.SkinID);
+    const std::string& name = member.RefID == session.MyRefID() ? OwnName(session) : member.UserName;
+    partyManager->AddPlayer(name, member.RefID, member.IsOwner, member.HasPrivileges, member.TankID, member.SkinID);
 }
 
 void SocialWidgets::RemovePartyMember(int32_t refID) {

@@ -32,6 +32,8 @@ public:
     void Rebuild();
 
     void ShowLocalPlayer();
+    /// The player's own name, on the stage and in the party tab, as the user record has it now.
+    void ShowOwnName();
     void AddPartyMember(const PartyPlayerData& member);
     void RemovePartyMember(int32_t refID);
     bool LocalOwnsParty() const;

@@ -2,6 +2,7 @@
 
 #include "core/data/data_game.h"
 #include "core/data/data_user.h"
+#include "platform/async/event.h"
 
 // The records in this folder are those of the web API, and their field names are its JSON keys. A non-empty `msg` is
 // the server's error text. An absent text or list reads as empty, unless the field is optional.
@@ -12,6 +13,17 @@ class Data {
 public:
     static inline DataGame game;
     static inline DataUser user;
+
+    /// Raised once the player's name in `user` has changed: by a sign-in or by the settings. Whatever shows the
+    /// player's own name follows it.
+    static inline Event<> renamed;
+
+    /// Stores a user record that replaces or updates `user`, and tells of a new name.
+    static void SetUser(DataUser record) {
+        const bool newName = record.username != user.username;
+        user = std::move(record);
+        if (newName) renamed.Raise();
+    }
 
     /// False until a sign-in has been accepted.
     static bool HasUser() { return !user._id.empty(); }

@@ -189,7 +189,7 @@ void Login::OnSignInReply(const std::string& body, bool relogin) {
         Debug::LogError(fmt::format("Login.DoLogin - the reply is not a user record: it has no {}", name));
         return TreatAsServiceDown();
     }
-    Data::user = *user;
+    Data::SetUser(*user);
     authorization = "Basic " + ToBase64(GetUniqueDeviceID() + ":" + user->pwg);
     auditorUrl = fmt::format("http://{}:{}", user->aIP, user->aPort);
     LoginServices::Profile(Provider::QUILLMOOR).UserName = user->username;

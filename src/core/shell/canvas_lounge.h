@@ -196,6 +196,8 @@ private:
     /// menu's columns, under the tank carousel and over the play button of the home page.
     /// In canvas_lounge_party.cpp.
     Vec3 FitPartyStage();
+    /// Fits the stage to the home page as it is laid out now, and moves it there, when the party stands on it.
+    void FitAndPlaceStage();
     /// Moves the stage where the party, or the player alone, stands on it, and the far pages' tank with it.
     void PlaceStage();
     /// Fades the sub-page in over the current page, or out, from where the last fade left them.
@@ -226,6 +228,8 @@ private:
     /// stands then.
     float partyScale = 1;
     Vec3 partyPlatformPosition{};
+    /// The party came while the lounge was being built, before there was a home page to fit its stage to.
+    bool stageFitDue = false;
     TweenId backgroundTween = 0;
 
     int32_t frameCounter = 0;

@@ -32,6 +32,7 @@ void CanvasLounge::Untouched() { touchdown = touchInit = false; }
 
 void CanvasLounge::OnUpdate() {
     if (!fpsRecorded) SampleFrameRate();
+    if (stageFitDue) FitAndPlaceStage();
 
     // A gesture that has begun is followed into the tank selector's band, or its end would be missed.
     const bool inSelector =

@@ -218,8 +218,20 @@ Vec3 CanvasLounge::CameraLocalFitting(const std::array<Vec3, 4>& box) const {
 
 void CanvasLounge::SetPartyView(bool partyView) {
     if (std::exchange(partyMode, partyView) == partyView) return;
-    if (partyView) partyPlatformPosition = FitPartyStage();
     if (StartSideMenu::Instance) StartSideMenu::Instance->buttonPartyLeave->object->SetActive(partyView);
+    if (!partyView) return PlaceStage();
+    // A lounge that is still being built, as it is when it comes back from a match with the party, has no home page
+    // to fit the stage to: its first update does it.
+    if (initialized) return FitAndPlaceStage();
+    stageFitDue = true;
+}
+
+void CanvasLounge::FitAndPlaceStage() {
+    stageFitDue = false;
+    if (!partyMode) return;
+    // The fit reads where the home page's buttons stand, which only a layout puts in place.
+    Canvas::UpdateLayouts();
+    partyPlatformPosition = FitPartyStage();
     PlaceStage();
 }
 

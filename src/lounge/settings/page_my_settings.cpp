@@ -208,11 +208,14 @@ Task<> PageMySettings::Submit() {
         co_return;
     }
     const std::optional<Json> json = ReadLoungeReply(reply.text, "PageSettings.Submit()");
-    if (!json || !MergeReply(*json, Data::user, "PageSettings.Submit()")) {
+    DataUser merged = Data::user;
+    if (!json || !MergeReply(*json, merged, "PageSettings.Submit()")) {
         buttonSave->SetActive(true);
         co_return;
     }
-    Data::user.msg.clear();
+    merged.msg.clear();
+    // A new name shows at once wherever the player's own name is shown.
+    Data::SetUser(std::move(merged));
     Audio2D::PlayOneShot(kConfirmSound);
     Hide();
 }
