@@ -166,8 +166,59 @@ Bitmap PortraitOf(const ShopTank& offer) {
     return std::dynamic_pointer_cast<RenderTexture>(offer.imageTank->texture)->ReadPixels();
 }
 
+/// How many pixels of an area of the screen, given from the bottom left, differ by more than `plain` in a
+/// channel between two screenshots.
+int PixelsDiffering(const Bitmap& a, const Bitmap& b, const Area& area, int plain = 48) {
+    int differing = 0;
+    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(a.height, static_cast<int>(area.max.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(area.min.x)); x < std::min(a.width, static_cast<int>(area.max.x));
+             ++x) {
+            const Pixel& p = a.At(x, a.height - 1 - y);
+            const Pixel& q = b.At(x, b.height - 1 - y);
+            if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > plain) ++differing;
+        }
+    }
+    return differing;
+}
+
+std::string Describe(const Area& box) {
+    return fmt::format("({},{}-{},{})", int(box.min.x), int(box.min.y), int(box.max.x), int(box.max.y));
+}
+
+/// The strips of the page window that a close view leaves free.
+std::array<Area, 4> Beside(const Area& view, const Area& window) {
+    return {Area{window.min, {view.min.x, window.max.y}}, Area{{view.max.x, window.min.y}, window.max},
+            Area{window.min, {window.max.x, view.min.y}}, Area{{window.min.x, view.max.y}, window.max}};
+}
+
+/// Behind a close view, the shelf that the zoom has brought up large, its neighbours' tanks and cards cut by the
+/// view's edges, is shaded out of sight: the view stands alone between the bars.
+void ExpectShelfShadedOut(GameJourney& journey, const ShopTank& offer, const std::string& where) {
+    const std::string shape = where.substr(where.rfind(' ') + 1);
+    const Bitmap with = journey.Screenshot("layout-" + shape + "-shop-tank-" + offer.object->name);
+    std::vector<Ref<SceneObject>> hidden;
+    for (const Ref<ShopTank>& other : Scenes::FindComponents<ShopTank>()) {
+        if (other.Get() != &offer && other->object->IsActive()) hidden.push_back(other->object);
+    }
+    for (const Ref<ShopCard>& card : Scenes::FindComponents<ShopCard>()) {
+        if (card->object->IsActive()) hidden.push_back(card->object);
+    }
+    // Shrunk to nothing where they stand, so that the shelf keeps its layout.
+    for (const Ref<SceneObject>& other : hidden) other->SetLocalScale(Vec3(0));
+    const Bitmap without = journey.Screenshot("layout-" + shape + "-shop-tank-alone");
+    for (const Ref<SceneObject>& other : hidden) other->SetLocalScale(Vec3(1));
+    // What still shows through, faintly, is as far from what it covers as a shade of the backdrop.
+    constexpr int kFaint = 24;
+    for (const Area& strip : Beside(BoxOf(*offer.zoomed), PageWindow())) {
+        EXPECT_EQ(PixelsDiffering(with, without, strip, kFaint), 0)
+            << "the shelf shows behind the close view of " << offer.textTitle->text << " in " << Describe(strip)
+            << " at " << where;
+    }
+}
+
 void CheckCloseView(GameJourney& journey, const std::string& where) {
     const Ref<ShopTank> offer = CanvasLounge::h.zoomedObject->GetComponent<ShopTank>();
+    ExpectShelfShadedOut(journey, *offer, where);
     const Bitmap facingFront = PortraitOf(*offer);
     const Area window = PageWindow();
     const Area view = BoxOf(*offer->zoomed);
@@ -191,9 +242,7 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
     EXPECT_TRUE(letters && Inside(*letters, view)) << "\"" << description.PlainText() << "\" at " << where;
 
     // Beside it, on the widest strip of the page that it leaves free.
-    const std::array<Area, 4> beside = {
-        Area{window.min, {view.min.x, window.max.y}}, Area{{view.max.x, window.min.y}, window.max},
-        Area{window.min, {window.max.x, view.min.y}}, Area{{window.min.x, view.max.y}, window.max}};
+    const std::array<Area, 4> beside = Beside(view, window);
     const auto room = [](const Area& strip) { return std::min(strip.Size().x, strip.Size().y); };
     // Turned, and then closed: the card on the shelf shows the tank facing front again.
     const Vec2 stage = BoxOf(*offer->zoomedTank->object).Center();
@@ -205,6 +254,19 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
     journey.Wait(1);
     EXPECT_LT(HullDifference(PortraitOf(*offer), facingFront), kTurned / 2)
         << "the card keeps the angle that the close view turned its tank to, at " << where;
+
+    // The next offer's close view, with the one just closed on the shelf above it.
+    const std::vector<Ref<SceneObject>> shelf = offer->object->Parent()->Children();
+    const auto next = std::ranges::find(shelf, offer->object) + 1;
+    ASSERT_NE(next, shelf.end()) << "the shelf has a tank after " << offer->textTitle->text << " at " << where;
+    journey.ScrollTo("ShopTanks/" + (*next)->name);
+    journey.Tap(*next);
+    const Ref<ShopTank> nextOffer = (*next)->GetComponent<ShopTank>();
+    journey.WaitUntil("the next close view", [&] { return nextOffer->IsZoomed(); });
+    journey.Wait(1);
+    ExpectShelfShadedOut(journey, *nextOffer, where);
+    journey.PressKey(Key::Back);
+    journey.WaitUntil("the next close view to close", [&] { return !nextOffer->IsZoomed(); });
 }
 
 /// Each place of the chest row shows either its chest or the mark of a free place, never the one through the other:
@@ -258,21 +320,6 @@ void CheckCarouselMark(GameJourney&, const std::string& where) {
         marked += chosen ? 1 : 0;
     }
     EXPECT_EQ(marked, 1U) << where;
-}
-
-/// How many pixels of an area of the screen, given from the bottom left, differ plainly between two screenshots.
-int PixelsDiffering(const Bitmap& a, const Bitmap& b, const Area& area) {
-    constexpr int kPlain = 48;
-    int differing = 0;
-    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(a.height, static_cast<int>(area.max.y)); ++y) {
-        for (int x = std::max(0, static_cast<int>(area.min.x)); x < std::min(a.width, static_cast<int>(area.max.x));
-             ++x) {
-            const Pixel& p = a.At(x, a.height - 1 - y);
-            const Pixel& q = b.At(x, b.height - 1 - y);
-            if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > kPlain) ++differing;
-        }
-    }
-    return differing;
 }
 
 /// A skin offer's tank shows whole in its window: the window's mask cuts no part of it at its top or bottom edge.
@@ -385,10 +432,6 @@ void CheckSideMenuClear(GameJourney&, const std::string& where) {
                 << BoxOf(*button->object).min.y << " " << BoxOf(*slot).max.y;
         }
     }
-}
-
-std::string Describe(const Area& box) {
-    return fmt::format("({},{}-{},{})", int(box.min.x), int(box.min.y), int(box.max.x), int(box.max.y));
 }
 
 /// Where the meshes below `root` show on the screen, vertex by vertex, but for those below `except`.
