@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "backend/coordinator/game_coordinator.h"
+#include "backend/social/page_social.h"
 #include "backend/social/party_manager.h"
+#include "backend/social/player_status.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/message_manager.h"
@@ -576,6 +579,39 @@ void SeatTheParty(GameJourney& journey) {
     journey.Wait(1);
 }
 
+/// The first of the player's online friends joins the party.
+void SeatAFriend(GameJourney& journey) {
+    const std::vector<FriendListPlayerData>& friends = GameCoordinator::Instance->social.Friends();
+    ASSERT_FALSE(friends.empty()) << "the stand-in has friends online";
+    Party()->AddPlayer(friends.front().UserName, friends.front().RefID, false, false, Appearance::mySkin.tank_id,
+                       Appearance::mySkinPacked);
+    journey.GoToPage(CanvasLounge::kSocialPage);
+}
+
+/// A friend in the player's party is marked so on the friends tab, with no button to invite them again; every other
+/// friend has the button.
+void CheckFriendsInParty(GameJourney&, const std::string& where) {
+    const std::vector<Ref<PlayerStatus>> rows = Scenes::FindComponents<PlayerStatus>();
+    ASSERT_FALSE(rows.empty()) << where;
+    for (const Ref<PlayerStatus>& row : rows) {
+        const bool member = Party()->Seats(row->refID);
+        EXPECT_NE(IsShown(*row->btnOptions->object), member)
+            << row->txtUsername->text << (member ? " is in the party and" : " is not in the party and")
+            << " the invite button " << (member ? "shows" : "does not show") << " at " << where;
+        EXPECT_EQ(IsShown(*row->inParty), member) << row->txtUsername->text << " at " << where;
+    }
+}
+
+/// The party tab's list starts at the top of its panel, as the friends tab's does: no empty band lies above it.
+void CheckPartyListAtTheTop(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> tab = PageSocial::Instance->contentParty;
+    const Area panel = BoxOf(*tab);
+    ASSERT_TRUE(IsShown(*tab->Find("Members"))) << "the party tab lists the party at " << where;
+    const Area shown = BoxOf(*tab->Find("Members"));
+    EXPECT_GE(shown.max.y, panel.max.y - kThumb / 2)
+        << "an empty band of " << panel.max.y - shown.max.y << " pixels lies above \"Your party\" at " << where;
+}
+
 /// The tank page shows the player's tank where it showed it the first time, and as large: with a party or without, it
 /// is the same. The tank idles, turning its turret, so a tenth of its size is let go.
 void CheckTankPageTank(GameJourney&, const std::string& where) {
@@ -710,6 +746,18 @@ const std::vector<Page>& Pages() {
          CheckFillsTheWidth},
         {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); }, FrontmostIs("PageSocial"),
          CheckFillsTheWidth},
+        {"social-party", SeatAFriend, FrontmostIs("PageSocial"), CheckFriendsInParty},
+        {"party",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kSocialPage);
+             PageSocial::Instance->SelectTab(2);
+         },
+         FrontmostIs("PageSocial"),
+         [](GameJourney& journey, const std::string& where) {
+             CheckPartyListAtTheTop(journey, where);
+             Party()->Clear();
+             PageSocial::Instance->SelectTab(0);
+         }},
         {"garage", [](GameJourney& journey) { journey.TapText("Garage"); }, FrontmostIs("PageGarage"), CheckGarageTank},
         {"arenas", [](GameJourney& journey) { journey.TapText("Arenas"); }, FrontmostIs("PageArena")},
         {"eternal", [](GameJourney& journey) { journey.TapText("Eternal"); }, FrontmostIs("PageEternal"),
