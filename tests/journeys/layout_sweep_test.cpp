@@ -16,6 +16,7 @@
 #include "lounge/chests/page_loot_box.h"
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/score/page_score.h"
+#include "lounge/settings/page_my_settings.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
 #include "lounge/start/page_start.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/input_field.h"
 #include "presentation/appearance/appearance.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/hud_checks.h"
@@ -500,6 +502,22 @@ void CheckWindowBetweenBars(GameJourney&, const std::string& where) {
         << "the window (" << panel.min.y << " to " << panel.max.y << ") runs under the bars at " << where;
 }
 
+/// Saving an empty name brings the refusal's toast, as long as the server's words make it, over the window: it keeps
+/// off the window's title, its close button, its labels and its fields as the common check asks of any toast.
+void CheckRefusalToast(GameJourney& journey, const std::string& where) {
+    const Ref<PageMySettings> window = Scenes::FindComponent<PageMySettings>();
+    const std::string name = window->inputUsername->GetText();
+    window->inputUsername->SetText("");
+    journey.TapText("Save");
+    journey.WaitUntil("the refusal",
+                      [] { return MessageManager::instance && IsShown(*MessageManager::instance->object); });
+    journey.Wait(1);
+    journey.Screenshot("layout-" + where.substr(where.rfind(' ') + 1) + "-settings-refused");
+    EXPECT_THAT(ToastFaults(Unhidden), testing::IsEmpty()) << where;
+    MessageManager::Clear();
+    window->inputUsername->SetText(name);
+}
+
 /// The garage's tank shows whole between the page's title and the skin menu.
 void CheckGarageTank(GameJourney&, const std::string& where) {
     const Ref<SceneObject> garage = Scenes::Find("PageGarage");
@@ -785,7 +803,11 @@ const std::vector<Page>& Pages() {
              PagePreGame::Instance->ResetLoading();
          },
          FrontmostIs("PagePreGame"), CheckLoadingBar},
-        {"settings", OpenSettings, FrontmostIs("PageMySettings"), CheckWindowBetweenBars},
+        {"settings", OpenSettings, FrontmostIs("PageMySettings"),
+         [](GameJourney& journey, const std::string& where) {
+             CheckWindowBetweenBars(journey, where);
+             CheckRefusalToast(journey, where);
+         }},
         {"credits",
          [](GameJourney& journey) {
              OpenSettings(journey);
