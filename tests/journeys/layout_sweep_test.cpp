@@ -518,6 +518,22 @@ void CheckRefusalToast(GameJourney& journey, const std::string& where) {
     window->inputUsername->SetText(name);
 }
 
+/// The typing bar, which stands where a phone's keyboard would, over the bottom menu, covers the menu's raised tab too:
+/// no part of it peeks out above the bar.
+void CheckTypingBarCoversTheMenu(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> bar = Scenes::Find("KeyboardBar");
+    float top = 0;
+    for (const Ref<SceneObject>& part : bar->Children()) {
+        if (part->name != "Outside" && IsShown(*part)) top = std::max(top, BoxOf(*part).max.y);
+    }
+    for (const auto& [index, item] : CanvasLounge::mainmenu) {
+        const Area icon = BoxOf(*item->Find("Icon"));
+        EXPECT_LE(icon.max.y, top + kSlack)
+            << "the tab " << item->Path() << " " << Describe(icon) << " peeks out above the typing bar, which ends at "
+            << top << " at " << where;
+    }
+}
+
 /// The garage's tank shows whole between the page's title and the skin menu.
 void CheckGarageTank(GameJourney&, const std::string& where) {
     const Ref<SceneObject> garage = Scenes::Find("PageGarage");
@@ -762,6 +778,12 @@ const std::vector<Page>& Pages() {
          FrontmostIs("AbilityUpgrade_Frame"), CheckUpgradeStats},
         {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat"),
          CheckFillsTheWidth},
+        {"chat-typing",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kChatPage);
+             journey.TapText("Say");
+         },
+         [] { return static_cast<bool>(Scenes::Find("KeyboardBar")); }, CheckTypingBarCoversTheMenu},
         {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); }, FrontmostIs("PageSocial"),
          CheckFillsTheWidth},
         {"social-party", SeatAFriend, FrontmostIs("PageSocial"), CheckFriendsInParty},
