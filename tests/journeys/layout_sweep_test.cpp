@@ -23,6 +23,7 @@
 #include "lounge/tanks/ability_upgrade_frame.h"
 #include "lounge/tanks/button_ability_progression.h"
 #include "lounge/tanks/my_tank_select_menu.h"
+#include "lounge/tanks/page_ability.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -454,6 +455,45 @@ Area MeshesOnScreen(SceneObject& root, const SceneObject* except = nullptr) {
     return box;
 }
 
+/// Where the vertices of the meshes below `root` show on the screen, but for those below `except`.
+std::vector<Vec2> VerticesOnScreen(SceneObject& root, const SceneObject* except) {
+    const Camera& camera = *CanvasLounge::Instance->cameraUI;
+    std::vector<Vec2> seen;
+    for (const Ref<MeshRenderer>& mesh : root.GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->mesh || (except && mesh->object->IsWithin(except))) continue;
+        for (const MeshVertex& vertex : mesh->mesh->Vertices()) {
+            seen.emplace_back(camera.WorldToScreenPoint(mesh->object->TransformPoint(vertex.position)));
+        }
+        // And the round rims between them, which a corner of a button may cover though it covers no vertex.
+        const Bounds bounds = mesh->mesh->LocalBounds();
+        const Vec3 middle = (bounds.min + bounds.max) / 2.0F;
+        const Vec3 half = (bounds.max - bounds.min) / 2.0F;
+        constexpr int kSteps = 96;
+        for (int step = 0; step < kSteps; ++step) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(step) / kSteps;
+            for (const float y : {bounds.min.y, bounds.max.y}) {
+                const Vec3 rim(middle.x + half.x * std::cos(angle), y, middle.z + half.z * std::sin(angle));
+                seen.emplace_back(camera.WorldToScreenPoint(mesh->object->TransformPoint(rim)));
+            }
+        }
+    }
+    return seen;
+}
+
+/// No part of the player's stand lies under any of `over`: the side menu's buttons, or a page's panels.
+void ExpectStandUncovered(const std::vector<Ref<SceneObject>>& over, const std::string& where) {
+    SceneObject& seat = *CanvasLounge::Instance->myModel;
+    const std::vector<Vec2> stand = VerticesOnScreen(seat, seat.Find("Model").Get());
+    ASSERT_FALSE(stand.empty()) << where;
+    for (const Ref<SceneObject>& part : over) {
+        if (!IsShown(*part)) continue;
+        const Area box = BoxOf(*part).Inset(Insets::All(kSlack));
+        const auto under = std::ranges::count_if(stand, [&](Vec2 point) { return box.Contains(point); });
+        EXPECT_EQ(under, 0) << part->Path() << " " << Describe(box) << " lies over " << under
+                            << " points of the stand at " << where;
+    }
+}
+
 /// The player's tank and its stand show whole: under the tank carousel, and over the play button and the chest row.
 void CheckStandClear(GameJourney&, const std::string& where) {
     SceneObject& seat = *CanvasLounge::Instance->myModel;
@@ -473,6 +513,11 @@ void CheckStandClear(GameJourney&, const std::string& where) {
         EXPECT_LE(box.max.y, stand.min.y + kSlack)
             << part->Path() << " " << Describe(box) << " lies over the stand " << Describe(stand) << " at " << where;
     }
+    std::vector<Ref<SceneObject>> beside;
+    for (const Ref<Button>& button : StartSideMenu::Instance->object->GetComponentsInChildren<Button>()) {
+        beside.push_back(button->object);
+    }
+    ExpectStandUncovered(beside, where);
 }
 
 /// A page of the ring spans the screen from side to side, with no empty bands beside it.
@@ -649,6 +694,8 @@ void CheckPartyListAtTheTop(GameJourney&, const std::string& where) {
 /// The tank page shows the player's tank where it showed it the first time, and as large: with a party or without, it
 /// is the same. The tank idles, turning its turret, so a tenth of its size is let go.
 void CheckTankPageTank(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> panels = PageAbility::Instance->rankLevel->object;
+    ExpectStandUncovered({panels->Find("Player"), panels->Find("Tank")}, where);
     static std::optional<Area> alone;
     const Area tank = SeatOnScreen(*CanvasLounge::Instance->myModel->Find("Model"));
     if (!alone) alone = tank;
