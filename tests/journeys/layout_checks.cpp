@@ -127,6 +127,7 @@ void ExpectLabelsLegible(JourneyDriver& journey, const std::string& name, const 
     constexpr float kReadable = 4.5F;
     constexpr float kOutline = 0.05F;
     constexpr float kLeastPixels = 16;
+    constexpr float kOpaque = 0.95F;
     std::vector<std::pair<Ref<Text>, Area>> labels;
     for (const Ref<Text>& label : ShownLabels()) {
         if (!label->IsEnabled() || !inView(*label->object)) continue;
@@ -152,7 +153,14 @@ void ExpectLabelsLegible(JourneyDriver& journey, const std::string& name, const 
         EXPECT_GE(pixels, kLeastPixels) << name << ": \"" << label->PlainText() << "\" is too small to read, " << pixels
                                         << " pixels tall";
         const Color letters = seen(label->color);
-        if (label->outline >= kOutline && Contrast(letters, seen(label->outlineColor)) >= kReadable) continue;
+        if (label->outline >= kOutline) {
+            // The outline lies under the letters, and letters that are see-through take on its darkness: grey, and
+            // lost on a bright ground however dark the rim round them.
+            EXPECT_GE(label->color.a, kOpaque)
+                << name << ": \"" << label->PlainText() << "\" has see-through letters, #" << label->color.ToHex()
+                << ", over its outline";
+            if (Contrast(letters, seen(label->outlineColor)) >= kReadable) continue;
+        }
         const float contrast = Contrast(letters, behind);
         EXPECT_GE(contrast, kReadable) << name << ": \"" << label->PlainText() << "\" in #" << letters.ToHex()
                                        << " reads " << contrast << " : 1 on #" << behind.ToHex();

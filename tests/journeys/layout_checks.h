@@ -36,10 +36,10 @@ std::vector<std::string> LayoutFaults(const InView& inView);
 /// the rest, a control counting for more than text. Found by trying every place up and down the screen.
 std::vector<std::string> ToastFaults(const InView& inView);
 
-/// Every label in view reads on what lies under it: an outlined one has an outline that stands out from its colour,
-/// and any other, a caption or body text, stands out from what is drawn under its letters, as the player sees it
-/// (faded with what holds it), and is as tall as a caption. Draws one frame without the labels, to see what is under
-/// them.
+/// Every label in view reads on what lies under it: an outlined one has solid letters and an outline that stands out
+/// from them, and any other, a caption or body text, stands out from what is drawn under its letters, as the player
+/// sees it (faded with what holds it), and is as tall as a caption. Draws one frame without the labels, to see what is
+/// under them.
 void ExpectLabelsLegible(JourneyDriver& journey, const std::string& name, const InView& inView);
 
 }  // namespace hb

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "backend/coordinator/game_coordinator.h"
+#include "backend/social/page_social.h"
 #include "backend/social/party_manager.h"
+#include "backend/social/player_status.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/message_manager.h"
@@ -13,12 +16,14 @@
 #include "lounge/chests/page_loot_box.h"
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/score/page_score.h"
+#include "lounge/settings/page_my_settings.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_tank.h"
 #include "lounge/start/page_start.h"
 #include "lounge/tanks/ability_upgrade_frame.h"
 #include "lounge/tanks/button_ability_progression.h"
 #include "lounge/tanks/my_tank_select_menu.h"
+#include "lounge/tanks/page_ability.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -32,6 +37,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/input_field.h"
 #include "presentation/appearance/appearance.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/hud_checks.h"
@@ -166,8 +172,59 @@ Bitmap PortraitOf(const ShopTank& offer) {
     return std::dynamic_pointer_cast<RenderTexture>(offer.imageTank->texture)->ReadPixels();
 }
 
+/// How many pixels of an area of the screen, given from the bottom left, differ by more than `plain` in a
+/// channel between two screenshots.
+int PixelsDiffering(const Bitmap& a, const Bitmap& b, const Area& area, int plain = 48) {
+    int differing = 0;
+    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(a.height, static_cast<int>(area.max.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(area.min.x)); x < std::min(a.width, static_cast<int>(area.max.x));
+             ++x) {
+            const Pixel& p = a.At(x, a.height - 1 - y);
+            const Pixel& q = b.At(x, b.height - 1 - y);
+            if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > plain) ++differing;
+        }
+    }
+    return differing;
+}
+
+std::string Describe(const Area& box) {
+    return fmt::format("({},{}-{},{})", int(box.min.x), int(box.min.y), int(box.max.x), int(box.max.y));
+}
+
+/// The strips of the page window that a close view leaves free.
+std::array<Area, 4> Beside(const Area& view, const Area& window) {
+    return {Area{window.min, {view.min.x, window.max.y}}, Area{{view.max.x, window.min.y}, window.max},
+            Area{window.min, {window.max.x, view.min.y}}, Area{{window.min.x, view.max.y}, window.max}};
+}
+
+/// Behind a close view, the shelf that the zoom has brought up large, its neighbours' tanks and cards cut by the
+/// view's edges, is shaded out of sight: the view stands alone between the bars.
+void ExpectShelfShadedOut(GameJourney& journey, const ShopTank& offer, const std::string& where) {
+    const std::string shape = where.substr(where.rfind(' ') + 1);
+    const Bitmap with = journey.Screenshot("layout-" + shape + "-shop-tank-" + offer.object->name);
+    std::vector<Ref<SceneObject>> hidden;
+    for (const Ref<ShopTank>& other : Scenes::FindComponents<ShopTank>()) {
+        if (other.Get() != &offer && other->object->IsActive()) hidden.push_back(other->object);
+    }
+    for (const Ref<ShopCard>& card : Scenes::FindComponents<ShopCard>()) {
+        if (card->object->IsActive()) hidden.push_back(card->object);
+    }
+    // Shrunk to nothing where they stand, so that the shelf keeps its layout.
+    for (const Ref<SceneObject>& other : hidden) other->SetLocalScale(Vec3(0));
+    const Bitmap without = journey.Screenshot("layout-" + shape + "-shop-tank-alone");
+    for (const Ref<SceneObject>& other : hidden) other->SetLocalScale(Vec3(1));
+    // What still shows through, faintly, is as far from what it covers as a shade of the backdrop.
+    constexpr int kFaint = 24;
+    for (const Area& strip : Beside(BoxOf(*offer.zoomed), PageWindow())) {
+        EXPECT_EQ(PixelsDiffering(with, without, strip, kFaint), 0)
+            << "the shelf shows behind the close view of " << offer.textTitle->text << " in " << Describe(strip)
+            << " at " << where;
+    }
+}
+
 void CheckCloseView(GameJourney& journey, const std::string& where) {
     const Ref<ShopTank> offer = CanvasLounge::h.zoomedObject->GetComponent<ShopTank>();
+    ExpectShelfShadedOut(journey, *offer, where);
     const Bitmap facingFront = PortraitOf(*offer);
     const Area window = PageWindow();
     const Area view = BoxOf(*offer->zoomed);
@@ -191,9 +248,7 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
     EXPECT_TRUE(letters && Inside(*letters, view)) << "\"" << description.PlainText() << "\" at " << where;
 
     // Beside it, on the widest strip of the page that it leaves free.
-    const std::array<Area, 4> beside = {
-        Area{window.min, {view.min.x, window.max.y}}, Area{{view.max.x, window.min.y}, window.max},
-        Area{window.min, {window.max.x, view.min.y}}, Area{{window.min.x, view.max.y}, window.max}};
+    const std::array<Area, 4> beside = Beside(view, window);
     const auto room = [](const Area& strip) { return std::min(strip.Size().x, strip.Size().y); };
     // Turned, and then closed: the card on the shelf shows the tank facing front again.
     const Vec2 stage = BoxOf(*offer->zoomedTank->object).Center();
@@ -205,6 +260,19 @@ void CheckCloseView(GameJourney& journey, const std::string& where) {
     journey.Wait(1);
     EXPECT_LT(HullDifference(PortraitOf(*offer), facingFront), kTurned / 2)
         << "the card keeps the angle that the close view turned its tank to, at " << where;
+
+    // The next offer's close view, with the one just closed on the shelf above it.
+    const std::vector<Ref<SceneObject>> shelf = offer->object->Parent()->Children();
+    const auto next = std::ranges::find(shelf, offer->object) + 1;
+    ASSERT_NE(next, shelf.end()) << "the shelf has a tank after " << offer->textTitle->text << " at " << where;
+    journey.ScrollTo("ShopTanks/" + (*next)->name);
+    journey.Tap(*next);
+    const Ref<ShopTank> nextOffer = (*next)->GetComponent<ShopTank>();
+    journey.WaitUntil("the next close view", [&] { return nextOffer->IsZoomed(); });
+    journey.Wait(1);
+    ExpectShelfShadedOut(journey, *nextOffer, where);
+    journey.PressKey(Key::Back);
+    journey.WaitUntil("the next close view to close", [&] { return !nextOffer->IsZoomed(); });
 }
 
 /// Each place of the chest row shows either its chest or the mark of a free place, never the one through the other:
@@ -293,21 +361,6 @@ void CheckCarouselMark(GameJourney&, const std::string& where) {
         marked += chosen ? 1 : 0;
     }
     EXPECT_EQ(marked, 1U) << where;
-}
-
-/// How many pixels of an area of the screen, given from the bottom left, differ plainly between two screenshots.
-int PixelsDiffering(const Bitmap& a, const Bitmap& b, const Area& area) {
-    constexpr int kPlain = 48;
-    int differing = 0;
-    for (int y = std::max(0, static_cast<int>(area.min.y)); y < std::min(a.height, static_cast<int>(area.max.y)); ++y) {
-        for (int x = std::max(0, static_cast<int>(area.min.x)); x < std::min(a.width, static_cast<int>(area.max.x));
-             ++x) {
-            const Pixel& p = a.At(x, a.height - 1 - y);
-            const Pixel& q = b.At(x, b.height - 1 - y);
-            if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > kPlain) ++differing;
-        }
-    }
-    return differing;
 }
 
 /// A skin offer's tank shows whole in its window: the window's mask cuts no part of it at its top or bottom edge.
@@ -422,10 +475,6 @@ void CheckSideMenuClear(GameJourney&, const std::string& where) {
     }
 }
 
-std::string Describe(const Area& box) {
-    return fmt::format("({},{}-{},{})", int(box.min.x), int(box.min.y), int(box.max.x), int(box.max.y));
-}
-
 /// Where the meshes below `root` show on the screen, vertex by vertex, but for those below `except`.
 Area MeshesOnScreen(SceneObject& root, const SceneObject* except = nullptr) {
     const Camera& camera = *CanvasLounge::Instance->cameraUI;
@@ -439,6 +488,45 @@ Area MeshesOnScreen(SceneObject& root, const SceneObject* except = nullptr) {
         }
     }
     return box;
+}
+
+/// Where the vertices of the meshes below `root` show on the screen, but for those below `except`.
+std::vector<Vec2> VerticesOnScreen(SceneObject& root, const SceneObject* except) {
+    const Camera& camera = *CanvasLounge::Instance->cameraUI;
+    std::vector<Vec2> seen;
+    for (const Ref<MeshRenderer>& mesh : root.GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->mesh || (except && mesh->object->IsWithin(except))) continue;
+        for (const MeshVertex& vertex : mesh->mesh->Vertices()) {
+            seen.emplace_back(camera.WorldToScreenPoint(mesh->object->TransformPoint(vertex.position)));
+        }
+        // And the round rims between them, which a corner of a button may cover though it covers no vertex.
+        const Bounds bounds = mesh->mesh->LocalBounds();
+        const Vec3 middle = (bounds.min + bounds.max) / 2.0F;
+        const Vec3 half = (bounds.max - bounds.min) / 2.0F;
+        constexpr int kSteps = 96;
+        for (int step = 0; step < kSteps; ++step) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(step) / kSteps;
+            for (const float y : {bounds.min.y, bounds.max.y}) {
+                const Vec3 rim(middle.x + half.x * std::cos(angle), y, middle.z + half.z * std::sin(angle));
+                seen.emplace_back(camera.WorldToScreenPoint(mesh->object->TransformPoint(rim)));
+            }
+        }
+    }
+    return seen;
+}
+
+/// No part of the player's stand lies under any of `over`: the side menu's buttons, or a page's panels.
+void ExpectStandUncovered(const std::vector<Ref<SceneObject>>& over, const std::string& where) {
+    SceneObject& seat = *CanvasLounge::Instance->myModel;
+    const std::vector<Vec2> stand = VerticesOnScreen(seat, seat.Find("Model").Get());
+    ASSERT_FALSE(stand.empty()) << where;
+    for (const Ref<SceneObject>& part : over) {
+        if (!IsShown(*part)) continue;
+        const Area box = BoxOf(*part).Inset(Insets::All(kSlack));
+        const auto under = std::ranges::count_if(stand, [&](Vec2 point) { return box.Contains(point); });
+        EXPECT_EQ(under, 0) << part->Path() << " " << Describe(box) << " lies over " << under
+                            << " points of the stand at " << where;
+    }
 }
 
 /// The player's tank and its stand show whole: under the tank carousel, and over the play button and the chest row.
@@ -460,6 +548,11 @@ void CheckStandClear(GameJourney&, const std::string& where) {
         EXPECT_LE(box.max.y, stand.min.y + kSlack)
             << part->Path() << " " << Describe(box) << " lies over the stand " << Describe(stand) << " at " << where;
     }
+    std::vector<Ref<SceneObject>> beside;
+    for (const Ref<Button>& button : StartSideMenu::Instance->object->GetComponentsInChildren<Button>()) {
+        beside.push_back(button->object);
+    }
+    ExpectStandUncovered(beside, where);
 }
 
 /// A page of the ring spans the screen from side to side, with no empty bands beside it.
@@ -487,6 +580,38 @@ void CheckWindowBetweenBars(GameJourney&, const std::string& where) {
     const Area panel = BoxOf(*BackKey::Frontmost()->object->Find("Panel"));
     EXPECT_TRUE(Inside(panel, PageWindow()))
         << "the window (" << panel.min.y << " to " << panel.max.y << ") runs under the bars at " << where;
+}
+
+/// Saving an empty name brings the refusal's toast, as long as the server's words make it, over the window: it keeps
+/// off the window's title, its close button, its labels and its fields as the common check asks of any toast.
+void CheckRefusalToast(GameJourney& journey, const std::string& where) {
+    const Ref<PageMySettings> window = Scenes::FindComponent<PageMySettings>();
+    const std::string name = window->inputUsername->GetText();
+    window->inputUsername->SetText("");
+    journey.TapText("Save");
+    journey.WaitUntil("the refusal",
+                      [] { return MessageManager::instance && IsShown(*MessageManager::instance->object); });
+    journey.Wait(1);
+    journey.Screenshot("layout-" + where.substr(where.rfind(' ') + 1) + "-settings-refused");
+    EXPECT_THAT(ToastFaults(Unhidden), testing::IsEmpty()) << where;
+    MessageManager::Clear();
+    window->inputUsername->SetText(name);
+}
+
+/// The typing bar, which stands where a phone's keyboard would, over the bottom menu, covers the menu's raised tab too:
+/// no part of it peeks out above the bar.
+void CheckTypingBarCoversTheMenu(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> bar = Scenes::Find("KeyboardBar");
+    float top = 0;
+    for (const Ref<SceneObject>& part : bar->Children()) {
+        if (part->name != "Outside" && IsShown(*part)) top = std::max(top, BoxOf(*part).max.y);
+    }
+    for (const auto& [index, item] : CanvasLounge::mainmenu) {
+        const Area icon = BoxOf(*item->Find("Icon"));
+        EXPECT_LE(icon.max.y, top + kSlack)
+            << "the tab " << item->Path() << " " << Describe(icon) << " peeks out above the typing bar, which ends at "
+            << top << " at " << where;
+    }
 }
 
 /// The garage's tank shows whole between the page's title and the skin menu.
@@ -568,9 +693,44 @@ void SeatTheParty(GameJourney& journey) {
     journey.Wait(1);
 }
 
+/// The first of the player's online friends joins the party.
+void SeatAFriend(GameJourney& journey) {
+    const std::vector<FriendListPlayerData>& friends = GameCoordinator::Instance->social.Friends();
+    ASSERT_FALSE(friends.empty()) << "the stand-in has friends online";
+    Party()->AddPlayer(friends.front().UserName, friends.front().RefID, false, false, Appearance::mySkin.tank_id,
+                       Appearance::mySkinPacked);
+    journey.GoToPage(CanvasLounge::kSocialPage);
+}
+
+/// A friend in the player's party is marked so on the friends tab, with no button to invite them again; every other
+/// friend has the button.
+void CheckFriendsInParty(GameJourney&, const std::string& where) {
+    const std::vector<Ref<PlayerStatus>> rows = Scenes::FindComponents<PlayerStatus>();
+    ASSERT_FALSE(rows.empty()) << where;
+    for (const Ref<PlayerStatus>& row : rows) {
+        const bool member = Party()->Seats(row->refID);
+        EXPECT_NE(IsShown(*row->btnOptions->object), member)
+            << row->txtUsername->text << (member ? " is in the party and" : " is not in the party and")
+            << " the invite button " << (member ? "shows" : "does not show") << " at " << where;
+        EXPECT_EQ(IsShown(*row->inParty), member) << row->txtUsername->text << " at " << where;
+    }
+}
+
+/// The party tab's list starts at the top of its panel, as the friends tab's does: no empty band lies above it.
+void CheckPartyListAtTheTop(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> tab = PageSocial::Instance->contentParty;
+    const Area panel = BoxOf(*tab);
+    ASSERT_TRUE(IsShown(*tab->Find("Members"))) << "the party tab lists the party at " << where;
+    const Area shown = BoxOf(*tab->Find("Members"));
+    EXPECT_GE(shown.max.y, panel.max.y - kThumb / 2)
+        << "an empty band of " << panel.max.y - shown.max.y << " pixels lies above \"Your party\" at " << where;
+}
+
 /// The tank page shows the player's tank where it showed it the first time, and as large: with a party or without, it
 /// is the same. The tank idles, turning its turret, so a tenth of its size is let go.
 void CheckTankPageTank(GameJourney&, const std::string& where) {
+    const Ref<SceneObject> panels = PageAbility::Instance->rankLevel->object;
+    ExpectStandUncovered({panels->Find("Player"), panels->Find("Tank")}, where);
     static std::optional<Area> alone;
     const Area tank = SeatOnScreen(*CanvasLounge::Instance->myModel->Find("Model"));
     if (!alone) alone = tank;
@@ -700,8 +860,26 @@ const std::vector<Page>& Pages() {
          FrontmostIs("AbilityUpgrade_Frame"), CheckUpgradeStats},
         {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, FrontmostIs("PageChat"),
          CheckFillsTheWidth},
+        {"chat-typing",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kChatPage);
+             journey.TapText("Say");
+         },
+         [] { return static_cast<bool>(Scenes::Find("KeyboardBar")); }, CheckTypingBarCoversTheMenu},
         {"social", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kSocialPage); }, FrontmostIs("PageSocial"),
          CheckFillsTheWidth},
+        {"social-party", SeatAFriend, FrontmostIs("PageSocial"), CheckFriendsInParty},
+        {"party",
+         [](GameJourney& journey) {
+             journey.GoToPage(CanvasLounge::kSocialPage);
+             PageSocial::Instance->SelectTab(2);
+         },
+         FrontmostIs("PageSocial"),
+         [](GameJourney& journey, const std::string& where) {
+             CheckPartyListAtTheTop(journey, where);
+             Party()->Clear();
+             PageSocial::Instance->SelectTab(0);
+         }},
         {"garage", [](GameJourney& journey) { journey.TapText("Garage"); }, FrontmostIs("PageGarage"), CheckGarageTank},
         {"arenas", [](GameJourney& journey) { journey.TapText("Arenas"); }, FrontmostIs("PageArena")},
         {"eternal", [](GameJourney& journey) { journey.TapText("Eternal"); }, FrontmostIs("PageEternal"),
@@ -729,7 +907,11 @@ const std::vector<Page>& Pages() {
              PagePreGame::Instance->ResetLoading();
          },
          FrontmostIs("PagePreGame"), CheckLoadingBar},
-        {"settings", OpenSettings, FrontmostIs("PageMySettings"), CheckWindowBetweenBars},
+        {"settings", OpenSettings, FrontmostIs("PageMySettings"),
+         [](GameJourney& journey, const std::string& where) {
+             CheckWindowBetweenBars(journey, where);
+             CheckRefusalToast(journey, where);
+         }},
         {"credits",
          [](GameJourney& journey) {
              OpenSettings(journey);

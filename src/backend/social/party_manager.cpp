@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "backend/social/page_social.h"
+#include "backend/social/player_status.h"
 #include "core/logging/debug.h"
 #include "core/shell/canvas_lounge.h"
 #include "game/game_x.h"
@@ -194,6 +196,17 @@ void PartyManager::ShowMembers() const {
         if (const Ref<SceneObject> leader = row.Find("Leader")) leader->SetActive(seat.IsOwner);
     }
     if (buttonInvite) buttonInvite->SetActive(TotalPlayers() < static_cast<int>(partyPlayers.size()));
+    if (const Ref<PageSocial> social = PageSocial::Instance) {
+        for (const Ref<PlayerStatus>& friendRow : social->contentFriends->GetComponentsInChildren<PlayerStatus>()) {
+            friendRow->ShowInParty(Seats(friendRow->refID));
+        }
+    }
+}
+
+bool PartyManager::Seats(int32_t refID) const {
+    return refID != 0 && std::ranges::any_of(partyPlayers, [&](const Ref<PartyPlayerElement>& seat) {
+               return seat->UserRefID == refID;
+           });
 }
 
 }  // namespace hb

@@ -61,6 +61,8 @@ public:
     void RemovePlayer(int32_t refID);
     /// The seats that hold someone.
     int TotalPlayers() const;
+    /// Whether a seat holds this player.
+    bool Seats(int32_t refID) const;
     void UpdateLocalPlayer();
     /// A new name for the local player, on the stage and in the party tab.
     void ShowLocalName(const std::string& username);
@@ -71,7 +73,8 @@ private:
     /// The seat for a member: the one that holds them already, else the first empty one.
     Ref<PartyPlayerElement> SeatFor(int32_t refID) const;
     void ShowNamePlate(PartyPlayerElement& seat, bool shown) const;
-    /// Brings the party tab in line with the seats; whatever changes them ends here.
+    /// Brings the party tab, and the friend rows' invite buttons, in line with the seats; whatever changes them ends
+    /// here.
     void ShowMembers() const;
 };
 

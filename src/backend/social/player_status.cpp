@@ -18,13 +18,19 @@ constexpr int64_t kMinutesPerHour = 60;
 }  // namespace
 
 void PlayerStatus::Describe(Bindings& bind) {
-    HB_FIELDS(bind, imgStatusIndicator, txtUsername, txtStatus, txtTimeOnline, btnOptions, waitForSecondsRealtime);
+    HB_FIELDS(bind, imgStatusIndicator, txtUsername, txtStatus, txtTimeOnline, btnOptions, inParty,
+              waitForSecondsRealtime);
 }
 
 std::string PlayerStatus::TimeOnlineText(int64_t seconds) {
     const int64_t minutes = seconds / kSecondsPerMinute;
     const int64_t hours = minutes / kMinutesPerHour;
     return fmt::format("{}h{}m", hours, minutes - kMinutesPerHour * hours);
+}
+
+void PlayerStatus::ShowInParty(bool member) {
+    btnOptions->object->SetActive(!member);
+    if (inParty) inParty->SetActive(member);
 }
 
 void PlayerStatus::OnStart() {

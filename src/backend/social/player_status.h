@@ -21,6 +21,10 @@ public:
     Ref<Text> txtTimeOnline;
     /// Opens the invitation prompt.
     Ref<Button> btnOptions;
+    /// Shows in the button's place while the friend is in the player's party, whom there is no inviting again.
+    Ref<SceneObject> inParty;
+    /// The friend's reference id.
+    int32_t refID = 0;
     /// The seconds that the friend had been online when the row was filled.
     int32_t Servertime = 0;
     /// Seconds between refreshes of the label.
@@ -29,6 +33,7 @@ public:
     /// "2h5m" for 7500 seconds.
     static std::string TimeOnlineText(int64_t seconds);
     void UpdateTimeOnline();
+    void ShowInParty(bool member);
 
     void Describe(Bindings& bind) override;
     void OnStart() override;

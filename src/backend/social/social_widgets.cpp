@@ -202,6 +202,8 @@ void SocialWidgets::AddFriendToList(const FriendListPlayerData& data) {
     row->txtStatus->text = data.InGame ? "Playing" : "Online";
     row->imgStatusIndicator->color = data.InGame ? kPlaying : kOnline;
     row->Servertime = static_cast<int32_t>(data.TimeOnline());
+    row->refID = data.RefID;
+    row->ShowInParty(partyManager && partyManager->Seats(data.RefID));
 }
 
 void SocialWidgets::RemoveFriendFromList(int32_t refID) {

@@ -1,5 +1,8 @@
 #include "core/shell/canvas_lounge.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "backend/coordinator/game_coordinator.h"
 #include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_manager.h"
@@ -8,13 +11,17 @@
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/portraits/render_boxes.h"
 #include "lounge/tanks/my_tank_selector.h"
+#include "lounge/tanks/page_ability.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/animation/animator.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/model/mesh.h"
 #include "platform/render/screen.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/text.h"
 #include "presentation/camera/camera_manager.h"
 
@@ -23,6 +30,13 @@ namespace {
 
 constexpr float kDegreesPerPage = 360.0F / CanvasLounge::kPageCount;
 constexpr Vec3 kNearModelPosition{-358, -131, -493};
+/// The far pages' tank shrinks in these steps, as far as this share of its size, to keep its stand clear of the tank
+/// page's panels by the margin, in overlay units.
+constexpr float kFarScaleStep = 0.02F;
+constexpr float kLeastFarScale = 0.6F;
+constexpr float kFarStandMargin = 6;
+/// Points round the rim of each part of the stand.
+constexpr int kRimSteps = 48;
 constexpr Vec3 kFarModelPosition{2700, -585, -1400};
 constexpr Color kBackgroundColors[CanvasLounge::kPageCount] = {{0.27F, 0.13F, 0.59F, 1},
                                                                {0.509F, 0.254F, 0.654F, 1},
@@ -130,13 +144,70 @@ Quat CanvasLounge::TurnOf(int index) { return YawRotation(static_cast<float>(ind
 
 Vec3 CanvasLounge::ModelPositionOf(int index) const {
     if (!UsesFarModelPosition(index)) return kNearModelPosition;
-    // The far pages show the player's tank where it stands without a party, wherever the party's platform went.
-    if (!PartyOnStage()) return kFarModelPosition;
-    return (tankPlatoPositionMemory + kFarModelPosition - partyPlatformPosition) / partyScale;
+    // The far pages show the player's tank where it stands on a platform at rest and of its own size, wherever the
+    // party's platform went and however large the platform is.
+    const bool party = PartyOnStage();
+    return (tankPlatoPositionMemory + kFarModelPosition - (party ? partyPlatformPosition : tankPlatoPositionMemory)) /
+           (party ? partyScale : loneScale);
 }
 
 Vec3 CanvasLounge::ModelScaleOf(int index) const {
-    return Vec3(UsesFarModelPosition(index) && PartyOnStage() ? 1 / partyScale : 1);
+    return Vec3(UsesFarModelPosition(index) ? farScale / (PartyOnStage() ? partyScale : loneScale) : 1);
+}
+
+void CanvasLounge::FitFarStand() {
+    const Ref<PageAbility> page = PageAbility::Instance;
+    if (!page || !cameraUI) return;
+    Layout::Update(*page->object);
+    // Seen while the tank page is in front and the camera rests.
+    const Vec3 shift = cameraUI->object->Position() - CameraRestPosition(false);
+    const auto seen = [&](Vec3 world) {
+        const Vec3 local = lounge3D->InverseTransformPoint(world);
+        return Vec2(cameraUI->WorldToScreenPoint(lounge3D->Position() + TurnOf(kAbilityPage) * local + shift));
+    };
+    const float margin = kFarStandMargin * Screen::Size().x / Canvas::kWidth;
+    std::vector<Area> panels;
+    for (const Ref<SceneObject>& panel : page->rankLevel->object->Children()) {
+        const Area area = Rect::Of(panel)->LocalArea();
+        Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 point = seen(panel->TransformPoint(Vec3(area.At({corner % 2, corner / 2}), 0)));
+            box.min = glm::min(box.min, point);
+            box.max = glm::max(box.max, point);
+        }
+        panels.push_back(box.Inset(Insets::All(-margin)));
+    }
+    // The stand's vertices and the round rims between them, in the seat's own space.
+    std::vector<Vec3> stand;
+    const Ref<SceneObject> tank = myModel->Find("Model");
+    for (const Ref<MeshRenderer>& mesh : myModel->GetComponentsInChildren<MeshRenderer>()) {
+        if (!mesh->mesh || (tank && mesh->object->IsWithin(tank.Get()))) continue;
+        const auto add = [&](Vec3 local) {
+            stand.push_back(myModel->InverseTransformPoint(mesh->object->TransformPoint(local)));
+        };
+        for (const MeshVertex& vertex : mesh->mesh->Vertices()) add(vertex.position);
+        const Bounds bounds = mesh->mesh->LocalBounds();
+        const Vec3 middle = (bounds.min + bounds.max) / 2.0F;
+        const Vec3 half = (bounds.max - bounds.min) / 2.0F;
+        for (int step = 0; step < kRimSteps; ++step) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(step) / kRimSteps;
+            for (const float y : {bounds.min.y, bounds.max.y}) {
+                add({middle.x + half.x * std::cos(angle), y, middle.z + half.z * std::sin(angle)});
+            }
+        }
+    }
+    const auto covered = [&] {
+        const Vec3 at = ModelPositionOf(kAbilityPage);
+        const Vec3 scale = ModelScaleOf(kAbilityPage);
+        return std::ranges::any_of(stand, [&](const Vec3& point) {
+            const Vec2 onScreen = seen(tankPlato->TransformPoint(at + myModel->LocalRotation() * (point * scale)));
+            return std::ranges::any_of(panels, [&](const Area& panel) { return panel.Contains(onScreen); });
+        });
+    };
+    for (farScale = 1; farScale > kLeastFarScale && covered(); farScale -= kFarScaleStep) {
+    }
+    farScale = std::max(farScale, kLeastFarScale);
+    if (UsesFarModelPosition(currentIndex)) RenderTargetPosition(currentIndex);
 }
 
 void CanvasLounge::RenderTargetPosition(int index) {

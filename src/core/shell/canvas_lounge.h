@@ -140,6 +140,11 @@ public:
     /// Where the player's stand shows on the screen, in pixels, at home with the camera at rest and no party on the
     /// stage. In canvas_lounge_party.cpp.
     Area LoneStandAtHome() const;
+    /// Shrinks the player's stand, without a party, until it fits between the side menu's columns, and the tank on it
+    /// with it; the far pages keep their tank's size. In canvas_lounge_party.cpp.
+    void FitLoneStand();
+    /// Shrinks the far pages' tank, with its stand, until the stand lies clear of the tank page's panels.
+    void FitFarStand();
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;
@@ -230,6 +235,10 @@ private:
     Vec3 partyPlatformPosition{};
     /// The party came while the lounge was being built, before there was a home page to fit its stage to.
     bool stageFitDue = false;
+    /// How large the platform is without a party.
+    float loneScale = 1;
+    /// How large the far pages show the tank.
+    float farScale = 1;
     TweenId backgroundTween = 0;
 
     int32_t frameCounter = 0;

@@ -9,6 +9,7 @@
 #include "platform/render/model/mesh.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/widgets/button.h"
 
 // Where the party's stage stands, so that its seats show whole in the room that the home page leaves them.
@@ -70,13 +71,30 @@ Area CanvasLounge::LoneStandAtHome() const {
         for (const MeshVertex& vertex : mesh->mesh->Vertices()) {
             // Where the platform stands without a party, however a party has moved it.
             const Vec3 onPlatform = tankPlato->InverseTransformPoint(mesh->object->TransformPoint(vertex.position));
-            const Vec2 seen =
-                ScreenPointAtHome(tankPlato->Parent()->TransformPoint(tankPlatoPositionMemory + onPlatform));
+            const Vec2 seen = ScreenPointAtHome(
+                tankPlato->Parent()->TransformPoint(tankPlatoPositionMemory + onPlatform * loneScale));
             box.min = glm::min(box.min, seen);
             box.max = glm::max(box.max, seen);
         }
     }
     return box;
+}
+
+void CanvasLounge::FitLoneStand() {
+    const Ref<StartSideMenu> menu = StartSideMenu::Instance;
+    if (!menu || !cameraUI) return;
+    Layout::Update(*menu->object);
+    const float screen = Screen::Size().x;
+    const float margin = kStageMargin * screen / Canvas::kWidth;
+    const float left = ScreenBoxOf(*menu->buttonGarage->object->Parent()).max.x;
+    const float right =
+        menu->buttonsMultiplayer->IsActive() ? ScreenBoxOf(*menu->buttonsMultiplayer).min.x : screen - left;
+    for (loneScale = 1; loneScale > kLeastStageScale; loneScale -= kStageScaleStep) {
+        const Area stand = LoneStandAtHome();
+        if (stand.min.x >= left + margin && stand.max.x <= right - margin) break;
+    }
+    loneScale = std::max(loneScale, kLeastStageScale);
+    if (!PartyOnStage()) tankPlato->SetLocalScale(Vec3(loneScale));
 }
 
 Vec3 CanvasLounge::FitPartyStage() {

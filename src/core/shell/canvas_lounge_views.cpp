@@ -252,7 +252,7 @@ void CanvasLounge::PlaceStage() {
     const bool party = PartyOnStage();
     Tween::MoveLocal(tankPlato, party ? partyPlatformPosition : tankPlatoPositionMemory, kPartyViewSeconds)
         .SetEase(Ease::InOutSine);
-    Tween::Scale(tankPlato, party ? partyScale : 1, kPartyViewSeconds).SetEase(Ease::InOutSine);
+    Tween::Scale(tankPlato, party ? partyScale : loneScale, kPartyViewSeconds).SetEase(Ease::InOutSine);
     if (UsesFarModelPosition(currentIndex)) {
         Tween::MoveLocal(myModel, ModelPositionOf(currentIndex), kPartyViewSeconds).SetEase(Ease::InOutSine);
         Tween::Scale(myModel, ModelScaleOf(currentIndex), kPartyViewSeconds).SetEase(Ease::InOutSine);

@@ -71,6 +71,8 @@ void PageStart::FitBattleArea() {
     for (Ref<SceneObject> part = &area; part && part != object; part = part->Parent()) parts.push_back(part);
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) Rect::Of(*part)->Apply();
 
+    lounge->FitLoneStand();
+    lounge->FitFarStand();
     const float unit = Screen::Size().x / Canvas::kWidth;
     const Area box = lounge->ScreenAreaAtHome(area);
     const float floor = CanvasLounge::CoveredBands().y * unit + kBattleAreaMargin * unit;
