@@ -80,12 +80,21 @@ TEST_F(MessageBoxes, OutsideTapsAndTheTimeScaleFollowTheBox) {
     box->Close();
     EXPECT_TRUE(box->IsShown());
 
-    // Shown over the first, it closes on a tap outside, presses its okay once and gives back the scale from before.
+    // Shown over the first, it closes on a tap outside, presses its okay once and gives back the scale from before;
+    // but not on a tap that comes as it shows, as the taps of a player busy with the arena do.
     box->Show({.onClick0 = Record("okay"), .buttonActive = {0}, .closeSameAsOkay = true});
-    box->Close();
+    box->TapOutside();
+    EXPECT_TRUE(box->IsShown());
+    RunFor(static_cast<int>(PageMessageBox::kSettleSeconds * 1000) + 20);
+    box->TapOutside();
     EXPECT_FALSE(box->IsShown());
     EXPECT_THAT(pressed, ElementsAre("okay:"));
     EXPECT_EQ(Time::Scale(), 0.5F);
+
+    // The back key is meant: it closes a box at once.
+    box->Show({.buttonActive = {0}});
+    box->Close();
+    EXPECT_FALSE(box->IsShown());
 }
 
 TEST_F(Shell, TheCountdownWritesTheTimeLeftIntoTheTextsThatStillExist) {

@@ -2,6 +2,7 @@
 
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "platform/async/clock.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
@@ -10,7 +11,7 @@ namespace hb {
 
 void PageMessageBox::Describe(Bindings& bind) {
     HB_FIELDS(bind, textTitle, textMessage, buttons);
-    HB_ACTIONS(bind, Close, Cancel);
+    HB_ACTIONS(bind, Close, TapOutside, Cancel);
 }
 
 void PageMessageBox::OnCreate() {
@@ -36,6 +37,7 @@ void PageMessageBox::Show(const MessageBox& messageBox) {
     CanvasManager::LockSwipe();
     if (messageBox.timeScale >= 0) Time::SetScale(messageBox.timeScale);
     closeSameAsOkay = messageBox.closeSameAsOkay;
+    shownAt = Clock::Seconds();
     disableOutsideClickToClose = messageBox.disableOutsideClickToClose;
     id = messageBox._id;
     ArrangeButtons(messageBox);
@@ -69,6 +71,11 @@ void PageMessageBox::Press(size_t button) {
     } else {
         Cancel();
     }
+}
+
+void PageMessageBox::TapOutside() {
+    // A box that comes up under a player who is tapping away at the arena would go before it was read.
+    if (Clock::Seconds() - shownAt >= kSettleSeconds) Close();
 }
 
 void PageMessageBox::Close() {

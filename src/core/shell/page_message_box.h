@@ -47,8 +47,13 @@ public:
     SwipeDirection swipeDirection = SwipeDirection::Idle;
 
     void Show(const MessageBox& messageBox);
-    /// Closes it as a tap outside does, which the box may forbid.
+    /// How long a new box ignores taps outside it.
+    static constexpr double kSettleSeconds = 0.6;
+
+    /// Closes it as the back key does, which the box may forbid.
     void Close();
+    /// Closes it as a tap outside does: as `Close`, once the box has shown for `kSettleSeconds`.
+    void TapOutside();
     void Cancel() { object->SetActive(false); }
     /// Closes the box only if it is still the one with this `_id`, for a caller whose question has lost its point.
     void CancelIfShowing(const std::string& boxId) {
@@ -68,6 +73,7 @@ private:
     bool shown = false;
     bool closeSameAsOkay = false;
     bool disableOutsideClickToClose = false;
+    double shownAt = 0;
     std::string id;
     /// By button.
     std::vector<MessageBoxClickAction> actions;
