@@ -11,6 +11,7 @@
 #include "lounge/garage/page_garage.h"
 #include "lounge/garage/page_garage_skin.h"
 #include "lounge/garage/page_garage_skins.h"
+#include "lounge/menus/clear_of_side_menu.h"
 #include "lounge/menus/mainmenu.h"
 #include "lounge/menus/page_rotate.h"
 #include "lounge/menus/start_side_menu.h"
@@ -61,7 +62,8 @@ void RegisterLoungeComponents() {
     ComponentRegistry::Add<RenderBoxes, RenderBox, IsLoaded>();
     ComponentRegistry::Add<HighScoreLoadModel, ModelFaceCamera, MyLootBox, ScreenSized>();
     ComponentRegistry::Add<Audio2D, AudioBaseUnderAttack, MusicManager, MusicResume>();
-    ComponentRegistry::Add<Id, Mainmenu, PageAtTop, PageIntermission, PageRotate, PlayAnimationHack, StartSideMenu>();
+    ComponentRegistry::Add<ClearOfSideMenu, Id, Mainmenu, PageAtTop, PageIntermission, PageRotate, PlayAnimationHack,
+                           StartSideMenu>();
     ComponentRegistry::Add<PageFeedback, PageNoInternet, PageNoServer, PageNotes, PageNotify>();
     ComponentRegistry::Add<ButtonBattleGround, PageStart>();
     ComponentRegistry::Add<MyLootSlot, MyLootSlots, PageLootBox>();

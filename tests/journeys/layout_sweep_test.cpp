@@ -575,6 +575,23 @@ void CheckSideMenuBeside(GameJourney&, const std::string& where) {
     }
 }
 
+/// A sub-page is a page of its own over the lounge: no tab of the bottom menu is lit under it, and it reaches down to
+/// the menu, or to the screen's edge where it has put the menu away, with no empty band between.
+void CheckSubpageAlone(GameJourney& journey, const std::string& where) {
+    const CanvasLounge& lounge = *CanvasLounge::Instance;
+    for (const auto& [index, item] : CanvasLounge::mainmenu) {
+        EXPECT_NE(item->GetComponent<Image>()->color, lounge.selected)
+            << "the bottom menu's " << item->name << " is lit under a sub-page at " << where;
+    }
+    const bool menuShown = CanvasManager::loungeMenu->IsActiveInHierarchy();
+    const float floor = menuShown ? BoxOf(*CanvasManager::loungeMenu).max.y : 0;
+    const Area page = BoxOf(*BackKey::Frontmost()->object);
+    EXPECT_NEAR(page.min.y, floor, kSlack)
+        << "the sub-page's foot against " << (menuShown ? "the menu" : "the screen") << " at " << where;
+    // Its side buttons, where they show beside it, keep off its own.
+    CheckSideMenuBeside(journey, where);
+}
+
 /// The frontmost window lies whole between the wealth bar and the bottom menu.
 void CheckWindowBetweenBars(GameJourney&, const std::string& where) {
     const Area panel = BoxOf(*BackKey::Frontmost()->object->Find("Panel"));
@@ -881,11 +898,12 @@ const std::vector<Page>& Pages() {
              PageSocial::Instance->SelectTab(0);
          }},
         {"garage", [](GameJourney& journey) { journey.TapText("Garage"); }, FrontmostIs("PageGarage"), CheckGarageTank},
-        {"arenas", [](GameJourney& journey) { journey.TapText("Arenas"); }, FrontmostIs("PageArena")},
+        {"arenas", [](GameJourney& journey) { journey.TapText("Arenas"); }, FrontmostIs("PageArena"),
+         CheckSubpageAlone},
         {"eternal", [](GameJourney& journey) { journey.TapText("Eternal"); }, FrontmostIs("PageEternal"),
-         CheckSideMenuBeside},
+         CheckSubpageAlone},
         {"bounty", [](GameJourney& journey) { journey.TapText("Bounty"); }, FrontmostIs("PageBounty"),
-         CheckSideMenuBeside},
+         CheckSubpageAlone},
         {"chest",
          [](GameJourney& journey) {
              journey.TapText("Bounty");

@@ -32,6 +32,15 @@ Ref<Page> Shown() {
 
 bool ChestPageShown() { return PageLootBox::Instance && PageLootBox::Instance->object->IsActive(); }
 
+/// The tabs of the bottom menu that are lit.
+std::vector<std::string> LitTabs() {
+    std::vector<std::string> lit;
+    for (const auto& [index, item] : CanvasLounge::mainmenu) {
+        if (item->GetComponent<Image>()->color == CanvasLounge::Instance->selected) lit.push_back(item->name);
+    }
+    return lit;
+}
+
 void Back(GameJourney& journey, const std::string& page) {
     journey.Tap(page + "/Back");
     journey.WaitUntil("the start page", [] { return !CanvasLounge::subpageActive; });
@@ -59,9 +68,10 @@ TEST(Journey, ArenaEternalAndBountyPages) {
     journey.Wait(0.6F);
     journey.Screenshot("subpage-eternal");
     EXPECT_EQ(Shown<PageEternal>()->EntryCount(), 4U);
-    // The side menu stays shown over it, and each of its buttons opens its page in the eternal page's place.
+    // The side menu stays shown over it, and each of its buttons opens its page in the eternal page's place, with no
+    // tab of the bottom menu lit under any of them. The way back leads through the pages it replaced, once each.
     const std::pair<const char*, const char*> sides[] = {
-        {"Bounty", "PageBounty"}, {"Eternal", "PageEternal"}, {"Garage", "PageGarage"}};
+        {"Bounty", "PageBounty"}, {"Eternal", "PageEternal"}, {"Arenas", "PageArena"}};
     const char* before = "PageEternal";
     for (const auto& [side, page] : sides) {
         SCOPED_TRACE(side);
@@ -70,16 +80,34 @@ TEST(Journey, ArenaEternalAndBountyPages) {
         journey.Wait(0.6F);
         EXPECT_TRUE(CanvasLounge::subpageActive);
         EXPECT_FALSE(journey.SeesObject(before));
+        EXPECT_THAT(LitTabs(), testing::IsEmpty());
         before = page;
     }
+    journey.Screenshot("subpage-arenas-from-eternal");
+    journey.PressKey(Key::Back);
+    journey.WaitUntil("the eternal page again", [&] { return journey.SeesObject("PageEternal"); });
+    journey.Wait(0.6F);
+    EXPECT_FALSE(journey.SeesObject("PageArena"));
+    EXPECT_TRUE(CanvasManager::loungeMenu->IsActive()) << "as the eternal page has it";
+    EXPECT_THAT(LitTabs(), testing::IsEmpty());
+    journey.TapText("Garage");
+    journey.WaitUntil("the garage in its place", [&] { return journey.SeesObject("PageGarage"); });
+    journey.Wait(0.6F);
     journey.Screenshot("subpage-garage-from-eternal");
-    Back(journey, "PageGarage");
+    journey.Tap("PageGarage/Back");
+    journey.WaitUntil("the eternal page again", [&] { return journey.SeesObject("PageEternal"); });
+    journey.Wait(0.6F);
+    EXPECT_THAT(LitTabs(), testing::IsEmpty());
+    journey.Screenshot("subpage-eternal-after-garage");
+    Back(journey, "PageEternal");
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    EXPECT_THAT(LitTabs(), testing::ElementsAre("Home"));
 
     journey.TapText("Bounty");
     journey.WaitForText("Claim");
     journey.Wait(0.6F);
     journey.Screenshot("subpage-bounty");
+    EXPECT_THAT(LitTabs(), testing::IsEmpty());
     journey.TapText("Claim");
     journey.WaitUntil("the chest page", ChestPageShown);
     journey.Wait(1);
@@ -270,6 +298,8 @@ TEST(Journey, NoOrderOfSubPagesLeavesTheHomePageWithoutItsBattleArea) {
              journey.TapText("Eternal");
              journey.Wait(0.6F);
              journey.TapText("Garage");
+             journey.Wait(0.6F);
+             journey.PressKey(Key::Back);
              journey.Wait(0.6F);
              journey.PressKey(Key::Back);
          }},

@@ -69,7 +69,7 @@ float TankSelectorBandPixels() {
 void CanvasLounge::Describe(Bindings& bind) {
     HB_FIELDS(bind, bottomMenuItem, bottomMenuIcon, bottomMenuText, canvasGroups, selected, unselected, myTankSelector,
               wealthBar, startSideMenu, myModel, cameraUI, lounge3D, tankPlato);
-    HB_ACTIONS(bind, GoToPage, CloseActiveSubPage);
+    HB_ACTIONS(bind, GoToPage, CloseActiveSubPage, SubpageBack);
     bind.Action("SubpageOpen", this, &CanvasLounge::OpenSubpageNamed);
 }
 

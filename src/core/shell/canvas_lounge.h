@@ -117,7 +117,11 @@ public:
 
     /// `gm` carries a canvas group.
     void SubpageOpen(Ref<SceneObject> gm);
+    /// Goes back to the sub-page that `gm` was opened in place of, if any, or else to the page.
     void SubpageClose(Ref<SceneObject> gm);
+    /// What the open sub-page's Back and the back key do: `SubpageClose` on it.
+    void SubpageBack();
+    /// Closes the sub-page to the page, with none to go back to.
     void CloseActiveSubPage();
     void ZoomOpen(Ref<SceneObject> go);
     /// The camera returns to its resting height, whatever `position.y` is.
@@ -193,6 +197,8 @@ private:
     void MoveCamera(Vec3 local, float seconds, Ease ease);
 
     void OpenSubpageNamed(const std::string& name);
+    /// `goingBack` opens one that the way back leads to, which leaves the way as it is.
+    void OpenSubpage(Ref<CanvasGroup> group, bool goingBack);
     Vec3 CameraLocalRest(bool forSubpage) const;
     /// Where the camera goes, in its parent's space, so that the part of the world in `box` fills the screen between
     /// the bars as far as its width or its height allows.
@@ -224,6 +230,8 @@ private:
 
     /// The sub-page that is open, or fading in or out.
     Ref<CanvasGroup> subpage;
+    /// The sub-pages that the open one was opened in place of, the last one last: its Back leads through them.
+    std::vector<Ref<CanvasGroup>> subpagesUnder;
     /// How much the sub-page shows over the current page: 0 not at all, 1 whole.
     float subpageWeight = 0;
     TweenId crossFadeTween = 0;

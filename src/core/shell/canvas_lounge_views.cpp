@@ -1,5 +1,6 @@
 #include "core/shell/canvas_lounge.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "backend/social/page_social.h"
@@ -64,28 +65,57 @@ void CanvasLounge::MoveCamera(Vec3 local, float seconds, Ease ease) {
     cameraTween = Tween::MoveLocal(cameraUI->object, local, seconds).SetEase(ease).Id();
 }
 
-void CanvasLounge::SubpageOpen(Ref<SceneObject> gm) {
-    const Ref<CanvasGroup> group = gm->GetComponent<CanvasGroup>();
+void CanvasLounge::SubpageOpen(Ref<SceneObject> gm) { OpenSubpage(gm->GetComponent<CanvasGroup>(), false); }
+
+void CanvasLounge::OpenSubpage(Ref<CanvasGroup> group, bool goingBack) {
     // The menus that a sub-page leaves shown open another one in its place, as they look as if they would.
     const bool inPlaceOfAnother = subpageActive && subpage;
     if (inPlaceOfAnother ? subpage == group : CanvasManager::swipeDirection != SwipeDirection::Idle) return;
+    if (!inPlaceOfAnother) {
+        subpagesUnder.clear();
+    } else if (!goingBack) {
+        // The way back leads through the one it replaces, and once only through a page already on it.
+        const auto again = std::ranges::find(subpagesUnder, group);
+        if (again != subpagesUnder.end()) {
+            subpagesUnder.erase(again, subpagesUnder.end());
+        } else {
+            subpagesUnder.push_back(subpage);
+        }
+    }
     CanvasManager::LockSwipe();
     // After the fade has put the other one away, whose leaving may set the camera back for the page.
     CrossFade(group, true, kSubpageOpenSeconds);
     MoveCamera(CameraLocalRest(true), inPlaceOfAnother ? 0 : kSubpageOpenSeconds, Ease::InOutSine);
+    // No page of the ring is in front while a sub-page is, whichever sub-page it is and whatever it leaves shown.
+    SetAnimation(false);
     if (currentIndex == kStartPage) TweenBackground(kStartSubpageBackground, kSubpageOpenSeconds);
 }
 
 void CanvasLounge::SubpageClose(Ref<SceneObject> gm) {
     if (CanvasManager::swipeDirection != SwipeDirection::Locked) return;
+    // Leaving one that was opened in place of another goes back to that one, as the back key does on a phone.
+    const Ref<CanvasGroup> group = gm->GetComponent<CanvasGroup>();
+    if (subpageActive && group == subpage && !subpagesUnder.empty()) {
+        const Ref<CanvasGroup> under = subpagesUnder.back();
+        subpagesUnder.pop_back();
+        Untouched();
+        return OpenSubpage(under, true);
+    }
+    subpagesUnder.clear();
     MoveCamera(CameraLocalRest(false), kSubpageCloseSeconds, Ease::InOutSine);
     // The bars, the menu's mark and the background come back as the page has them, whatever the sub-page changed.
     SetAnimations();
     Untouched();
-    CrossFade(gm->GetComponent<CanvasGroup>(), false, kSubpageCloseSeconds);
+    CrossFade(group, false, kSubpageCloseSeconds);
+}
+
+void CanvasLounge::SubpageBack() {
+    if (subpageActive && subpage) SubpageClose(subpage->object);
 }
 
 void CanvasLounge::CloseActiveSubPage() {
+    // Closed outright, as a change of page or a match does, with nothing to go back to.
+    subpagesUnder.clear();
     if (subpageActive && subpage) SubpageClose(subpage->object);
 }
 

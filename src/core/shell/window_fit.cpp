@@ -15,16 +15,14 @@ namespace {
 /// Canvas units kept free between a window and the bars or the sides of the screen.
 constexpr float kWindowMargin = 12;
 
-/// The canvas units that the wealth bar covers at the top of the screen and the bottom menu at its foot, where they
-/// show.
+}  // namespace
+
 Vec2 ShownBands() {
     const Vec2 bands = CanvasLounge::CoveredBands();
     const bool wealthShown = WealthBar::Instance && WealthBar::Instance->object->IsActiveInHierarchy();
     const bool menuShown = CanvasManager::loungeMenu && CanvasManager::loungeMenu->IsActiveInHierarchy();
     return {wealthShown ? bands.x : 0, menuShown ? bands.y : 0};
 }
-
-}  // namespace
 
 float WindowScaleBetweenBars(SceneObject& panel) {
     const Ref<Rect> rect = Rect::Of(&panel);

@@ -3,6 +3,7 @@
 #include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/window_fit.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/bindings.h"
@@ -24,14 +25,20 @@ void PageRotate::Describe(Bindings& bind) { HB_FIELDS(bind, angle, offset, subpa
 
 void PageRotate::OnStart() {
     offset = CanvasHack::PageRotate(offset);
-    const Quat viewRotation = CanvasLounge::Instance->cameraUI->object->Rotation();
-    FitToView(viewRotation);
+    viewRotation = CanvasLounge::Instance->cameraUI->object->Rotation();
+    FitToView();
     object->SetLocalPosition({0, 0, offset});
     object->SetLocalRotation(viewRotation);
     object->RotateAround({}, kUp, angle);
 }
 
-void PageRotate::FitToView(Quat viewRotation) {
+// A sub-page shows with the bars that it leaves, whichever of them it put away when it opened, and whatever order its
+// components and the bars' came up in.
+void PageRotate::OnLateUpdate() {
+    if (subpage && CanvasLounge::Instance && ShownBands() != fittedBands) FitToView();
+}
+
+void PageRotate::FitToView() {
     const CanvasLounge& lounge = *CanvasLounge::Instance;
     // The page's origin as the camera sees it when the page is in front.
     const Vec3 origin = Inverse(viewRotation) * (Vec3(0, 0, offset) - lounge.CameraRestPosition(subpage));
@@ -39,7 +46,9 @@ void PageRotate::FitToView(Quat viewRotation) {
     const float viewHeight = std::max(overlayHeight, kLeastViewHeight);
     const float scale = 2 * origin.z * std::tan(glm::radians(lounge.cameraUI->fieldOfView / 2)) / viewHeight;
 
-    const Vec2 bands = CanvasLounge::CoveredBands() * (viewHeight / overlayHeight);
+    // The pages of the ring take the bars' room whether or not they show, as they turn under them.
+    fittedBands = subpage ? ShownBands() : CanvasLounge::CoveredBands();
+    const Vec2 bands = fittedBands * (viewHeight / overlayHeight);
     const float top = bands.x;
     const float bottom = bands.y;
     const float height = viewHeight - top - bottom;

@@ -5,7 +5,8 @@
 namespace hb {
 
 /// Stands a page on the lounge's ring, facing the camera, and sizes it so that its rectangle is the part of the screen
-/// between the wealth bar and the bottom menu.
+/// between the wealth bar and the bottom menu. A sub-page is a page of its own over the lounge: it keeps to the bars
+/// that show with it, and reaches the screen's edge where it puts one away.
 class PageRotate : public Component {
 public:
     /// About the vertical axis. The page is in front when the room has turned as far the other way.
@@ -17,9 +18,14 @@ public:
 
     void Describe(Bindings& bind) override;
     void OnStart() override;
+    void OnLateUpdate() override;
 
 private:
-    void FitToView(Quat viewRotation);
+    void FitToView();
+
+    Quat viewRotation;
+    /// The bars' bands that the page was last fitted to.
+    Vec2 fittedBands{-1};
 };
 
 /// Starts the scroll view on its object at the top.
