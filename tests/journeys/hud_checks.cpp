@@ -199,7 +199,13 @@ std::vector<std::pair<std::string, Area>> HangingBelowTheTopBar() {
         const Ref<CanvasGroup> group = element ? element->GetComponentInParent<CanvasGroup>() : nullptr;
         if (group && group->alpha < 0.1F) return;
         std::optional<Area> area = element ? ShownAreaOf(*element) : std::nullopt;
-        if (area && element == MiniMap::Instance->orientation) area = MiniMapMarks();
+        // The minimap by what it shows, and by the ground under it, where it has one.
+        if (area && element == MiniMap::Instance->orientation) {
+            area = MiniMapMarks();
+            const std::optional<Area> ground =
+                MiniMap::Instance->backing ? ShownAreaOf(*MiniMap::Instance->backing) : std::nullopt;
+            if (area && ground) area = Merged(*area, *ground);
+        }
         if (area) parts.emplace_back(what, *area);
     };
     if (MiniMap::Instance) add("the minimap", MiniMap::Instance->orientation);

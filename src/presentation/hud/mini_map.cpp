@@ -22,8 +22,8 @@ namespace {
 constexpr float kRefreshSeconds = 0.09F;
 constexpr float kBaseDotScale = 1.4F;
 constexpr float kHiddenFriendAlpha = 0.5F;
-/// How far the backing reaches past the picture: as far as half a base's dot, whose middle may lie on its edge.
-constexpr float kBackingMargin = 24;
+/// How far the backing reaches past the picture, so that a dot at its edge still lies on it whole.
+constexpr float kBackingMargin = 12;
 
 Ref<MiniMapDot> FindDot(uint8_t nid) {
     if (!MiniMap::Instance) return {};
@@ -116,6 +116,7 @@ void MiniMap::UpdateDots() {
         dot->image->color.a = dot->isStealthed ? hiddenAlpha : 1;
         Place(*dot);
     }
+    FitBacking();
 }
 
 void MiniMap::SetOrientation(float x, float y, float angle) {
@@ -134,15 +135,25 @@ void MiniMap::FitBacking() {
     const float angle = glm::radians(orientation->LocalEulerAngles().z);
     const float cosine = std::cos(angle), sine = std::sin(angle);
     const Vec2 centre = Rect::Of(orientation)->AnchoredPosition();
+    const auto turned = [&](Vec2 point) {
+        return centre + Vec2(point.x * cosine - point.y * sine, point.x * sine + point.y * cosine);
+    };
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const Vec2& corner : {drawn.min, drawn.max, Vec2(drawn.min.x, drawn.max.y), Vec2(drawn.max.x, drawn.min.y)}) {
-        const Vec2 turned = centre + Vec2(corner.x * cosine - corner.y * sine, corner.x * sine + corner.y * cosine);
-        low = glm::min(low, turned);
-        high = glm::max(high, turned);
+        low = glm::min(low, turned(corner) - Vec2(kBackingMargin));
+        high = glm::max(high, turned(corner) + Vec2(kBackingMargin));
+    }
+    // A tank at the arena's rim can stand past the picture's edge: its dot stays on the backing too.
+    for (const auto& [nid, dot] : dots) {
+        if (!dot || !dot->object->IsActive()) continue;
+        const Ref<Rect> place = Rect::Of(dot->object);
+        const Vec2 reach = place->Size() * Vec2(dot->object->LocalScale()) / 2.0F + Vec2(kBackingMargin / 2);
+        low = glm::min(low, turned(place->AnchoredPosition()) - reach);
+        high = glm::max(high, turned(place->AnchoredPosition()) + reach);
     }
     const Ref<Rect> ground = Rect::Of(backing);
     ground->SetAnchoredPosition((low + high) / 2.0F);
-    ground->SetSizeDelta(high - low + Vec2(2 * kBackingMargin));
+    ground->SetSizeDelta(high - low);
 }
 
 void MiniMap::SetCanvasGroupAlpha(float value) {

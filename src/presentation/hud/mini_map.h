@@ -36,7 +36,8 @@ public:
     /// Holds the picture and the dots.
     Ref<SceneObject> orientation;
     /// The opaque ground that the picture and the dots lie on, so that nothing of the arena under the map shows
-    /// through and mixes with its dots. It stays square with the screen, around the picture however the map turns.
+    /// through and mixes with its dots. It stays square with the screen, around the picture and the dots however the
+    /// map turns.
     Ref<SceneObject> backing;
     Ref<CanvasGroup> canvasGroup;
     Ref<MiniMapImage> miniMapImage;
@@ -69,7 +70,7 @@ public:
 private:
     MiniMapDot& MakeDot(const Template& look, Interactable& owner);
     void Place(const MiniMapDot& dot) const;
-    /// Fits the backing around the arena's picture as the map now lies.
+    /// Fits the backing around the arena's picture and the dots as the map now lies.
     void FitBacking();
 };
 
