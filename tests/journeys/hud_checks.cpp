@@ -28,6 +28,7 @@
 #include "presentation/hud/floating_text_manager.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/mini_map.h"
+#include "presentation/hud/mini_map_image.h"
 #include "presentation/pages/canvas_game.h"
 #include "presentation/pages/follow_players.h"
 #include "presentation/pages/joined_player.h"
@@ -176,6 +177,21 @@ std::optional<Area> OwnTankBody() {
     return BarLabelLayout::BodyOf(*LocalPlayer::tank->object);
 }
 
+/// Where the minimap shows what it has to show: the arena's picture, without the see-through corners of its square,
+/// and every shown dot, wherever it lies.
+std::optional<Area> MiniMapMarks() {
+    const Ref<MiniMapImage> picture = MiniMap::Instance ? MiniMap::Instance->miniMapImage : nullptr;
+    if (!picture || !IsShown(*picture->object)) return std::nullopt;
+    const Area whole = Rect::Of(picture->object)->LocalArea();
+    std::optional<Area> marks =
+        Canvas::ScreenAreaOf(*picture->object, {whole.At(picture->drawn.min), whole.At(picture->drawn.max)});
+    for (const auto& [nid, dot] : MiniMap::Instance->dots) {
+        const std::optional<Area> area = dot ? ShownAreaOf(*dot->object) : std::nullopt;
+        if (area) marks = marks ? Merged(*marks, *area) : *area;
+    }
+    return marks;
+}
+
 /// The minimap and the lag note, where they show.
 std::vector<std::pair<std::string, Area>> HangingBelowTheTopBar() {
     std::vector<std::pair<std::string, Area>> parts;
@@ -183,8 +199,13 @@ std::vector<std::pair<std::string, Area>> HangingBelowTheTopBar() {
         const Ref<CanvasGroup> group = element ? element->GetComponentInParent<CanvasGroup>() : nullptr;
         if (group && group->alpha < 0.1F) return;
         std::optional<Area> area = element ? ShownAreaOf(*element) : std::nullopt;
-        // The minimap by the arena's picture, without the see-through corners of its square.
-        if (area && element == MiniMap::Instance->orientation) area = MiniMap::Instance->ScreenArea();
+        // The minimap by what it shows, and by the ground under it, where it has one.
+        if (area && element == MiniMap::Instance->orientation) {
+            area = MiniMapMarks();
+            const std::optional<Area> ground =
+                MiniMap::Instance->backing ? ShownAreaOf(*MiniMap::Instance->backing) : std::nullopt;
+            if (area && ground) area = Merged(*area, *ground);
+        }
         if (area) parts.emplace_back(what, *area);
     };
     if (MiniMap::Instance) add("the minimap", MiniMap::Instance->orientation);
@@ -614,6 +635,34 @@ void ExpectColumnsApart(const std::string& name, SceneObject& list) {
             }
         }
     }
+}
+
+void ExpectMiniMapOverTheArena(JourneyDriver& journey, const std::string& name) {
+    const Ref<CanvasGroup> group = MiniMap::Instance ? MiniMap::Instance->canvasGroup : nullptr;
+    const std::optional<Area> marks = group && group->alpha >= 1 ? MiniMapMarks() : std::nullopt;
+    const Ref<Camera> arena = Camera::Main();
+    if (!marks || !arena) return;
+    const Bitmap over = journey.Screenshot(name);
+    arena->SetEnabled(false);
+    const Bitmap alone = journey.Screenshot(name + "-minimap-alone");
+    arena->SetEnabled(true);
+    // Of what the arena, its tanks, shots and bars make of a pixel, this much at most may show through the map.
+    constexpr int kShowingThrough = 12;
+    int most = 0;
+    Vec2 where(0);
+    for (int y = std::max(0, static_cast<int>(marks->min.y)); y < std::min(over.height, static_cast<int>(marks->max.y));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(marks->min.x));
+             x < std::min(over.width, static_cast<int>(marks->max.x)); ++x) {
+            const Pixel& one = over.At(x, over.height - 1 - y);
+            const Pixel& other = alone.At(x, alone.height - 1 - y);
+            const int apart =
+                std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+            if (apart > most) std::tie(most, where) = std::tuple(apart, Vec2(x, y));
+        }
+    }
+    EXPECT_LE(most, kShowingThrough) << name << ": the arena shows through the minimap at " << where.x << ", "
+                                     << where.y;
 }
 
 void ExpectBoxInFront(const std::string& name) {

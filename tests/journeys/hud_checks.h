@@ -58,6 +58,11 @@ void ExpectColumnsApart(const std::string& name, SceneObject& list);
 /// a name or a message over the arena, or over or beside another number. Returns how many numbers show.
 int ExpectNumbersClear(const std::string& name);
 
+/// The minimap lies over the arena and all that floats over it, tanks, shots and bars alike, and is opaque where it
+/// shows its picture and dots: drawn without the arena, it looks the same. Takes the screenshot `name`, and one
+/// without the arena.
+void ExpectMiniMapOverTheArena(JourneyDriver& journey, const std::string& name);
+
 /// While a box is open, it and its dimmed backdrop lie over every other text of the overlay, the HUD and the tutorial:
 /// toasts, banners, hints and notices alike.
 void ExpectBoxInFront(const std::string& name);

@@ -149,6 +149,7 @@ void ExpectTransientTextsCoverNothing(const std::string& name) {
 }
 
 void Look(GameJourney& journey, const std::string& name) {
+    ExpectMiniMapOverTheArena(journey, name);
     journey.Screenshot(name);
     EXPECT_THAT(journey.TruncatedTexts(), IsEmpty()) << name;
     ExpectTransientTextsCoverNothing(name);

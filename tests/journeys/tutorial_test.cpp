@@ -82,6 +82,7 @@ void ExpectTapHereArrowsOnTheirRings(const std::string& shot) {
 }
 
 void Look(GameJourney& journey, const std::string& shot) {
+    ExpectMiniMapOverTheArena(journey, shot);
     journey.Screenshot(shot);
     ExpectHintsInTheirPlace(shot);
     ExpectTapHereOnOpenGround(shot);

@@ -185,7 +185,7 @@ std::optional<Vec2> BarLabelLayout::LeastMove(const Area& area, const std::vecto
 std::vector<Area> BarLabelLayout::TopBar() {
     std::vector<Area> parts;
     if (CanvasGame::Instance) AddShown(parts, CanvasGame::Instance->reconnectPane);
-    // The minimap by the arena's picture: the see-through corners of its square keep nothing off.
+    // The minimap by its backing: the see-through corners of the picture's square keep nothing off.
     std::vector<Area> map;
     if (MiniMap::Instance) AddShown(map, MiniMap::Instance->orientation);
     if (const std::optional<Area> drawn = map.empty() ? std::nullopt : MiniMap::Instance->ScreenArea())

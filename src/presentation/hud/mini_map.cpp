@@ -1,5 +1,8 @@
 #include "presentation/hud/mini_map.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/logging/debug.h"
 #include "core/shell/canvas_hack.h"
 #include "game/game_x.h"
@@ -19,6 +22,8 @@ namespace {
 constexpr float kRefreshSeconds = 0.09F;
 constexpr float kBaseDotScale = 1.4F;
 constexpr float kHiddenFriendAlpha = 0.5F;
+/// How far the backing reaches past the picture, so that a dot at its edge still lies on it whole.
+constexpr float kBackingMargin = 12;
 
 Ref<MiniMapDot> FindDot(uint8_t nid) {
     if (!MiniMap::Instance) return {};
@@ -31,7 +36,8 @@ Ref<MiniMapDot> FindDot(uint8_t nid) {
 void MiniMapDot::Describe(Bindings& bind) { HB_FIELDS(bind, image); }
 
 void MiniMap::Describe(Bindings& bind) {
-    HB_FIELDS(bind, dotTemplate, baseDotTemplate, dynamicsTransform, orientation, canvasGroup, miniMapImage, scale);
+    HB_FIELDS(bind, dotTemplate, baseDotTemplate, dynamicsTransform, orientation, backing, canvasGroup, miniMapImage,
+              scale);
 }
 
 void MiniMap::OnCreate() {
@@ -48,6 +54,7 @@ void MiniMap::OnDisable() {
     CancelInvokes();
     Cleanup();
     miniMapImage->SetActive(false);
+    if (backing) backing->SetActive(false);
     CanvasGame::active = false;
 }
 
@@ -109,12 +116,44 @@ void MiniMap::UpdateDots() {
         dot->image->color.a = dot->isStealthed ? hiddenAlpha : 1;
         Place(*dot);
     }
+    FitBacking();
 }
 
 void MiniMap::SetOrientation(float x, float y, float angle) {
     if (!Instance) return;
     Rect::Of(Instance->orientation)->SetAnchoredPosition({x, y});
     Instance->orientation->SetLocalEulerAngles({0, 0, angle});
+    Instance->FitBacking();
+}
+
+void MiniMap::FitBacking() {
+    if (!backing || !orientation || !miniMapImage) return;
+    const Ref<Rect> rect = Rect::Of(miniMapImage->object);
+    const Area whole = rect->LocalArea();
+    const Area drawn{whole.At(miniMapImage->drawn.min), whole.At(miniMapImage->drawn.max)};
+    // The picture fills the turning object, whose origin is its middle: turn its corners as the map turns.
+    const float angle = glm::radians(orientation->LocalEulerAngles().z);
+    const float cosine = std::cos(angle), sine = std::sin(angle);
+    const Vec2 centre = Rect::Of(orientation)->AnchoredPosition();
+    const auto turned = [&](Vec2 point) {
+        return centre + Vec2(point.x * cosine - point.y * sine, point.x * sine + point.y * cosine);
+    };
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : {drawn.min, drawn.max, Vec2(drawn.min.x, drawn.max.y), Vec2(drawn.max.x, drawn.min.y)}) {
+        low = glm::min(low, turned(corner) - Vec2(kBackingMargin));
+        high = glm::max(high, turned(corner) + Vec2(kBackingMargin));
+    }
+    // A tank at the arena's rim can stand past the picture's edge: its dot stays on the backing too.
+    for (const auto& [nid, dot] : dots) {
+        if (!dot || !dot->object->IsActive()) continue;
+        const Ref<Rect> place = Rect::Of(dot->object);
+        const Vec2 reach = place->Size() * Vec2(dot->object->LocalScale()) / 2.0F + Vec2(kBackingMargin / 2);
+        low = glm::min(low, turned(place->AnchoredPosition()) - reach);
+        high = glm::max(high, turned(place->AnchoredPosition()) + reach);
+    }
+    const Ref<Rect> ground = Rect::Of(backing);
+    ground->SetAnchoredPosition((low + high) / 2.0F);
+    ground->SetSizeDelta(high - low);
 }
 
 void MiniMap::SetCanvasGroupAlpha(float value) {
@@ -127,16 +166,14 @@ void MiniMap::SetCanvasGroupAlpha(float value) {
 }
 
 std::optional<Area> MiniMap::ScreenArea() const {
-    if (!miniMapImage || !miniMapImage->object->IsActiveInHierarchy()) return std::nullopt;
-    const Ref<Rect> rect = Rect::Of(miniMapImage->object);
-    if (!rect) return std::nullopt;
-    const Area whole = rect->LocalArea();
-    return Canvas::ScreenAreaOf(*miniMapImage->object,
-                                {whole.At(miniMapImage->drawn.min), whole.At(miniMapImage->drawn.max)});
+    if (!miniMapImage || !miniMapImage->object->IsActiveInHierarchy() || !backing) return std::nullopt;
+    return Canvas::ScreenAreaOf(*backing, Rect::Of(backing)->LocalArea());
 }
 
 void MiniMap::ImageCreate() {
-    if (Instance) Instance->miniMapImage->Create();
+    if (!Instance) return;
+    Instance->miniMapImage->Create();
+    Instance->FitBacking();
 }
 
 }  // namespace hb

@@ -35,6 +35,10 @@ public:
     Ref<SceneObject> dynamicsTransform;
     /// Holds the picture and the dots.
     Ref<SceneObject> orientation;
+    /// The opaque ground that the picture and the dots lie on, so that nothing of the arena under the map shows
+    /// through and mixes with its dots. It stays square with the screen, around the picture and the dots however the
+    /// map turns.
+    Ref<SceneObject> backing;
     Ref<CanvasGroup> canvasGroup;
     Ref<MiniMapImage> miniMapImage;
     /// Map units for each unit of the world.
@@ -51,7 +55,7 @@ public:
     static void SetOrientation(float x, float y, float angle);
     static void SetCanvasGroupAlpha(float value);
     static void ImageCreate();
-    /// Where the arena's picture shows on the screen, without the see-through corners around it; none while hidden.
+    /// Where the minimap shows on the screen, its backing with it; none while hidden.
     std::optional<Area> ScreenArea() const;
 
     /// Moves and fades the tanks' dots.
@@ -66,6 +70,8 @@ public:
 private:
     MiniMapDot& MakeDot(const Template& look, Interactable& owner);
     void Place(const MiniMapDot& dot) const;
+    /// Fits the backing around the arena's picture and the dots as the map now lies.
+    void FitBacking();
 };
 
 }  // namespace hb
