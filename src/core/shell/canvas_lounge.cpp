@@ -1,6 +1,7 @@
 #include "core/shell/canvas_lounge.h"
 
 #include "backend/coordinator/game_coordinator.h"
+#include "core/data/data.h"
 #include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/countdown.h"
@@ -110,7 +111,7 @@ void CanvasLounge::Show() {
     RotateCameraAngleByIndex(currentIndex, false, false);
     CameraManager::GameSetActive(false);
     ShowBars(true);
-    if (WealthBar::Instance) WealthBar::Instance->Refresh();
+    Data::walletChanged.Raise();
     if (MyTankSelector::Instance) MyTankSelector::Instance->Refresh();
     CanvasManager::intermissionScene->SetActive(false);
     SetAnimations();
