@@ -178,11 +178,12 @@ void Play(GameJourney& journey, Progress& progress) {
     // Spending on one tank leaves others out of reach, and their buttons say so without being looked at first.
     EXPECT_LT(Data::user.gold, RowById(TankIO::data, 8).gold) << "Savior is no longer affordable";
     EXPECT_THAT(MistintedTankOffers(), IsEmpty());
-    journey.Screenshot("garage-shop-after-the-tank");
     EXPECT_TRUE(MyTankSelector::Instance->myTankSelectors.contains(kTankForSale));
     EXPECT_EQ(Appearance::mySkin.tank_id, kTankForSale);
     EXPECT_EQ(PageAbility::Instance->SelectedTankID, kTankForSale) << "the ability page follows the purchase";
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    journey.ScrollTo("ShopTanks/8");
+    journey.Screenshot("garage-shop-after-the-tank");
     progress.gold = Data::user.gold;
 }
 
