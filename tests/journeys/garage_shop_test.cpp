@@ -15,6 +15,8 @@
 #include "lounge/tanks/button_ability_progression.h"
 #include "lounge/tanks/my_tank_selector.h"
 #include "lounge/tanks/page_ability.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "presentation/appearance/appearance.h"
@@ -34,6 +36,16 @@ const DataMyCards* CardOf(uint16_t id) { return FindRow(MyCardIO::data.cards, &D
 bool Owns(uint8_t tank) {
     const DataMyTank* own = FindRow(MyTankIO::data, &DataMyTank::tank_id, tank);
     return own && own->purchased;
+}
+
+/// The tanks on sale whose buy button disagrees with the wallet: it is green exactly while the gold covers the price.
+std::vector<std::string> MistintedTankOffers() {
+    std::vector<std::string> wrong;
+    for (const Ref<ShopTank>& offer : Scenes::FindComponents<ShopTank>(Inactive::Include)) {
+        const bool green = offer->imageButtonBuy->color == ShopTank::kAffordable;
+        if (green != (Data::user.gold >= offer->cost)) wrong.push_back(offer->textTitle->text);
+    }
+    return wrong;
 }
 
 /// Every page of the garage and the shop, as a player sees it.
@@ -163,10 +175,15 @@ void Play(GameJourney& journey, Progress& progress) {
     journey.Tap(tankOffer + "/Zoomed/Panel/Buy");
     journey.WaitUntil("the tank", [] { return Owns(kTankForSale); });
     journey.WaitUntil("the offer to go", [&] { return !journey.SeesObject(tankOffer); });
+    // Spending on one tank leaves others out of reach, and their buttons say so without being looked at first.
+    EXPECT_LT(Data::user.gold, RowById(TankIO::data, 8).gold) << "Savior is no longer affordable";
+    EXPECT_THAT(MistintedTankOffers(), IsEmpty());
     EXPECT_TRUE(MyTankSelector::Instance->myTankSelectors.contains(kTankForSale));
     EXPECT_EQ(Appearance::mySkin.tank_id, kTankForSale);
     EXPECT_EQ(PageAbility::Instance->SelectedTankID, kTankForSale) << "the ability page follows the purchase";
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
+    journey.ScrollTo("ShopTanks/8");
+    journey.Screenshot("garage-shop-after-the-tank");
     progress.gold = Data::user.gold;
 }
 

@@ -94,6 +94,22 @@ TEST(Journey, Settings) {
     EXPECT_EQ(Data::user.username, name);
     EXPECT_TRUE(Data::user.msg.empty());
 
+    // Leaving never waits on a name the server takes: the back key and the close button each leave the window, the
+    // refused or emptied name is dropped, and the saved name shows on the next opening.
+    InputFeed::PressKey(Key::Back);
+    journey.WaitUntil("the refusal on the back key", [&] { return web.Requests("/settings").size() == 4; });
+    journey.WaitUntil("the window to close on the back key", [] { return !WindowShown(); });
+    OpenSettings(journey);
+    EXPECT_EQ(Window()->inputUsername->GetText(), name);
+    Window()->inputUsername->SetText("");
+    journey.Tap("PageMySettings/Panel/Close");
+    journey.WaitUntil("the refusal on closing", [&] { return web.Requests("/settings").size() == 5; });
+    journey.WaitUntil("the window to close on its button", [] { return !WindowShown(); });
+    EXPECT_EQ(Data::user.username, name);
+    OpenSettings(journey);
+    EXPECT_EQ(Window()->inputUsername->GetText(), name);
+    journey.Screenshot("settings-after-a-refused-name");
+
     journey.TapText("Credits");
     journey.WaitUntil("the credits", CreditsShown);
     // The credits stand in place of the lounge from the first moment, and fade in with their first line on the

@@ -17,6 +17,9 @@ public:
     /// Raised once the player's name in `user` has changed: by a sign-in or by the settings. Whatever shows the
     /// player's own name follows it.
     static inline Event<> renamed;
+    /// Raised after the gold or gems in `user` may have changed: a match's reward, a chest, a purchase, an upgrade, an
+    /// ad's award or a reload of the wallet. Whatever shows the wallet or whether a price can be paid follows it.
+    static inline Event<> walletChanged;
 
     /// Stores a user record that replaces or updates `user`, and tells of a new name.
     static void SetUser(DataUser record) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "backend/coordinator/game_coordinator.h"
+#include "core/data/data.h"
 #include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/countdown.h"
@@ -124,7 +125,7 @@ void CanvasLounge::Show() {
     RotateCameraAngleByIndex(currentIndex, false, false);
     CameraManager::GameSetActive(false);
     ShowBars(true);
-    if (WealthBar::Instance) WealthBar::Instance->Refresh();
+    Data::walletChanged.Raise();
     if (MyTankSelector::Instance) MyTankSelector::Instance->Refresh();
     CanvasManager::intermissionScene->SetActive(false);
     SetAnimations();

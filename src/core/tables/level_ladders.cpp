@@ -19,11 +19,11 @@ uint8_t Level(const std::vector<DataLevelTank>& rows, uint32_t xp) {
 }
 
 std::string Title(const std::vector<DataLevelPlayer>& rows, uint32_t xp) {
-    const DataLevelPlayer* best = nullptr;
-    for (const DataLevelPlayer& row : rows) {
-        if (row.xp <= xp && !row.title.empty() && (!best || row.xp > best->xp)) best = &row;
+    // The title goes with the rank: an xp exactly on a threshold has not yet earned the title of the rank above.
+    for (size_t i = NextIndex(rows, xp); i > 0; --i) {
+        if (!rows[i - 1].title.empty()) return rows[i - 1].title;
     }
-    return best ? best->title : "";
+    return "";
 }
 
 std::string Title(const std::vector<DataLevelTank>& rows, uint32_t xp) {

@@ -50,7 +50,7 @@ float Fillrate(const std::vector<Row>& rows, uint32_t xp) {
 uint8_t Rank(const std::vector<DataLevelPlayer>& rows, uint32_t xp);
 uint8_t Level(const std::vector<DataLevelTank>& rows, uint32_t xp);
 
-/// The title of the highest titled row that the xp has reached, thresholds included; empty when there is none.
+/// The title of the nearest titled row at or below the rank that the xp gives; empty when there is none.
 std::string Title(const std::vector<DataLevelPlayer>& rows, uint32_t xp);
 /// The nearest title at or below the current row, even an empty one; empty when there is none.
 std::string Title(const std::vector<DataLevelTank>& rows, uint32_t xp);

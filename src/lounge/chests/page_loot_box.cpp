@@ -231,7 +231,7 @@ void PageLootBox::UpdateLounge() {
     Data::user.gold = loot.gold;
     Data::user.gems = loot.gems;
     Data::user.energy = loot.energy;
-    if (WealthBar::Instance) WealthBar::Instance->Refresh();
+    Data::walletChanged.Raise();
     if (PageAbility::Instance) PageAbility::Instance->Refresh();
 }
 

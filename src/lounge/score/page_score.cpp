@@ -18,7 +18,6 @@
 #include "lounge/shop/page_shop.h"
 #include "lounge/tanks/my_tank_selector.h"
 #include "lounge/tanks/page_ability.h"
-#include "lounge/wealth/wealth_bar.h"
 #include "platform/io/records.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/image.h"
@@ -168,7 +167,7 @@ void PageScore::Credit(const DataScoreStats& me) {
     CreditXp();
     pendingXp = me.xp;
     pendingXpTank = me.tank_id;
-    if (WealthBar::Instance) WealthBar::Instance->Refresh();
+    Data::walletChanged.Raise();
 }
 
 void PageScore::CreditXp() {

@@ -118,7 +118,8 @@ void PageMySettings::OnEnable() {
     Tween::Scale(window, WindowScaleBetweenBars(*window), kScaleInSeconds).SetEase(Ease::OutSine);
     swipeDirection = CanvasManager::swipeDirection;
     CanvasManager::LockSwipe();
-    if (!Data::user.username.empty()) inputUsername->SetText(Data::user.username);
+    // An edit that was not taken is dropped: the field shows the saved name.
+    inputUsername->SetText(Data::user.username);
     SetSliderVolume(false);
     SetSliderGFX(false);
     SetSliderFPS(false);
@@ -149,12 +150,15 @@ void PageMySettings::SetSliderFPS(bool sliderInput) {
     if (fps == 0 || fps == 1) textFPS->text = kFpsCaptions[fps];
 }
 
-// The on-screen keyboard is never held open by this window, so closing always saves.
-void PageMySettings::Close() { Submit(); }
+// The on-screen keyboard is never held open by this window, so closing always saves, and always closes: what the
+// server does not take, a refused name above all, is dropped, and the field shows the saved name next time.
+void PageMySettings::Close() { Save(true); }
+
+Task<> PageMySettings::Submit() { return Save(false); }
 
 void PageMySettings::Hide() { object->SetActive(false); }
 
-Task<> PageMySettings::Submit() {
+Task<> PageMySettings::Save(bool closing) {
     buttonSave->SetActive(false);
     HttpForm form;
     bool changed = false;
@@ -189,28 +193,33 @@ Task<> PageMySettings::Submit() {
     if (reply.IsTransportError()) {
         buttonSave->SetActive(true);
         CanvasManager::Error(reply.error + " PageSettings.Submit()");
+        if (closing) Hide();
         co_return;
     }
     if (reply.IsUnreadable()) {
         // Logged on its way; like a refusal, it changes nothing.
         buttonSave->SetActive(true);
+        if (closing) Hide();
         co_return;
     }
     if (!reply.IsComplete()) {
-        // The window stays, without its button; closing it tries again.
+        // The window stays, without its button, unless the player was leaving it; closing it tries again.
         Log::Error("Error: PageSettings.Submit() - too many attempts");
+        if (closing) Hide();
         co_return;
     }
     // A refused name, or a reply with nothing in it, changes nothing and leaves the window open to try again.
     if (Trim(reply.text).empty()) {
         Debug::LogWarning("EMPTY PageSettings.Submit()");
         buttonSave->SetActive(true);
+        if (closing) Hide();
         co_return;
     }
     const std::optional<Json> json = ReadLoungeReply(reply.text, "PageSettings.Submit()");
     DataUser merged = Data::user;
     if (!json || !MergeReply(*json, merged, "PageSettings.Submit()")) {
         buttonSave->SetActive(true);
+        if (closing) Hide();
         co_return;
     }
     merged.msg.clear();

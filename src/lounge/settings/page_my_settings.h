@@ -47,6 +47,7 @@ public:
     void SetSliderVolume(bool sliderInput);
     void SetSliderGFX(bool sliderInput);
     void SetSliderFPS(bool sliderInput);
+    /// The close control and the back key: saves what can be saved and leaves the window.
     void Close();
     Task<> Submit();
     void OpenCredits();
@@ -60,6 +61,9 @@ private:
     /// The model detail levels and, on a big display, the drawing resolution that a graphics setting brings.
     static void ApplyDetailLevels(int32_t gfx);
     void Hide();
+    /// Stores and sends what changed. The save button keeps the window open while the server refuses; closing leaves
+    /// it whatever the reply.
+    Task<> Save(bool closing);
 
     SwipeDirection swipeDirection = SwipeDirection::Idle;
 };

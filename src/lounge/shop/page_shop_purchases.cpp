@@ -16,7 +16,6 @@
 #include "lounge/tanks/my_tank_select_menu.h"
 #include "lounge/tanks/my_tank_selector.h"
 #include "lounge/tanks/page_ability.h"
-#include "lounge/wealth/wealth_bar.h"
 #include "platform/text/text.h"
 #include "platform/ui/text.h"
 #include "presentation/appearance/appearance.h"
@@ -72,7 +71,7 @@ void PageShop::TankBought(uint8_t id) {
     }
     Appearance::GetLoungeTank(id, false);
 
-    if (WealthBar::Instance) WealthBar::Instance->Refresh();
+    Data::walletChanged.Raise();
     if (PageAbility::Instance) PageAbility::Instance->Refresh();
     if (MyTankSelector::Instance) {
         MyTankSelector::Instance->AddTank(id, true);
@@ -123,7 +122,7 @@ Task<> PageShop::BuyCardWithGold(Ref<ShopCard> shopCard) {
     Data::user.gold = bought->gold;
     MyCardIO::data.gm = bought->gm;
 
-    if (WealthBar::Instance) WealthBar::Instance->Refresh();
+    Data::walletChanged.Raise();
     if (PageAbility::Instance) PageAbility::Instance->Refresh();
     if (PageGarageSkins::Instance) PageGarageSkins::Instance->Refresh(Appearance::mySkin.tank_id);
 }

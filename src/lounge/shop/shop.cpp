@@ -3,7 +3,6 @@
 #include "core/data/data.h"
 #include "core/web/lounge_reply.h"
 #include "core/web/lounge_request.h"
-#include "lounge/wealth/wealth_bar.h"
 #include "platform/services/analytics.h"
 
 namespace hb {
@@ -20,7 +19,7 @@ Task<> Shop::BuyItem() {
     if (!reply || !MergeReply(*reply, Data::user, "Shop.BuyItem()")) co_return;
     if (offer.type == "gold")
         Analytics::ResourceEvent(ResourceFlow::Source, "gold", offer.amount, "goldbundle", offer.name);
-    if (WealthBar::Instance) WealthBar::Instance->Refresh();
+    Data::walletChanged.Raise();
 }
 
 }  // namespace hb

@@ -61,6 +61,11 @@ void ShopTank::SetOffer(const DataTank& dataTank) {
     Refresh();
 }
 
+void ShopTank::OnCreate() {
+    // The price button follows the wallet wherever it changes, also while the shop is out of sight.
+    Data::walletChanged.Add(this, &ShopTank::Refresh);
+}
+
 void ShopTank::OnEnable() {
     if (!init) return FirstActivation();
     if (!box || box->Ticket() != boxTicket) TakePortrait();

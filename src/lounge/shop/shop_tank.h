@@ -58,11 +58,13 @@ public:
     void SetOffer(const DataTank& dataTank);
     void Click();
     void Buy();
+    /// Tints both buy buttons by whether the wallet holds the price.
     void Refresh();
     void Close();
     void CreateAbilityButtons(uint8_t tank_id);
 
     void Describe(Bindings& bind) override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;

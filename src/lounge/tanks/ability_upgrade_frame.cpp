@@ -12,7 +12,6 @@
 #include "lounge/audio/audio_2d.h"
 #include "lounge/tanks/button_ability_progression.h"
 #include "lounge/tanks/lounge_tank_dance.h"
-#include "lounge/wealth/wealth_bar.h"
 #include "platform/scene/bindings.h"
 #include "platform/text/text.h"
 #include "platform/tween/tween.h"
@@ -141,7 +140,7 @@ bool AbilityUpgrade_Frame::Apply(const std::string& text) {
         if (owned.id == read.card.id) owned = read.card;
     }
     MyCardIO::Save(Data::user.mcd);
-    if (WealthBar::Instance) WealthBar::Instance->Refresh();
+    Data::walletChanged.Raise();
     if (progression) progression->Populate(progression->ability, true);
     return true;
 }

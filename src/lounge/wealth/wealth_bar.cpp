@@ -32,6 +32,7 @@ void WealthBar::Describe(Bindings& bind) {
 
 void WealthBar::OnCreate() {
     Instance = this;
+    Data::walletChanged.Add(this, &WealthBar::Refresh);
     CanvasHack::WealthBar(Rect::Of(object), hackBlackTopBar);
     object->SetActive(false);
 }
@@ -62,7 +63,7 @@ Task<> WealthBar::Reload() {
     const std::optional<Json> json = ParseLoungeReply(*text, "WealthBar.Reload()");
     if (!json || !MergeReply(*json, Data::user, "WealthBar.Reload()")) co_return;
     if (Data::user.msg.empty()) {
-        Refresh();
+        Data::walletChanged.Raise();
     } else {
         Debug::Log(Data::user.msg);
     }

@@ -9,8 +9,8 @@ namespace hb {
 class CanvasGroup;
 class Text;
 
-/// The strip at the top of the lounge with the player's gold, gems and online friends. Whatever changes the wallet
-/// calls `Refresh`; the lounge shows, hides and fades it with its pages.
+/// The strip at the top of the lounge with the player's gold, gems and online friends. It follows
+/// `Data::walletChanged`; the lounge shows, hides and fades it with its pages.
 class WealthBar : public Component {
 public:
     static inline Ref<WealthBar> Instance;

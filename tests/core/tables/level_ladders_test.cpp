@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(LevelLadders, AThresholdBelongsToTheRankBelowAndTheTopStaysTheTop) {
+TEST(LevelLadders, AThresholdBelongsToTheRankBelowWithItsTitleAndTheTopStaysTheTop) {
     LevelPlayerIO::data = {{1, "Recruit", 0, 100}, {2, "", 100, 200}, {3, "Major", 300, 0}};
     const struct {
         uint32_t xp;
@@ -16,8 +16,8 @@ TEST(LevelLadders, AThresholdBelongsToTheRankBelowAndTheTopStaysTheTop) {
         float fill;
         const char* title;
     } cases[] = {
-        {0, 1, 2, 0, "Recruit"},      {100, 1, 2, 0.925F, "Recruit"}, {150, 2, 3, 0.2875F, "Recruit"},
-        {300, 2, 3, 0.925F, "Major"}, {301, 3, 3, 0.925F, "Major"},
+        {0, 1, 2, 0, "Recruit"},        {100, 1, 2, 0.925F, "Recruit"}, {150, 2, 3, 0.2875F, "Recruit"},
+        {300, 2, 3, 0.925F, "Recruit"}, {301, 3, 3, 0.925F, "Major"},   {9999, 3, 3, 0.925F, "Major"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.xp);
