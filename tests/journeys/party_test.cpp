@@ -48,6 +48,18 @@ std::vector<std::string> SeatedNames() {
 
 size_t FriendRows() { return Scenes::FindComponents<PlayerStatus>().size(); }
 
+/// Plays a match from the home page and comes back to the lounge past its results.
+void PlayAMatchTogether(GameJourney& journey) {
+    journey.GoToPage(CanvasLounge::kStartPage);
+    journey.TapText("Battle");
+    journey.WaitUntil("the match", [] { return NetworkDaemon::gameRunning; }, 60);
+    journey.WaitUntil(
+        "the lounge after the match", [] { return CanvasLounge::Instance && !NetworkDaemon::gameRunning; }, 120);
+    journey.WaitForText("Continue", 60);
+    journey.TapText("Continue");
+    journey.WaitForText("Battle", 30);
+}
+
 Ref<PlayerStatus> RowOf(const std::string& name) {
     for (const Ref<PlayerStatus>& row : Scenes::FindComponents<PlayerStatus>()) {
         if (row->txtUsername->text == name) return row;
@@ -200,14 +212,7 @@ TEST(Journey, Party) {
     journey.Screenshot("party-chat");
 
     // A match together.
-    journey.GoToPage(CanvasLounge::kStartPage);
-    journey.TapText("Battle");
-    journey.WaitUntil("the match", [] { return NetworkDaemon::gameRunning; }, 60);
-    journey.WaitUntil(
-        "the lounge after the match", [] { return CanvasLounge::Instance && !NetworkDaemon::gameRunning; }, 120);
-    journey.WaitForText("Continue", 60);
-    journey.TapText("Continue");
-    journey.WaitForText("Battle", 30);
+    PlayAMatchTogether(journey);
     journey.WaitForCue("back", 60);
     EXPECT_EQ(SeatedNames(), (std::vector<std::string>{kHost, kGuest, "Bot Ada"})) << "the party is shown again";
     journey.GoToPage(CanvasLounge::kSocialPage);
@@ -326,14 +331,7 @@ void InviteFromThePartyTab(const JourneyOptions& screen, const std::string& shot
     journey.WaitForText("Your party");
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{renamed, "Bot Ada"}));
 
-    journey.GoToPage(CanvasLounge::kStartPage);
-    journey.TapText("Battle");
-    journey.WaitUntil("the match", [] { return NetworkDaemon::gameRunning; }, 60);
-    journey.WaitUntil(
-        "the lounge after the match", [] { return CanvasLounge::Instance && !NetworkDaemon::gameRunning; }, 120);
-    journey.WaitForText("Continue", 60);
-    journey.TapText("Continue");
-    journey.WaitForText("Battle", 30);
+    PlayAMatchTogether(journey);
     journey.WaitUntil("the party on the stage",
                       [&] { return SeatedNames() == std::vector<std::string>{renamed, "Bot Ada", ""}; });
     journey.Wait(1.5F);
