@@ -192,6 +192,8 @@ public:
         journey.Step(2);
         EXPECT_EQ(TargetUI::Instance->transformFX->Parent(), target.object) << "the tapped target is not marked";
         journey.WaitUntil("the target to fall", [&] { return !Extensions::IsAlive(&target); }, seconds);
+        journey.Step(1);
+        EXPECT_FALSE(TargetUI::Instance->transformFX->IsActive()) << "the marker stays on a fallen target";
     }
 
     void TapOnArena(Vec3 point) { journey.TapAt(Vec2(Camera::Main()->WorldToScreenPoint(point))); }

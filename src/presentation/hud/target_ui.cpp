@@ -1,6 +1,7 @@
 #include "presentation/hud/target_ui.h"
 
 #include "game/interactable/interactable.h"
+#include "game/interactable/interactable_state.h"
 #include "platform/scene/bindings.h"
 
 namespace hb {
@@ -31,12 +32,17 @@ void TargetUI::SetActive(bool value) {
 void TargetUI::Set(Interactable* targetInteractable) {
     if (!Instance) return;
     Instance->Init();
+    Instance->target = targetInteractable;
     if (targetInteractable != nullptr) {
         const float width = targetInteractable->targetSelectorScale;
         Instance->transformFX->SetLocalScale({width, kMarkerHeight, width});
         Instance->transformFX->SetParent(targetInteractable->object, KeepPose::Local);
     }
     SetActive(targetInteractable != nullptr);
+}
+
+void TargetUI::OnLateUpdate() {
+    if (target && !Extensions::IsAlive(target)) Set(nullptr);
 }
 
 }  // namespace hb

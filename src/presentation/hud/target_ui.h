@@ -14,6 +14,8 @@ public:
     Template markerTemplate;
     /// The marker. It goes with a target that is destroyed, and is then made anew.
     Ref<SceneObject> transformFX;
+    /// What the marker is on; it leaves a target that falls, which may stand on as a wreck.
+    Ref<Interactable> target;
 
     /// Null hides the marker.
     static void Set(Interactable* targetInteractable);
@@ -22,6 +24,7 @@ public:
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;
+    void OnLateUpdate() override;
 };
 
 }  // namespace hb
