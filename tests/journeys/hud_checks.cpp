@@ -38,6 +38,7 @@
 #include "presentation/pages/page_game_fly_side_text.h"
 #include "presentation/pages/page_game_respawn.h"
 #include "presentation/pages/page_game_status.h"
+#include "presentation/pages/page_game_waittime.h"
 #include "tests/journeys/match_journey.h"
 #include "tests/support/journey_driver.h"
 #include "tests/support/screen_search.h"
@@ -101,6 +102,9 @@ std::vector<Ref<SceneObject>> PassingPanels() {
     if (PageGameStatus::Instance && PageGameStatus::Instance->text->IsEnabled() &&
         !PageGameStatus::Instance->text->text.empty())
         panels.push_back(PageGameStatus::Instance->text->object);
+    if (PageGame::pageGameWaittime && PageGame::pageGameWaittime->object->IsActiveInHierarchy() &&
+        !PageGame::pageGameWaittime->text->text.empty())
+        panels.push_back(PageGame::pageGameWaittime->text->object);
     if (PageGameRespawn::Instance) panels.push_back(PageGameRespawn::Instance->object);
     if (PageGameBaseHealing::Instance) panels.push_back(PageGameBaseHealing::Instance->object);
     if (PageGameFlySideText::Instance) panels.push_back(PageGameFlySideText::Instance->object->Find("Banner"));

@@ -37,7 +37,8 @@ Area RectArea(SceneObject& element) {
 
 /// Where the panel lies on the screen, at its full size, with what stands out of it (the skull over the respawn
 /// count) and what hangs from its edges outside its layout (the tour's button, which comes a moment after the panel):
-/// an animation that pops it up, or the button that comes later, does not move it nor the others.
+/// an animation that pops it up, or the button that comes later, does not move it nor the others. One that swells
+/// past its full size, such as the countdown's pulsing number, takes the room that it covers while it swells.
 Area ScreenArea(SceneObject& panel) {
     // A bare line of text, such as the banner, is as wide as its letters.
     const Ref<Text> label = panel.GetComponent<Image>() ? nullptr : panel.GetComponent<Text>();
@@ -50,7 +51,8 @@ Area ScreenArea(SceneObject& panel) {
         const Area own = rect->LocalArea();
         local = {glm::min(local.min, at + own.min), glm::max(local.max, at + own.max)};
     }
-    const Vec2 scale = panel.Parent() ? Vec2(panel.Parent()->WorldScale()) : Vec2(1);
+    const Vec2 swell = glm::max(Vec2(panel.LocalScale()), Vec2(1));
+    const Vec2 scale = (panel.Parent() ? Vec2(panel.Parent()->WorldScale()) : Vec2(1)) * swell;
     const Vec2 at = Vec2(panel.Position());
     return {at + local.min * scale, at + local.max * scale};
 }
