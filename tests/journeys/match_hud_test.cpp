@@ -514,9 +514,55 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
     ExpectColumnsApart(name + "-score", *CanvasManager::pageScore->scoreTransform);
 }
 
+/// While the own tank is a wreck, holds the other tanks still in a column from the foot of the screen up through the
+/// respawn count, which moves up off their bars, and a mate destroys an enemy: the kill notice flies in whole, over
+/// neither the count nor the emote buttons.
+void KillBesideTheWreck(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    EnterStillMatch(journey);
+    standin::Tank& own = OwnTank(journey);
+    standin::Tank& victim = EnemyTank(journey);
+    World(journey).Damage(own, kLethal, victim);
+    journey.WaitForText("Respawn in");
+    journey.Wait(0.3F);
+    std::vector<std::pair<Ref<Interactable>, Vec3>> held;
+    for (standin::Tank& tank : World(journey).tanks) {
+        const Ref<Interactable> shown = Interactable::GetByNid(tank.nid);
+        if (tank.nid == own.nid || &tank == &victim || !tank.IsInPlay() || !shown) continue;
+        World(journey).AddStatus(tank,
+                                 {.source = -1, .until = World(journey).now + 3, .bits = standin::state::kRooted});
+        held.emplace_back(shown, Vec3(0));
+    }
+    journey.Wait(0.1F);
+    const std::optional<Area> respawn = ShownAreaOf(*PageGameRespawn::Instance->object);
+    const std::optional<Area> foot = ShownAreaOf(*PageGame::Instance->abilityBar);
+    ASSERT_TRUE(respawn && foot && held.size() >= 3) << name;
+    const Camera& camera = *Camera::Main();
+    for (std::size_t at = 0; at < held.size(); ++at) {
+        const float step = (static_cast<float>(at) + 0.3F) / static_cast<float>(held.size());
+        const Vec2 spot(Screen::Size().x / 2, foot->max.y + (respawn->max.y - foot->max.y) * step);
+        Interactable& tank = *held[at].first;
+        held[at].second = tank.object->Position();
+        const Ray ray = camera.ScreenPointToRay(spot);
+        tank.object->GetComponent<NavMeshAgent>()->SetEnabled(false);
+        tank.object->SetPosition(ray.PointAt((held[at].second.y - ray.origin.y) / ray.direction.y));
+    }
+    World(journey).Damage(victim, kLethal, MateOf(journey, own));
+    journey.Wait(0.6F);
+    ASSERT_TRUE(IsShown(*PageGameFlySideText::Instance->object->Find("Banner"))) << name << ": no kill notice";
+    Look(journey, name);
+    for (const auto& [tank, home] : held) {
+        tank->object->SetPosition(home);
+        tank->object->GetComponent<NavMeshAgent>()->SetEnabled(true);
+    }
+}
+
 TEST(Journey, MatchHud) { PlayToTheResult(kPhone, "match"); }
 TEST(Journey, MatchHudOnATallPhone) { PlayToTheResult(kTallPhone, "match-tall"); }
 TEST(Journey, MatchHudOnATablet) { PlayToTheResult(kTablet, "match-tablet"); }
+TEST(Journey, KillNoticeBesideTheWreck) { KillBesideTheWreck(kPhone, "wreck-kill"); }
+TEST(Journey, KillNoticeBesideTheWreckOnATallPhone) { KillBesideTheWreck(kTallPhone, "wreck-kill-tall"); }
+TEST(Journey, KillNoticeBesideTheWreckOnATablet) { KillBesideTheWreck(kTablet, "wreck-kill-tablet"); }
 
 /// After the own base has fallen, the player watches the two other teams fight on through the follow buttons.
 void FollowTheOthers(const JourneyOptions& screen, const std::string& name) {

@@ -166,18 +166,20 @@ void TransientPanels::ReturnHome() {
 
 void TransientPanels::OnLateUpdate() {
     const float unit = Screen::Size().x / Canvas::kWidth;
+    const float gap = kGap * unit;
     Area room{{0, 0}, Vec2(Screen::Size())};
-    if (abilityBar) room.min.y = RectArea(*abilityBar).max.y + kGap * unit;
-    if (topBar) room.max.y = RectArea(*topBar).min.y - kGap * unit;
+    if (abilityBar) room.min.y = RectArea(*abilityBar).max.y + gap;
+    if (topBar) room.max.y = RectArea(*topBar).min.y - gap;
 
-    // The minimap and the lag note, which hang below the top bar, the emote buttons, which a thumb must find whole,
-    // and the player's own tank are never covered; the bars over the arena and the other tanks are kept clear too,
-    // where the panels find room for it. A panel never covers another for their sake.
-    std::vector<Area> kept = BarLabelLayout::TopBar();
-    std::ranges::copy(BarLabelLayout::Controls(), std::back_inserter(kept));
+    // The emote buttons, which a thumb must find whole, the minimap and the lag note, which hang below the top bar, and
+    // the player's own tank are kept clear, in that order of need; the bars over the arena and the other tanks are kept
+    // clear too, where the panels find room for it. A panel never covers another for their sake.
+    std::vector<Area> kept = BarLabelLayout::Controls();
+    std::ranges::copy(BarLabelLayout::TopBar(), std::back_inserter(kept));
     const std::vector<Area> bars = BarLabelLayout::wanted;
     std::vector<Area> tanks;
     Interactable::OnEach([&](Interactable& each) {
+        // A wreck is kept clear of no more: the count to its respawn stands over it.
         if (!HasAny(each.type, TypeInteractable::Tank) || !Extensions::IsAlive(&each)) return;
         const std::optional<Area> body = BarLabelLayout::BodyOf(*each.object);
         if (!body) return;
@@ -190,7 +192,7 @@ void TransientPanels::OnLateUpdate() {
         // Of another tank, a panel keeps off the middle half of its outline, and may come up to that, with no gap:
         // where the arena is crowded, the outline's corners and the gap kept to other things can be the room that is
         // missing.
-        const Vec2 inset(0, std::min(kGap * unit + body->Size().y / 4, body->Size().y / 2));
+        const Vec2 inset(0, std::min(gap + body->Size().y / 4, body->Size().y / 2));
         tanks.push_back({body->min + inset, body->max - inset});
     });
     // Where no place is free of them all, a panel gives up the other tanks first, then the bars, each the farthest
@@ -202,44 +204,72 @@ void TransientPanels::OnLateUpdate() {
     };
     std::vector<Area> others = nearestFirst(bars);
     std::ranges::copy(nearestFirst(tanks), std::back_inserter(others));
+
+    // Every panel starts from where its content puts it; placing it anew also brings it to where its rectangle now
+    // is, which the canvas would do only later.
+    struct Placing {
+        SceneObject* panel;
+        Ref<Rect> rect;
+        Vec2 own;
+        Area area;
+        /// How far it moves to clear the foot of the screen, and where it then lies.
+        float rest = 0;
+        Area resting;
+    };
     // The foot of the screen is held by the ability bar, or by the follow list once the own base has fallen: no panel
     // covers it, nor comes closer to it than to another.
     const std::vector<Area> foot = Foot();
-    std::vector<Area> taken = foot;
+    std::vector<Placing> shown;
     for (const Ref<SceneObject>& panel : All()) {
         if (!panel) continue;
         const Ref<Rect> rect = Rect::Of(panel.Get());
         const Vec2 own = home.try_emplace(panel.Get(), rect->AnchoredPosition()).first->second;
-        // Placing it anew also brings it to where its rectangle now is, which the canvas would do only later.
         rect->SetAnchoredPosition(own);
-        float& was = moved[panel.Get()];
         if (!IsShown(*panel)) {
-            was = 0;
+            moved[panel.Get()] = 0;
             continue;
         }
-        Area area = ScreenArea(*panel);
+        const Area area = ScreenArea(*panel);
         // Where the content puts a panel partly on the foot of the screen, it rests at the nearest place clear of the
         // foot, and comes back there as soon as nothing else holds it off, rather than stay wherever it was pushed.
-        const float rest = LeastMove(area, foot, room, kGap * unit).value_or(0);
-        const Area resting = area.Moved(Vec2(0, rest));
+        const float rest = LeastMove(area, foot, room, gap).value_or(0);
+        shown.push_back({panel.Get(), rect, own, area, rest, area.Moved(Vec2(0, rest))});
+    }
+
+    std::vector<Area> taken = foot;
+    for (auto each = shown.begin(); each != shown.end(); ++each) {
+        float& was = moved[each->panel];
+        // A place that takes from a later panel the last one clear of the foot, the panels before it and the kept
+        // areas is taken only where the panel has given up every bar and other tank: the respawn count does not push
+        // the kill notice onto the emote buttons for the sake of a bar.
+        std::vector<Area> before = taken;
+        before.insert(before.end(), kept.begin(), kept.end());
+        const auto leavesRoom = [&](float move) {
+            std::vector<Area> after = before;
+            after.push_back(each->resting.Moved(Vec2(0, move)));
+            return std::all_of(std::next(each), shown.end(), [&](const Placing& later) {
+                return LeastMove(later.resting, after, room, gap) || !LeastMove(later.resting, before, room, gap);
+            });
+        };
+        // Where no place is free of what is needed, it gives up the kept areas one at a time, the least needed first:
+        // the own tank, then the top bar's parts, the minimap and the lag note, and the emote buttons last, so that it
+        // covers as few of them as it must. It never gives up the foot or a panel before it.
         std::vector<Area> clear = taken;
+        const std::size_t always = clear.size();
         clear.insert(clear.end(), kept.begin(), kept.end());
         const std::size_t needed = clear.size();
         clear.insert(clear.end(), others.begin(), others.end());
         std::optional<float> move;
-        for (std::size_t count = clear.size(); !move; --count) {
-            move = LeastMove(resting, {clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(count)}, room,
-                             kGap * unit, was - rest);
-            if (count == needed) break;
+        for (std::size_t count = clear.size(); !move && count >= always; --count) {
+            move = LeastMove(each->resting, {clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(count)}, room,
+                             gap, was - each->rest);
+            if (move && count > needed && !leavesRoom(*move)) move.reset();
+            if (count == always) break;
         }
-        if (!move) move = LeastMove(resting, taken, room, kGap * unit, was - rest);
-        move = rest + move.value_or(0);
-        if (*move != 0) {
-            rect->SetAnchoredPosition(own + Vec2(0, *move / unit));
-            area = area.Moved(Vec2(0, *move));
-        }
-        was = *move;
-        taken.push_back(area);
+        const float total = each->rest + move.value_or(0);
+        if (total != 0) each->rect->SetAnchoredPosition(each->own + Vec2(0, total / unit));
+        was = total;
+        taken.push_back(each->area.Moved(Vec2(0, total)));
     }
 }
 

@@ -13,7 +13,8 @@ namespace hb {
 /// one that comes before it, the minimap, the lag note, the emote buttons, any of the player's own tank, or a bar or
 /// another tank over the arena; then it moves up or down, the least way, to where it covers none, between the HUD's top
 /// bar (with the clock) and its ability bar. Where no such place is free of the bars and other tanks, it keeps clear of
-/// the rest alone, and where none is free of those, of the other panels alone.
+/// the rest alone, and takes no place that leaves a later panel none; where none is free of those, it gives up the own
+/// tank, then the minimap and the lag note, and the emote buttons last, one at a time, but never the other panels.
 class TransientPanels : public Component {
 public:
     /// The match's own panels, in the order in which they keep their places. The tutorial's tour and hints come
