@@ -4,6 +4,7 @@
 #include "core/shell/canvas_hack.h"
 #include "core/shell/countdown.h"
 #include "core/shell/device_fitting.h"
+#include "core/shell/front_view.h"
 #include "core/shell/page_message_box.h"
 #include "platform/application.h"
 #include "platform/render/screen.h"
@@ -155,6 +156,25 @@ TEST_F(Shell, TheDragThresholdFollowsTheScreensDensity) {
         RunFrames();
         EXPECT_EQ(EventSystem::pixelDragThreshold, pixels) << dpi;
     }
+}
+
+// Where no place is free, a toast trades what it covers: over a page a control counts four times as much as text, but a
+// window in front waits on its few controls, so they stay clear wherever a place leaves them so, as titles do.
+TEST(ToastPlace, AWindowsControlIsKeptClearWhereAPageOnlyWeighsIt) {
+    const Area toast{{0, 100}, {100, 200}};
+    const Area room{{0, 0}, {100, 200}};
+    const auto taken = [](Importance control) {
+        return std::vector<ShownPart>{{{{0, 0}, {100, 80}}, Importance::kText},
+                                      {{{0, 150}, {100, 200}}, Importance::kText},
+                                      {{{0, 120}, {10, 140}}, control}};
+    };
+    // Clear of the window's control the place covers more text, but covers nothing that is kept.
+    const float kept = NearestFreeMove(toast, taken(Importance::kWindowControl), room, 0);
+    EXPECT_FLOAT_EQ(toast.Moved({0, kept}).max.y, 120);
+    // On a page the small control is the cheaper to cover.
+    const float weighed = NearestFreeMove(toast, taken(Importance::kControl), room, 0);
+    EXPECT_GE(toast.Moved({0, weighed}).max.y, 140);
+    EXPECT_LE(toast.Moved({0, weighed}).min.y, 120);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/message_manager.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
@@ -203,21 +205,31 @@ std::vector<std::string> ToastFaults(const InView& inView) {
     const Area box = *Canvas::ScreenAreaOf(*toast->object, Rect::Of(toast->object)->LocalArea());
     const float usual = Rect::Of(toast->object)->AnchorMin().y * screen.y;
 
+    // A bar that a box dims with the lounge leaves its room, but for a notch.
+    const auto barInView = [&](const Ref<SceneObject>& bar) {
+        return bar && bar->IsActiveInHierarchy() && inView(*bar);
+    };
     Area room{{}, screen};
-    if (CanvasManager::loungeMenu && CanvasManager::loungeMenu->IsActiveInHierarchy())
+    if (barInView(CanvasManager::loungeMenu))
         room.min.y =
             Canvas::ScreenAreaOf(*CanvasManager::loungeMenu, Rect::Of(CanvasManager::loungeMenu)->LocalArea())->max.y;
-    if (WealthBar::Instance && WealthBar::Instance->object->IsActiveInHierarchy()) {
+    if (WealthBar::Instance && barInView(WealthBar::Instance->object)) {
         const Ref<SceneObject> bar = WealthBar::Instance->object;
         room.max.y = Canvas::ScreenAreaOf(*bar, Rect::Of(bar)->LocalArea())->min.y;
+    } else if (CanvasHack::HasNotch()) {
+        room.max.y -= CanvasHack::kNotch * unit;
     }
+    // A box in front hides the lounge from view, and waits on the player's answer by its controls.
+    const Ref<BackKey> front = BackKey::Frontmost();
+    const Ref<SceneObject> lounge = Scenes::Find("CanvasLounge");
+    const Ref<SceneObject> window = front && lounge && !inView(*lounge) ? front->object : nullptr;
     struct Taken {
         std::string what;
         Area area;
-        /// How much covering it counts: a control four times as much as text. A title is never to be covered where a
-        /// place leaves every title clear.
+        /// How much covering it counts: a control four times as much as text. A title or a control of the box in
+        /// front is never to be covered where a place leaves them all clear.
         float weight;
-        bool title;
+        bool kept;
     };
     std::vector<Taken> taken;
     const auto own = [&](SceneObject& element) { return element.IsWithin(toast->object.Get()); };
@@ -242,14 +254,15 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         }
         const Area area = Unmasked(element, {glm::max(whole.min, Vec2(0)), glm::min(whole.max, screen)});
         if (area.Empty()) continue;
-        taken.push_back({"control " + Describe(element, area), area, 4, false});
+        const bool ofTheBox = window && element.IsWithin(window.Get());
+        taken.push_back({(ofTheBox ? "the box's control " : "control ") + Describe(element, area), area, 4, ofTheBox});
     }
-    // How much of the titles a place covers, and how much of the rest.
+    // How much of what is kept clear a place covers, and how much of the rest.
     const auto coverOf = [&](const Area& place) {
         Vec2 cover{};
         for (const Taken& part : taken) {
             const float shared = Shared(place, part.area);
-            if (part.title) {
+            if (part.kept) {
                 cover.x += shared;
             } else {
                 cover.y += part.weight * shared;
@@ -271,12 +284,12 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         const float distance = std::abs(place.Center().y - usual);
         if (free && (!nearestFree || distance < *nearestFree)) nearestFree = distance;
     }
-    // The least of the rest that a place covers, of those that cover the least of the titles.
-    const float leastTitles = std::ranges::min(covers, {}, [](Vec2 cover) { return cover.x; }).x;
-    const bool titlesClear = leastTitles == 0;
+    // The least of the rest that a place covers, of those that cover the least of what is kept clear.
+    const float leastKept = std::ranges::min(covers, {}, [](Vec2 cover) { return cover.x; }).x;
+    const bool keptClear = leastKept == 0;
     float leastCovered = std::numeric_limits<float>::max();
     for (const Vec2& cover : covers) {
-        if (cover.x <= leastTitles + 1) leastCovered = std::min(leastCovered, cover.y);
+        if (cover.x <= leastKept + 1) leastCovered = std::min(leastCovered, cover.y);
     }
 
     std::vector<std::string> faults;
@@ -285,7 +298,7 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         faults.push_back(fmt::format("{} runs under a bar, outside {}-{}", where, int(room.min.y), int(room.max.y)));
     for (const Taken& part : taken) {
         const Vec2 overlap = glm::min(box.max, part.area.max) - glm::max(box.min, part.area.min);
-        if ((nearestFree || (part.title && titlesClear)) && overlap.x > kSlack && overlap.y > kSlack) {
+        if ((nearestFree || (part.kept && keptClear)) && overlap.x > kSlack && overlap.y > kSlack) {
             faults.push_back(where + " covers " + part.what);
         }
     }

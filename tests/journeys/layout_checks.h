@@ -29,11 +29,13 @@ using InView = std::function<bool(SceneObject&)>;
 /// scrolling list is cut along the way it scrolls by design, not across it), and two labels that lie on each other.
 std::vector<std::string> LayoutFaults(const InView& inView);
 
-/// The faults of the toast's place: where it shows, it lies between the bars that show (the wealth bar and the bottom
-/// menu), and covers no label's letters and no control in view, but for its own; where the screen between the bars
-/// leaves it a free place, it takes one no farther from where its anchors put it than the nearest; where none is
-/// free, it covers no title (a heading's letters) where a place leaves every title clear, and no more than it must of
-/// the rest, a control counting for more than text. Found by trying every place up and down the screen.
+/// The faults of the toast's place: where it shows, it lies between the bars in view (the wealth bar and the bottom
+/// menu; a box in front dims them with the lounge, and then only a notch is kept), and covers no label's letters and
+/// no control in view, but for its own; where the screen between them leaves it a free place, it takes one no farther
+/// from where its anchors put it than the nearest; where none is free, it covers no title (a heading's letters) and no
+/// control of the box in front where a place leaves them all clear, and no more than it must of the rest, a control
+/// counting for more than text. Found by trying every place up and down the screen. A box in front is the frontmost
+/// page while the lounge is out of view.
 std::vector<std::string> ToastFaults(const InView& inView);
 
 /// Every label in view reads on what lies under it: an outlined one has solid letters and an outline that stands out

@@ -15,6 +15,7 @@
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/slider.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/layout_checks.h"
 #include "tests/support/screen_search.h"
 
 namespace hb {
@@ -173,6 +174,38 @@ TEST(Journey, AChangeThatCannotBeSavedIsToldOnce) {
     journey.Wait(1);
     EXPECT_FALSE(toast());
 }
+
+// A name that the server refuses keeps the window open and shows the server's words in a toast, which keeps off the
+// window's title and controls wherever the screen leaves it a place, the dimmed bars under its veil included.
+void RefusedNamesKeepTheirToastOffTheWindow(const JourneyOptions& screen, const std::string& shape) {
+    GameJourney journey({.screen = screen});
+    journey.ToLounge();
+    constexpr const char* kTaken = "That name is taken.";
+    journey.StandIn().Web().Misbehave("/settings", standin::WebFault::Replace(fmt::format(R"({{"msg":"{}"}})", kTaken)),
+                                      1);
+    OpenSettings(journey);
+    const InView inTheWindow = [](SceneObject& element) { return element.IsWithin(Window()->object.Get()); };
+    for (const auto& [refusal, typed, words] :
+         {std::tuple{"taken", "Maverick", kTaken}, {"empty", "", "3 to 16"}, {"short", "ab", "3 to 16"}}) {
+        SCOPED_TRACE(refusal);
+        Window()->inputUsername->SetText("");
+        journey.Tap(Window()->inputUsername->object);
+        journey.Type(typed);
+        journey.TapText("Save");
+        journey.WaitUntil("the refusal", [] { return MessageManager::instance->object->IsActive(); });
+        // Until it has popped up and found its place.
+        journey.Wait(1);
+        journey.Screenshot(fmt::format("settings-refused-{}-{}", refusal, shape));
+        EXPECT_TRUE(WindowShown());
+        EXPECT_THAT(MessageManager::instance->text->text, testing::HasSubstr(words));
+        EXPECT_THAT(ToastFaults(inTheWindow), testing::IsEmpty()) << "at " << shape;
+        MessageManager::Clear();
+    }
+}
+
+TEST(Journey, RefusedNamesOnAPhone) { RefusedNamesKeepTheirToastOffTheWindow(kPhone, "phone"); }
+TEST(Journey, RefusedNamesOnATallPhone) { RefusedNamesKeepTheirToastOffTheWindow(kTallPhone, "tall"); }
+TEST(Journey, RefusedNamesOnATablet) { RefusedNamesKeepTheirToastOffTheWindow(kTablet, "tablet"); }
 
 }  // namespace
 }  // namespace hb

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/shell/canvas_hack.h"
+#include "core/shell/canvas_manager.h"
+#include "core/shell/window_fit.h"
+#include "lounge/wealth/wealth_bar.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/back_key.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_tree.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/widget.h"
 
@@ -37,6 +42,20 @@ bool HidesWhatLiesUnder(const SceneObject& page) {
     if (!canvas || canvas->mode == CanvasMode::Overlay) return true;
     const Ref<SceneObject> holder = canvas->object->Parent();
     return holder && holder->GetComponentInParent<Canvas>();
+}
+
+/// The frontmost page where it hides what lies under it: then only what it holds is in front.
+Ref<SceneObject> WindowInFront() {
+    const Ref<BackKey> front = BackKey::Frontmost();
+    return front && HidesWhatLiesUnder(*front->object) ? front->object : nullptr;
+}
+
+/// Whether a bar that shows lies under the window's veil, which is drawn over all that comes before it.
+bool UnderTheVeil(const Ref<SceneObject>& bar, const SceneObject& window) {
+    if (!bar || !bar->IsActiveInHierarchy()) return false;
+    const Ref<SceneObject> front =
+        FrontmostShownCanvasObject([&](const SceneObject& each) { return &each == bar.Get() || &each == &window; });
+    return front.Get() == &window;
 }
 
 /// Where a part of an element shows on the screen, cut to the masks above it and the screen: none where it is
@@ -90,10 +109,9 @@ std::optional<Area> ControlShown(const Widget& control) {
 }  // namespace
 
 std::vector<ShownPart> TextAndControlsInFront(const SceneObject& except) {
-    const Ref<BackKey> front = BackKey::Frontmost();
-    const SceneObject* within = front && HidesWhatLiesUnder(*front->object) ? front->object.Get() : nullptr;
+    const Ref<SceneObject> within = WindowInFront();
     const auto counts = [&](const SceneObject& element) {
-        return !element.IsWithin(&except) && (!within || element.IsWithin(within));
+        return !element.IsWithin(&except) && (!within || element.IsWithin(within.Get()));
     };
     std::vector<ShownPart> parts;
     for (const Ref<Text>& label : Scenes::FindComponents<Text>()) {
@@ -104,9 +122,25 @@ std::vector<ShownPart> TextAndControlsInFront(const SceneObject& except) {
     }
     for (const Ref<Widget>& control : Scenes::FindComponents<Widget>()) {
         if (!counts(*control->object)) continue;
-        if (const std::optional<Area> box = ControlShown(*control)) parts.push_back({*box, Importance::kControl});
+        if (const std::optional<Area> box = ControlShown(*control)) {
+            parts.push_back({*box, within ? Importance::kWindowControl : Importance::kControl});
+        }
     }
     return parts;
+}
+
+Area RoomInFront() {
+    Vec2 bands = ShownBands();
+    if (const Ref<SceneObject> window = WindowInFront()) {
+        // A notch hides what lies under it, veiled or not.
+        if (WealthBar::Instance && UnderTheVeil(WealthBar::Instance->object, *window)) {
+            bands.x = CanvasHack::HasNotch() ? CanvasHack::kNotch : 0;
+        }
+        if (UnderTheVeil(CanvasManager::loungeMenu, *window)) bands.y = 0;
+    }
+    const Vec2 screen = Screen::Size();
+    bands *= screen.x / Canvas::kWidth;
+    return {{0, bands.y}, {screen.x, screen.y - bands.x}};
 }
 
 float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, const Area& room, float gap,
@@ -135,13 +169,14 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
         return std::ranges::none_of(taken,
                                     [&](const ShownPart& part) { return !Intersection(kept, part.box).Empty(); });
     };
-    // What a place covers: of titles, and of the rest by how much each matters.
+    // What a place covers: of what is kept clear wherever a place can be (titles, a window's controls), and of the rest
+    // by how much each matters.
     struct Cover {
-        float titles = 0;
+        float kept = 0;
         float rest = 0;
         bool operator<(const Cover& other) const {
-            if (titles < other.titles - kRounding) return true;
-            return titles <= other.titles + kRounding && rest < other.rest - kRounding;
+            if (kept < other.kept - kRounding) return true;
+            return kept <= other.kept + kRounding && rest < other.rest - kRounding;
         }
     };
     std::optional<float> least;
@@ -153,8 +188,8 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
         Cover covered;
         for (const ShownPart& part : taken) {
             const float shared = Covered(place, part.box);
-            if (part.importance == Importance::kTitle) {
-                covered.titles += shared;
+            if (part.importance == Importance::kTitle || part.importance == Importance::kWindowControl) {
+                covered.kept += shared;
             } else {
                 covered.rest += part.importance == Importance::kControl ? kControlWeight * shared : shared;
             }

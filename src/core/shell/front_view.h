@@ -8,9 +8,10 @@
 
 namespace hb {
 
-/// How much it matters that nothing covers a part of the screen: a title (a heading's letters) most, then what the
-/// player taps, then any other text. Pictures and empty panels do not count: a toast may lie on them.
-enum class Importance : uint8_t { kText, kControl, kTitle };
+/// How much it matters that nothing covers a part of the screen: a title (a heading's letters) and a control of a
+/// window in front most, for the window waits on the player's answer and has few of them, then any other control, then
+/// any other text. Pictures and empty panels do not count: a toast may lie on them.
+enum class Importance : uint8_t { kText, kControl, kTitle, kWindowControl };
 
 /// Letters or a control that the player sees, as a screen box in pixels, y up.
 struct ShownPart {
@@ -25,11 +26,16 @@ struct ShownPart {
 /// and the side menu with the page.
 std::vector<ShownPart> TextAndControlsInFront(const SceneObject& except);
 
+/// The screen in pixels, y up, that what shows in passing keeps to: all of it but the bands of the bars over the lounge
+/// (the wealth bar and the bottom menu) that show in front, and a notch. A window's veil dims the bars with the lounge,
+/// so while one lies over them they leave their room to it.
+Area RoomInFront();
+
 /// How far up (positive) or down to move `area`, in pixels, to the place nearest it within `room` that keeps `gap`
 /// from every one of `taken`: not at all where it stands free, else as far as `previous` where that is free, so that
 /// it does not jump about, else the least way. Where no place is free, it goes to the one that covers the least that
-/// matters, the nearest such: no title where any place leaves them all clear, the fewest titles otherwise, and then
-/// the least of the rest, a control counting for more than text.
+/// matters, the nearest such: no title or control of a window in front where any place leaves them all clear, the least
+/// of them otherwise, and then the least of the rest, a control counting for more than text.
 float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, const Area& room, float gap,
                       float previous = 0);
 

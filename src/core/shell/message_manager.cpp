@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/shell/front_view.h"
-#include "core/shell/window_fit.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
@@ -57,7 +56,7 @@ void MessageManager::OnLateUpdate() {
     const Vec2 at(object->Position());
     const Area area{at + local.min * unit, at + local.max * unit};
     const float move =
-        NearestFreeMove(area, TextAndControlsInFront(*object), ScreenBetweenBars(), kGap * unit, previous * unit);
+        NearestFreeMove(area, TextAndControlsInFront(*object), RoomInFront(), kGap * unit, previous * unit);
     moved = move / unit;
     const Ref<Rect> rect = Rect::Of(object);
     rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, moved));

@@ -8,9 +8,10 @@ class Text;
 
 /// A short toast that hides itself. Its operations do nothing while there is no overlay.
 ///
-/// Where it shows, and for as long, it takes the free place nearest its own between the bars, so that it covers no
-/// text or control in front (see `TextAndControlsInFront`), and where there is none, the place that covers the least
-/// that matters: never a title where it can help it (see `NearestFreeMove`).
+/// Where it shows, and for as long, it takes the free place nearest its own in the room that the bars in front leave
+/// (see `RoomInFront`), so that it covers no text or control in front (see `TextAndControlsInFront`), and where there
+/// is none, the place that covers the least that matters: never a title or a window's control where it can help it
+/// (see `NearestFreeMove`).
 /// During a match the HUD places it among its own passing panels instead.
 class MessageManager : public Component {
 public:

@@ -5,8 +5,6 @@
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "lounge/wealth/wealth_bar.h"
-#include "platform/render/screen.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/rect.h"
 
 namespace hb {
@@ -38,12 +36,6 @@ float WindowScaleBetweenBars(SceneObject& panel) {
     const float across = (room.x - 2 * kWindowMargin) / size.x;
     const float up = (room.y - top - bottom - 2 * kWindowMargin) / size.y;
     return std::clamp(std::min(across, up), 0.1F, 1.0F);
-}
-
-Area ScreenBetweenBars() {
-    const Vec2 screen = Screen::Size();
-    const Vec2 bands = ShownBands() * (screen.x / Canvas::kWidth);
-    return {{0, bands.y}, {screen.x, screen.y - bands.x}};
 }
 
 }  // namespace hb

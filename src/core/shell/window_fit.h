@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/scene/component.h"
-#include "platform/ui/area.h"
 
 namespace hb {
 
@@ -12,9 +11,5 @@ Vec2 ShownBands();
 /// The scale at which a window's panel fits the screen between the bars that show over the lounge (the wealth bar
 /// and the bottom menu), at most its own size; the panel is also centred between them. Windows scale in to it.
 float WindowScaleBetweenBars(SceneObject& panel);
-
-/// The screen in pixels, y up, less the bands of the bars that show over the lounge now: what shows in passing keeps
-/// to it.
-Area ScreenBetweenBars();
 
 }  // namespace hb
