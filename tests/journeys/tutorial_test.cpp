@@ -184,6 +184,48 @@ public:
         }
     }
 
+    /// Drives up against a structure, as the goal asks of the gate, and taps it once there. A tap so near it would
+    /// pick it as the target, so the finger goes down on the ground before it and is held, dragged on to its foot. From
+    /// the first frame to the one in which it falls to the tank's gun, its health shows, clear of the tank's name and
+    /// health, which would lie just where its bar is; once it has fallen, its bar goes with it.
+    void DriveUpTo(std::uint8_t nid, const std::string& shot) {
+        constexpr float kPressed = 10, kHeld = 1, kUpAgainst = 5;
+        constexpr int kMostFrames = 1500, kHeldFrames = 40;
+        const Ref<Interactable> target = Interactable::GetByNid(nid);
+        const Vec3 at = target->object->Position();
+        const Vec3 back = Normalized(Flat(Tank().object->Position() - at));
+        journey.Press(ScreenPointOf(at + back * kPressed));
+        journey.MoveTo(ScreenPointOf(at + back * kHeld));
+        bool there = false;
+        Vec3 last = Tank().object->Position();
+        for (int frame = 0; frame < kMostFrames && Extensions::IsAlive(target); ++frame) {
+            journey.Step();
+            if (!Extensions::IsAlive(target)) break;
+            if (!testing::Test::HasFailure()) {
+                const std::string moment = fmt::format("{}, frame {}", shot, frame);
+                EXPECT_TRUE(BarAreaOf(nid))
+                    << moment << ": the bar of " << int{nid} << " does not show while it stands";
+                ExpectBarsClear(moment);
+            }
+            // Up against it, or as near as the way lets it, the player lifts the finger, looks, and taps.
+            const bool still = Distance(Tank().object->Position(), last) < 0.01f;
+            last = Tank().object->Position();
+            const bool upAgainst = Distance(Flat(Tank().object->Position()), Flat(at)) < kUpAgainst;
+            if (!there && (upAgainst || (frame > kHeldFrames && still))) {
+                there = true;
+                journey.Release();
+                Look(journey, shot);
+                TapOnArena(at);
+            }
+        }
+        if (!there) journey.Release();
+        ASSERT_FALSE(Extensions::IsAlive(target)) << shot << ": " << int{nid} << " stands after the drive";
+        EXPECT_TRUE(there) << shot << ": " << int{nid} << " fell before the tank came up to it";
+        journey.Step();
+        EXPECT_FALSE(BarAreaOf(nid)) << shot << ": the bar of " << int{nid} << " outlives it";
+        Look(journey, shot + "-fallen");
+    }
+
     /// Taps an enemy structure and waits while the tank's gun takes it down.
     void Destroy(Interactable& target, float seconds) {
         const Vec3 at = target.object->Position();
@@ -196,7 +238,8 @@ public:
         EXPECT_FALSE(TargetUI::Instance->transformFX->IsActive()) << "the marker stays on a fallen target";
     }
 
-    void TapOnArena(Vec3 point) { journey.TapAt(Vec2(Camera::Main()->WorldToScreenPoint(point))); }
+    void TapOnArena(Vec3 point) { journey.TapAt(ScreenPointOf(point)); }
+    static Vec2 ScreenPointOf(Vec3 point) { return Vec2(Camera::Main()->WorldToScreenPoint(point)); }
 
     static InteractableTank& Tank() { return *LocalPlayer::tank; }
     static Interactable& EnemyBase() { return *OnBoardingIO::Instance->enemyBase; }
@@ -376,6 +419,21 @@ void StandAlongTheDefences(const JourneyOptions& screen, const std::string& shot
 TEST(Journey, TutorialAlongTheDefences) { StandAlongTheDefences(kPhone, "tutorial-defences"); }
 TEST(Journey, TutorialAlongTheDefencesOnATallPhone) { StandAlongTheDefences(kTallPhone, "tutorial-defences-tall"); }
 TEST(Journey, TutorialAlongTheDefencesOnATablet) { StandAlongTheDefences(kTablet, "tutorial-defences-tablet"); }
+
+/// The newcomer drives right up against the enemy gate, where the tank's name and health would lie on the gate's bar,
+/// and brings it down from there.
+void DriveUpToTheGate(const JourneyOptions& screen, const std::string& shots) {
+    GameJourney journey({.account = "new", .screen = screen});
+    journey.ToLounge();
+    Newcomer player(journey);
+    player.StartTheTutorial(shots);
+    player.DriveTo(kBeforeTheGate);
+    player.DriveUpTo(kEnemyGate, shots + "-up-at-the-gate");
+}
+
+TEST(Journey, TutorialUpAtTheGate) { DriveUpToTheGate(kPhone, "tutorial-gate"); }
+TEST(Journey, TutorialUpAtTheGateOnATallPhone) { DriveUpToTheGate(kTallPhone, "tutorial-gate-tall"); }
+TEST(Journey, TutorialUpAtTheGateOnATablet) { DriveUpToTheGate(kTablet, "tutorial-gate-tablet"); }
 
 TEST(Journey, TutorialFailedAndTriedAgain) {
     GameJourney journey({.account = "new"});
