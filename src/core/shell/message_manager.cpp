@@ -35,6 +35,7 @@ void MessageManager::OnCreate() {
 
 void MessageManager::OnDisable() {
     text->text.clear();
+    answers.clear();
     ReturnHome();
 }
 
@@ -69,6 +70,15 @@ void MessageManager::Set(const std::string& message, float duration) {
     instance->text->text = message;
     instance->object->SetActive(true);
     instance->Invoke("Hide", duration, Clear);
+}
+
+void MessageManager::Answer(const std::string& message, float duration, std::string_view about) {
+    Set(message, duration);
+    if (instance && !message.empty()) instance->answers = about;
+}
+
+void MessageManager::Settle(std::string_view about) {
+    if (instance && !about.empty() && instance->answers == about) Clear();
 }
 
 void MessageManager::Clear() {

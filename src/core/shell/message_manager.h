@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/scene/component.h"
 
 namespace hb {
@@ -22,6 +25,12 @@ public:
     /// Replaces what it shows, for so many seconds. An empty message hides it.
     static void Set(const std::string& message, float duration);
     static void Clear();
+    /// Shows a toast that answers what the player asked of `about` (a refusal, say). It is stale once `about` is
+    /// settled: see `Settle`.
+    static void Answer(const std::string& message, float duration, std::string_view about);
+    /// Ends the toast while it shows an answer about `about`: the action has since been taken, tried again, or left
+    /// with the box it was asked in. Any other toast stays.
+    static void Settle(std::string_view about);
     /// Tells the player, once a run, that a change was not saved. Waits for the overlay when there is none yet.
     static void TellSaveFailed();
     void Hide() { object->SetActive(false); }
@@ -37,6 +46,8 @@ private:
 
     /// How far it stands from that place now, in canvas units.
     float moved = 0;
+    /// What the toast it shows answers, empty for one that answers nothing.
+    std::string answers;
 };
 
 }  // namespace hb
