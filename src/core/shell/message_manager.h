@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "core/shell/front_view.h"
 #include "platform/scene/component.h"
 
 namespace hb {
@@ -14,11 +17,14 @@ class Text;
 /// Where it shows, and for as long, it takes the free place nearest its own in the room that the bars in front leave
 /// (see `RoomInFront`), so that it covers no text or control in front (see `TextAndControlsInFront`), and where there
 /// is none, the place that covers the least that matters: never a title or a window's control where it can help it
-/// (see `NearestFreeMove`).
+/// (see `NearestFreeMove`). Where no place is free at its width, it first narrows, its lines wrapping, to fit between
+/// what flanks it.
 /// During a match the HUD places it among its own passing panels instead.
 class MessageManager : public Component {
 public:
     static inline Ref<MessageManager> instance;
+    /// The narrowest it grows, in canvas units, to keep off what flanks it: a few words to a line still read.
+    static constexpr float kLeastWidth = 400;
 
     Ref<Text> text;
 
@@ -41,11 +47,16 @@ public:
     void OnLateUpdate() override;
 
 private:
-    /// Gives back the place that its rectangle gives it.
+    /// Gives back the place and the width that its rectangle gives it.
     void ReturnHome();
+    /// The widths, widest first and no narrower than still reads, at which it would keep off a part beside it.
+    std::vector<float> NarrowerWidths(const Area& area, const std::vector<ShownPart>& taken, float gap,
+                                      float unit) const;
 
     /// How far it stands from that place now, in canvas units.
     float moved = 0;
+    /// Its width where nothing flanks it, in canvas units.
+    float fullWidth = 0;
     /// What the toast it shows answers, empty for one that answers nothing.
     std::string answers;
 };
