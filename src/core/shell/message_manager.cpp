@@ -45,7 +45,8 @@ void MessageManager::OnDisable() {
 void MessageManager::ReturnHome() {
     const Ref<Rect> rect = Rect::Of(object);
     rect->SetAnchoredPosition(rect->AnchoredPosition() - Vec2(0, std::exchange(moved, 0.0F)));
-    rect->SetSizeDelta({fullWidth, rect->SizeDelta().y});
+    // Unless another has set its width since, as a match does.
+    if (rect->SizeDelta().x == std::exchange(narrowedTo, 0.0F)) rect->SetSizeDelta({fullWidth, rect->SizeDelta().y});
 }
 
 std::vector<float> MessageManager::NarrowerWidths(const Area& area, const std::vector<ShownPart>& taken, float gap,
@@ -111,6 +112,7 @@ void MessageManager::OnLateUpdate() {
         }
     }
     areaAt(width);
+    if (width != fullWidth) narrowedTo = width;
     moved = move / unit;
     rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, moved));
 }

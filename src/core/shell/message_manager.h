@@ -47,7 +47,7 @@ public:
     void OnLateUpdate() override;
 
 private:
-    /// Gives back the place and the width that its rectangle gives it.
+    /// Gives back the place that its rectangle gives it, and the width that it narrowed from.
     void ReturnHome();
     /// The widths, widest first and no narrower than still reads, at which it would keep off a part beside it.
     std::vector<float> NarrowerWidths(const Area& area, const std::vector<ShownPart>& taken, float gap,
@@ -55,8 +55,10 @@ private:
 
     /// How far it stands from that place now, in canvas units.
     float moved = 0;
-    /// Its width where nothing flanks it, in canvas units.
+    /// Its width over the lounge where nothing flanks it, in canvas units.
     float fullWidth = 0;
+    /// The width that it narrowed to, 0 while it has its own.
+    float narrowedTo = 0;
     /// What the toast it shows answers, empty for one that answers nothing.
     std::string answers;
 };
