@@ -274,12 +274,21 @@ std::vector<std::string> ToastFaults(const InView& inView) {
     // Every place up and down the room: whether it keeps clear of all by the gap, and how much it covers.
     constexpr float kGap = 12;
     const float gap = kGap * unit;
+    const auto freeAt = [&](const Area& place) {
+        const Area kept{place.min - Vec2(0, gap), place.max + Vec2(0, gap)};
+        return std::ranges::none_of(taken, [&](const Taken& part) { return Shared(kept, part.area) > 0; });
+    };
+    const auto anyFree = [&](const Area& toastBox) {
+        for (float low = room.min.y; low + toastBox.Size().y <= room.max.y; ++low) {
+            if (freeAt(toastBox.Moved({0, low - toastBox.min.y}))) return true;
+        }
+        return false;
+    };
     std::optional<float> nearestFree;
     std::vector<Vec2> covers;
     for (float low = room.min.y; low + box.Size().y <= room.max.y; ++low) {
         const Area place = box.Moved({0, low - box.min.y});
-        const Area kept{place.min - Vec2(0, gap), place.max + Vec2(0, gap)};
-        const bool free = std::ranges::none_of(taken, [&](const Taken& part) { return Shared(kept, part.area) > 0; });
+        const bool free = freeAt(place);
         covers.push_back(coverOf(place));
         const float distance = std::abs(place.Center().y - usual);
         if (free && (!nearestFree || distance < *nearestFree)) nearestFree = distance;
@@ -306,6 +315,25 @@ std::vector<std::string> ToastFaults(const InView& inView) {
     if (nearestFree && distance > *nearestFree + kSlack) {
         faults.push_back(fmt::format("{} stands {} pixels from its place, where one {} away is free", where,
                                      int(distance), int(*nearestFree)));
+    }
+    // Where no place is free at its width, no narrower toast, its lines wrapping, down to the least width that still
+    // reads, would find one: it narrows to fit between what flanks it first.
+    if (!nearestFree) {
+        const Ref<Rect> rect = Rect::Of(toast->object);
+        const Vec2 size = rect->SizeDelta();
+        const Vec2 middle = box.Center();
+        for (float width = box.Size().x / unit - 4; width >= MessageManager::kLeastWidth; width -= 4) {
+            rect->SetSizeDelta({width, size.y});
+            const Vec2 half = rect->LocalArea().Size() * unit / 2.0F;
+            // Keeping the gap from what flanks it, too.
+            const Vec2 reach = half + Vec2(gap, 0);
+            if (anyFree({middle - reach, middle + reach})) {
+                faults.push_back(
+                    fmt::format("{} stands on what matters, where one {} wide would stand free", where, int(width)));
+                break;
+            }
+        }
+        rect->SetSizeDelta(size);
     }
     // What it covers is found the same way by the client, give or take the edges of a few letters.
     constexpr float kLeeway = 1.1F;

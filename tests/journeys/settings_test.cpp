@@ -203,6 +203,50 @@ void RefusedNamesKeepTheirToastOffTheWindow(const JourneyOptions& screen, const 
     }
 }
 
+// A refusal answers one try: it goes once the name is taken or the window has gone, but a refusal of the name that the
+// player closed the window with still tells them, over the lounge, that it was not taken.
+TEST(Journey, ARefusalGoesOnceTheNameIsTakenOrTheWindowHasGone) {
+    GameJourney journey({.screen = kTallPhone});
+    journey.ToLounge();
+    const auto toastShown = [] { return MessageManager::instance->object->IsActive(); };
+    const auto refuse = [&](const std::string& typed) {
+        Window()->inputUsername->SetText("");
+        journey.Tap(Window()->inputUsername->object);
+        journey.Type(typed);
+        journey.TapText("Save");
+        journey.WaitUntil("the refusal", toastShown);
+        ASSERT_THAT(MessageManager::instance->text->text, testing::HasSubstr("3 to 16"));
+    };
+    const std::string before = Data::user.username;
+
+    OpenSettings(journey);
+    refuse("ab");
+    Window()->inputUsername->SetText("Maverick");
+    journey.TapText("Save");
+    journey.WaitUntil("the window to close", [] { return !WindowShown(); });
+    journey.Wait(0.5F);
+    journey.Screenshot("settings-taken-after-a-refusal");
+    EXPECT_EQ(Data::user.username, "Maverick");
+    EXPECT_FALSE(toastShown());
+
+    // Put back as it was, the name is not sent again, and the window closes with nothing to say.
+    OpenSettings(journey);
+    refuse("ab");
+    Window()->inputUsername->SetText("Maverick");
+    InputFeed::PressKey(Key::Back);
+    journey.WaitUntil("the window to close", [] { return !WindowShown(); });
+    journey.Wait(0.5F);
+    EXPECT_FALSE(toastShown());
+
+    OpenSettings(journey);
+    Window()->inputUsername->SetText("ab");
+    InputFeed::PressKey(Key::Back);
+    journey.WaitUntil("the refusal over the lounge", toastShown);
+    EXPECT_FALSE(WindowShown());
+    EXPECT_EQ(Data::user.username, "Maverick");
+    EXPECT_NE(before, "Maverick");
+}
+
 TEST(Journey, RefusedNamesOnAPhone) { RefusedNamesKeepTheirToastOffTheWindow(kPhone, "phone"); }
 TEST(Journey, RefusedNamesOnATallPhone) { RefusedNamesKeepTheirToastOffTheWindow(kTallPhone, "tall"); }
 TEST(Journey, RefusedNamesOnATablet) { RefusedNamesKeepTheirToastOffTheWindow(kTablet, "tablet"); }

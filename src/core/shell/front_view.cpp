@@ -143,6 +143,11 @@ Area RoomInFront() {
     return {{0, bands.y}, {screen.x, screen.y - bands.x}};
 }
 
+bool StandsFree(const Area& area, const std::vector<ShownPart>& taken, float gap) {
+    const Area kept{area.min - Vec2(0, gap - kRounding), area.max + Vec2(0, gap - kRounding)};
+    return std::ranges::none_of(taken, [&](const ShownPart& part) { return !Intersection(kept, part.box).Empty(); });
+}
+
 float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, const Area& room, float gap,
                       float previous) {
     // The best place lies where an edge of the area meets one of the room or of what it keeps clear of, at the gap
@@ -164,11 +169,7 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
     const auto inRoom = [&](const Area& place) {
         return place.min.y >= room.min.y - kRounding && place.max.y <= room.max.y + kRounding;
     };
-    const auto isFree = [&](const Area& place) {
-        const Area kept{place.min - Vec2(0, gap - kRounding), place.max + Vec2(0, gap - kRounding)};
-        return std::ranges::none_of(taken,
-                                    [&](const ShownPart& part) { return !Intersection(kept, part.box).Empty(); });
-    };
+    const auto isFree = [&](const Area& place) { return StandsFree(place, taken, gap); };
     // What a place covers: of what is kept clear wherever a place can be (titles, a window's controls), and of the rest
     // by how much each matters.
     struct Cover {

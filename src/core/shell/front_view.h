@@ -31,6 +31,9 @@ std::vector<ShownPart> TextAndControlsInFront(const SceneObject& except);
 /// so while one lies over them they leave their room to it.
 Area RoomInFront();
 
+/// Whether `area` keeps `gap`, up and down, from every one of `taken`.
+bool StandsFree(const Area& area, const std::vector<ShownPart>& taken, float gap);
+
 /// How far up (positive) or down to move `area`, in pixels, to the place nearest it within `room` that keeps `gap`
 /// from every one of `taken`: not at all where it stands free, else as far as `previous` where that is free, so that
 /// it does not jump about, else the least way. Where no place is free, it goes to the one that covers the least that

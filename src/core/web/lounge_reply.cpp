@@ -42,9 +42,11 @@ std::optional<Json> ReadLoungeReply(const std::string& text, std::string_view op
     if (const std::string msg = ReplyMessage(*reply); !msg.empty()) {
         (logMessage != nullptr ? logMessage : &Debug::LogWarning)(msg);
         // The server says why it refused, and the player who asked is told, not only the log.
-        if (askedByPlayer) MessageManager::Set(msg, kRefusalSeconds);
+        if (askedByPlayer) MessageManager::Answer(msg, kRefusalSeconds, operation);
         return std::nullopt;
     }
+    // Taken this time: a refusal of an earlier try is stale.
+    MessageManager::Settle(operation);
     return reply;
 }
 

@@ -7,6 +7,7 @@
 #include "core/login/login_services.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/message_manager.h"
 #include "core/shell/window_fit.h"
 #include "core/web/lounge_reply.h"
 #include "core/web/web_request.h"
@@ -42,6 +43,7 @@ constexpr int kBigDisplayPixels = 1200;
 constexpr float kLowResolutionShare = 0.75F;
 constexpr int kBackSound = 0;
 constexpr int kConfirmSound = 5;
+constexpr const char* kSubmit = "PageSettings.Submit()";
 
 struct DetailLevels {
     uint8_t meshLevel, materialLevel, meshLevelLounge, materialLevelLounge;
@@ -127,6 +129,8 @@ void PageMySettings::OnEnable() {
 }
 
 void PageMySettings::OnDisable() {
+    // What the window answered is stale once it has gone, however it went.
+    MessageManager::Settle(kSubmit);
     Tween::CancelAll(window);
     CanvasManager::ReleaseSwipe(swipeDirection);
     window->SetLocalScale(Vec3(kHiddenScale));
@@ -159,6 +163,8 @@ Task<> PageMySettings::Submit() { return Save(false); }
 void PageMySettings::Hide() { object->SetActive(false); }
 
 Task<> PageMySettings::Save(bool closing) {
+    // A new try makes the answer to the last one stale.
+    MessageManager::Settle(kSubmit);
     buttonSave->SetActive(false);
     HttpForm form;
     bool changed = false;
@@ -190,36 +196,34 @@ Task<> PageMySettings::Save(bool closing) {
 
     const WebReply reply = co_await Post(WebRequest::ToGameApi("/settings", std::move(form)));
     if (!IsAlive()) co_return;
+    // A player who was leaving has left before the answer shows: a refusal of what they left with is told over the
+    // lounge, and outlives the window.
+    if (closing) Hide();
     if (reply.IsTransportError()) {
         buttonSave->SetActive(true);
-        CanvasManager::Error(reply.error + " PageSettings.Submit()");
-        if (closing) Hide();
+        CanvasManager::Error(reply.error + " " + kSubmit);
         co_return;
     }
     if (reply.IsUnreadable()) {
         // Logged on its way; like a refusal, it changes nothing.
         buttonSave->SetActive(true);
-        if (closing) Hide();
         co_return;
     }
     if (!reply.IsComplete()) {
         // The window stays, without its button, unless the player was leaving it; closing it tries again.
         Log::Error("Error: PageSettings.Submit() - too many attempts");
-        if (closing) Hide();
         co_return;
     }
     // A refused name, or a reply with nothing in it, changes nothing and leaves the window open to try again.
     if (Trim(reply.text).empty()) {
         Debug::LogWarning("EMPTY PageSettings.Submit()");
         buttonSave->SetActive(true);
-        if (closing) Hide();
         co_return;
     }
-    const std::optional<Json> json = ReadLoungeReply(reply.text, "PageSettings.Submit()");
+    const std::optional<Json> json = ReadLoungeReply(reply.text, kSubmit);
     DataUser merged = Data::user;
-    if (!json || !MergeReply(*json, merged, "PageSettings.Submit()")) {
+    if (!json || !MergeReply(*json, merged, kSubmit)) {
         buttonSave->SetActive(true);
-        if (closing) Hide();
         co_return;
     }
     merged.msg.clear();

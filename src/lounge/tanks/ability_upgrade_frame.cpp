@@ -5,6 +5,7 @@
 #include "core/logging/debug.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
+#include "core/shell/message_manager.h"
 #include "core/shell/window_fit.h"
 #include "core/tables/tables.h"
 #include "core/web/lounge_reply.h"
@@ -54,6 +55,8 @@ void AbilityUpgrade_Frame::OnEnable() {
 }
 
 void AbilityUpgrade_Frame::OnDisable() {
+    // A refusal that the dialog answered is stale once it has closed.
+    MessageManager::Settle(kOperation);
     button->interactable = false;
     window->SetLocalScale(Vec3(kHiddenScale));
     CanvasLounge::SetActiveFrame({});
