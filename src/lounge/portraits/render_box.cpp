@@ -7,6 +7,8 @@
 #include "lounge/portraits/render_boxes.h"
 #include "platform/io/local_files.h"
 #include "platform/render/animation/animator.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/model/mesh.h"
 #include "platform/scene/bindings.h"
 #include "presentation/appearance/tank_model.h"
 
@@ -14,6 +16,10 @@ namespace hb {
 namespace {
 
 constexpr int kStepMs = 101;
+/// The share of the picture's half, on each side, that is left clear around the model.
+constexpr float kMargin = 0.08F;
+/// The corners of the polygon that stands for the circle that a turning model sweeps.
+constexpr int kSweepCorners = 16;
 
 void Pose(SceneObject& model, BitRenderBox bit) {
     const auto animator = model.GetComponent<Animator>();
@@ -69,6 +75,7 @@ Task<> RenderBox::Photograph(Ref<SceneObject> model, std::string filename, BitRe
         if (!IsAlive() || ticket != mine) co_return;
     } while (loaded && !loaded->andReady);
 
+    Frame(*model);
     thisCamera->Render();
     holdsPicture = true;
     if (pictured.HasListeners()) {
@@ -101,6 +108,65 @@ void RenderBox::ProcessDelay(BitRenderBox bit) {
 
 void RenderBox::SetLive(bool value) {
     if (thisCamera) thisCamera->SetEnabled(value && object->IsActiveInHierarchy());
+}
+
+void RenderBox::Frame(SceneObject& model) {
+    // The model turns about its holder's upright axis, on the shop's close view as in its idle pose: it is framed by
+    // the upright cylinder that it sweeps, not by its box as it stands, so that it stays whole at any angle.
+    float radius = 0;
+    float low = INFINITY;
+    float high = -INFINITY;
+    const auto take = [&](const Bounds& bounds, const Mat4& toWorld) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point((corner & 1) != 0 ? bounds.max.x : bounds.min.x,
+                             (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
+                             (corner & 4) != 0 ? bounds.max.z : bounds.min.z);
+            const Vec3 local = modelTransform->InverseTransformPoint(Vec3(toWorld * Vec4(point, 1)));
+            radius = std::max(radius, std::hypot(local.x, local.z));
+            low = std::min(low, local.y);
+            high = std::max(high, local.y);
+        }
+    };
+    for (const Ref<Renderer>& renderer : model.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->IsEnabled()) continue;
+        // A mesh's own box, turned with it, is far closer than the box around it in the world's axes.
+        const Ref<MeshRenderer> mesh = renderer.As<MeshRenderer>();
+        if (mesh && mesh->mesh) {
+            take(mesh->mesh->LocalBounds(), mesh->object->WorldMatrix());
+        } else if (const Bounds bounds = renderer->WorldBounds(); !bounds.IsEmpty()) {
+            take(bounds, Mat4(1));
+        }
+    }
+    if (!(low <= high)) return;
+
+    SceneObject& eye = *thisCamera->object;
+    const Vec3 centre = modelTransform->TransformPoint({0, (low + high) / 2, 0});
+    const Vec3 forward = eye.Forward();
+    const Vec3 right = eye.Right();
+    const Vec3 up = eye.Up();
+    const Region pixels = thisCamera->PixelRect();
+    const float aspect = pixels.height > 0 ? pixels.width / pixels.height : 1;
+    const float tangent = std::tan(thisCamera->fieldOfView * kDegToRad / 2) * (1 - kMargin);
+    // A polygon whose sides touch the circle holds it.
+    const float reach = radius / std::cos(kPi / kSweepCorners);
+    // Where the camera stands on the line through the centre, each point of the swept cylinder lies inside the view:
+    // its distance across, over its depth, is within the view's slope.
+    float distance = 0;
+    float extent = 0;
+    for (int corner = 0; corner < kSweepCorners; ++corner) {
+        const float angle = 2 * kPi * static_cast<float>(corner) / kSweepCorners;
+        for (const float height : {low, high}) {
+            const Vec3 point =
+                modelTransform->TransformPoint({reach * std::sin(angle), height, reach * std::cos(angle)}) - centre;
+            const float across = std::max(std::abs(glm::dot(point, right)) / aspect, std::abs(glm::dot(point, up)));
+            distance = std::max(distance, across / tangent - glm::dot(point, forward));
+            extent = std::max(extent, Length(point));
+        }
+    }
+    eye.SetPosition(centre - forward * distance);
+    thisCamera->nearClip = std::max(0.1F, distance - extent - 1);
+    thisCamera->farClip = distance + extent + 1;
+    thisCamera->shadowDistance = thisCamera->farClip;
 }
 
 void RenderBox::DestroyModelChildren() { TankModel::RemoveAll(*modelTransform); }
