@@ -165,7 +165,8 @@ void RenderBox::Frame(SceneObject& model, bool turning) {
     float distance = 0;
     float extent = 0;
     // The camera stands on the line through the centre where every point lies inside the view: its distance across,
-    // over its depth, is within the view's slope. A second pass moves the centre to the middle of what it sees.
+    // over its depth, is within the view's slope. For a still, a second pass moves the centre to the middle of what
+    // it sees; a turning model keeps its axis in the middle, so that it does not wander as it turns.
     for (int pass = 0; pass < 2; ++pass) {
         distance = 0;
         extent = 0;
@@ -175,7 +176,7 @@ void RenderBox::Frame(SceneObject& model, bool turning) {
             distance = std::max(distance, across / tangent - glm::dot(point, forward));
             extent = std::max(extent, Length(point));
         }
-        if (pass == 1) break;
+        if (pass == 1 || turning) break;
         Vec2 lowest(INFINITY);
         Vec2 highest(-INFINITY);
         for (const Vec3& corner : corners) {
