@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/data/data.h"
@@ -194,6 +196,60 @@ TEST(Journey, ABattleIsCreditedOnce) {
     EXPECT_EQ(Data::user.gold, gold + 360);
     EXPECT_EQ(Data::user.xp, xp + 1320);
 }
+
+/// The "/score" reply of a battle of twelve, four teams of three, with the player's own row at `own`.
+std::string TwelvePlayerScore(std::size_t own) {
+    constexpr std::size_t kPlayers = 12;
+    constexpr std::array<int, 4> kTeams{1, 2, 4, 8};
+    std::string stats;
+    for (std::size_t seat = 0; seat < kPlayers; ++seat) {
+        const bool me = seat == own;
+        stats += fmt::format(
+            R"({}{{"me": {}, "tank_id": {}, "skin": {}, "username": "{}", "team": {}, "deaths": {}, "takedowns": {},)"
+            R"( "damage": {}, "healing": 0, "xp": {}, "gold": {}, "gems": 0, "energy": 0, "loot": 0, "bit": 0}})",
+            seat == 0 ? "" : ",", me ? "true" : "false", seat % 8 + 1, (seat % 6 + 1) * 8192,
+            me ? "Pilot 1" : "Bot " + std::to_string(seat), kTeams[seat / 3], seat % 5, seat % 7, 800 + seat * 37,
+            100 + seat * 10, me ? 50 : 0);
+    }
+    return R"({"stats": [)" + stats + "]}";
+}
+
+/// After a battle of twelve the results open on as many rows as a phone shows of one team and the next, and on the
+/// player's own row whole wherever it lies in the list: at its top, or scrolled no further than brings it in.
+void ShowTwelveResults(const JourneyOptions& screen, const std::string& size) {
+    constexpr std::size_t kLeastWholeRows = 6;
+    GameJourney journey({.screen = screen});
+    journey.ToLounge();
+    for (const std::size_t own : {std::size_t{0}, std::size_t{7}, std::size_t{11}}) {
+        const std::string name = "results-" + size + "-own-" + std::to_string(own + 1);
+        journey.StandIn().Web().Behave();
+        journey.StandIn().Web().Misbehave("/score", standin::WebFault::Replace(TwelvePlayerScore(own)));
+        GameManager::battle_id = "a battle of twelve, " + std::to_string(own);
+        CanvasManager::pageScore->SetActive(true);
+        journey.WaitForText("Continue");
+        journey.Wait(1);
+        const Ref<PageScore> score = CanvasManager::pageScore;
+        Look(journey, name);
+        const std::vector<Ref<SceneObject>> whole = WholeRows(*score);
+        EXPECT_GE(whole.size(), kLeastWholeRows) << name << ": too few rows of the results show whole";
+        EXPECT_TRUE(std::ranges::any_of(whole, IsOwnRow)) << name << ": the own row does not show whole";
+        const float at = score->scrollRect->VerticalNormalizedPosition();
+        EXPECT_GE(at, -0.001F) << name << ": the list is scrolled past its foot";
+        EXPECT_LE(at, 1.001F) << name << ": the list is scrolled past its top";
+        if (own == 0) EXPECT_NEAR(at, 1, 0.001F) << name << ": the list does not open at its top";
+        // Scrolled no further than it must: once it leaves the top, the own row is the last whole one.
+        if (at < 0.999F) EXPECT_TRUE(IsOwnRow(whole.back())) << name << ": the list scrolled past the own row";
+        ExpectLabelsReadable(name, score->object);
+        ExpectRowsReadable(journey, name, *score->scoreTransform);
+        ExpectColumnsApart(name, *score->scoreTransform);
+        journey.TapText("Continue");
+        journey.WaitUntil("the lounge", [] { return !CanvasManager::pageScore->object->IsActive(); });
+    }
+}
+
+TEST(Journey, TwelveResultsOnAPhone) { ShowTwelveResults(kPhone, "phone"); }
+TEST(Journey, TwelveResultsOnATallPhone) { ShowTwelveResults(kTallPhone, "tall"); }
+TEST(Journey, TwelveResultsOnATablet) { ShowTwelveResults(kTablet, "tablet"); }
 
 TEST(Journey, ProgressionPagesOnAPhone) { ShowThePages(kPhone, "phone"); }
 TEST(Journey, ProgressionPagesOnATallPhone) { ShowThePages(kTallPhone, "tall"); }

@@ -50,6 +50,9 @@ private:
     void Save(const std::string& filename, BitRenderBox bit);
     void ProcessDelay(BitRenderBox bit);
     void DestroyModelChildren();
+    /// Moves the camera so that the model fills the picture but for a margin; a `turning` one, which its user turns,
+    /// stays whole however far it is turned.
+    void Frame(SceneObject& model, bool turning);
 
     /// Counts the portraits begun and cancelled, so that one that waits can tell that it is no longer wanted.
     uint32_t ticket = 0;

@@ -82,6 +82,8 @@ void PageScore::OnEnable() {
                                          rewardGold, rewardGems, rewardEnergy, buttonClose, scoreTransform}) {
         part->SetActive(false);
     }
+    // Hidden at once as well, so that a result that arrives before the end of the frame lays out its rows alone.
+    for (const Ref<SceneObject>& row : scoreTransform->Children()) row->SetActive(false);
     scoreTransform->DestroyChildren();
     portraits.clear();
     scrollRect->SetVerticalNormalizedPosition(1);
@@ -142,13 +144,17 @@ Task<> PageScore::Fetch() {
     }
     if (serial != fetchSerial) co_return;
 
+    Ref<SceneObject> ownRow;
     for (const DataScoreStats& entry : score.stats) {
         if (entry.me) ShowRewards(entry);
-        AddRow(entry);
+        const Ref<SceneObject> row = AddRow(entry);
+        if (entry.me) ownRow = row;
     }
     pageScoreSummery->SetActive(true);
     pageScoreStatistics->SetActive(true);
     scoreTransform->SetActive(true);
+    // The list opens at its top, or as near to it as shows the player's own row whole.
+    if (ownRow) scrollRect->ScrollIntoView(*ownRow);
     pageScoreWaiting->SetActive(false);
     ButtonCloseVisible();
 }
@@ -203,7 +209,7 @@ void PageScore::ShowChest(uint8_t loot) {
     }
 }
 
-void PageScore::AddRow(const DataScoreStats& entry) {
+Ref<SceneObject> PageScore::AddRow(const DataScoreStats& entry) {
     DataSkin skin = Appearance::UnpackSkin(entry.skin);
     skin.tank_id = entry.tank_id;
     const Ref<SceneObject> row = rowTemplate.Instantiate(scoreTransform.Get());
@@ -221,6 +227,7 @@ void PageScore::AddRow(const DataScoreStats& entry) {
     if (entry.me && !textureRays.empty()) {
         ray->GetComponent<Image>()->LoadSprite(textureRays[std::min(RayIndex(entry.team), textureRays.size() - 1)]);
     }
+    return row;
 }
 
 void PageScore::OnUpdate() {

@@ -66,7 +66,7 @@ private:
     void CreditXp();
     void ShowRewards(const DataScoreStats& me);
     void ShowChest(uint8_t loot);
-    void AddRow(const DataScoreStats& entry);
+    Ref<SceneObject> AddRow(const DataScoreStats& entry);
 
     /// Rows whose tank is still to be photographed: the lounge frees every portrait box as it comes up, so they
     /// wait for it.

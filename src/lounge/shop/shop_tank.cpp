@@ -25,6 +25,7 @@ constexpr Vec3 kZoomClosePosition{0, 270, 0};
 constexpr float kZoomCloseSeconds = 0.2F;
 constexpr float kTurnBackSeconds = 0.5F;
 
+/// How far above the foot of its frame the portrait stands; the box fits each model to the picture by its bounds.
 float PortraitNudge(uint8_t tankId) {
     switch (tankId) {
         case 1: return 40;

@@ -1,6 +1,8 @@
 #include "platform/ui/widgets/scroll_view.h"
 
 #include "platform/scene/bindings.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/paint/shape.h"
 
 namespace hb {
@@ -69,6 +71,30 @@ void ScrollView::ScrollTo(Axis axis, float normalized) {
     Vec2 position = content->AnchoredPosition();
     position[index] = Range().At(Vec2(1 - Clamp01(normalized)))[index];
     content->SetAnchoredPosition(position);
+    Stop();
+}
+
+void ScrollView::ScrollIntoView(SceneObject& child) {
+    if (!content || !child.IsWithin(content->object)) return;
+    Layout::Update(*object);
+    const Area range = Range();
+    // Where the child lies in the view's own space, with the content where it stands now.
+    const Area local = Rect::Of(&child)->LocalArea();
+    Area place{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 at = object->InverseTransformPoint(child.TransformPoint(Vec3(corner, 0)));
+        place = {glm::min(place.min, at), glm::max(place.max, at)};
+    }
+    const Ref<Mask> mask = object->GetComponent<Mask>();
+    const Area window = mask ? mask->Window() : Rect::Of(object)->LocalArea();
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        // Up by what lies below the view, then down by what lies above it: a child taller than the view shows its
+        // top.
+        if (place.min[axis] < window.min[axis]) shift[axis] = window.min[axis] - place.min[axis];
+        if (place.max[axis] + shift[axis] > window.max[axis]) shift[axis] = window.max[axis] - place.max[axis];
+    }
+    content->SetAnchoredPosition(Within(range, content->AnchoredPosition() + shift * Axes()));
     Stop();
 }
 

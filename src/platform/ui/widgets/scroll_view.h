@@ -16,6 +16,9 @@ public:
     void SetVerticalNormalizedPosition(float value) { ScrollTo(Axis::Y, value); }
     void SetHorizontalNormalizedPosition(float value) { ScrollTo(Axis::X, value); }
     bool IsMoving() const;
+    /// Scrolls as little as brings all of `child`, a descendant of the content, into view (the mask's window, where
+    /// there is one), and never past the content's ends. Counts rows that were added in this frame.
+    void ScrollIntoView(SceneObject& child);
 
     /// While it glides, a touch stops it instead of pressing a row.
     bool IsGliding() const;
