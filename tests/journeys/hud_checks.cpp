@@ -175,6 +175,19 @@ bool HasRoomFor(const Area& panel, const std::vector<Area>& avoid, float gap) {
     return false;
 }
 
+/// Where a bar's health and name are drawn, on the screen or off it; none while the health is hidden or shrunk away.
+std::optional<Area> DrawnBarOf(const FloatingBarList& bar) {
+    const Ref<SceneObject> health = bar.transform->Find("HealthBar");
+    if (!health->IsActiveInHierarchy() || health->WorldScale().x == 0) return std::nullopt;
+    const std::optional<Vec2> low = ScreenPositionOf(*health, {0, 0});
+    const std::optional<Vec2> high = ScreenPositionOf(*health, {1, 1});
+    if (!low || !high) return std::nullopt;
+    const Area area{glm::min(*low, *high), glm::max(*low, *high)};
+    const Ref<Text> username = health->Find("Username")->GetComponent<Text>();
+    const std::optional<Area> ink = username->text.empty() ? std::nullopt : InkOnScreen(*username);
+    return ink ? Merged(area, *ink) : area;
+}
+
 /// Where the player's own tank shows on the screen, while it lives: the whole of it, down to its lower edge.
 std::optional<Area> OwnTankBody() {
     if (!Extensions::IsAlive(LocalPlayer::tank)) return std::nullopt;
@@ -332,11 +345,25 @@ void ExpectBarsClear(const std::string& name) {
     std::vector<std::pair<uint8_t, Area>> messages, bars;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
+        // The screen never cuts a name or a health: they show whole while their owner does, and not at all once it
+        // has gone off the screen. Their middle may lie off the screen, so they are taken wherever they are drawn.
+        const Ref<Interactable> owner = Interactable::GetByNid(nid);
+        const std::optional<Area> body = owner ? BarLabelLayout::BodyOf(*owner->object) : std::nullopt;
+        const std::optional<Area> drawn = DrawnBarOf(bar);
+        if (body && drawn) {
+            const Area screen{Vec2(0), Screen::Size()};
+            // An owner shows as soon as any of it lies on the screen, however little.
+            const bool shows = Covers(*body, screen, Vec2(0));
+            EXPECT_TRUE(shows || !Covers(*drawn, screen))
+                << name << ": the bar of " << int{nid} << " shows, its owner off the screen";
+            EXPECT_TRUE(!shows || (drawn->min.x >= 0 && drawn->min.y >= 0 && drawn->max.x <= screen.max.x &&
+                                   drawn->max.y <= screen.max.y))
+                << name << ": the screen's edge cuts the bar of " << int{nid} << ", at " << drawn->min.x << ", "
+                << drawn->min.y << " to " << drawn->max.x << ", " << drawn->max.y;
+        }
         if (const std::optional<Area> area = BarAreaOf(nid)) {
             const Area parts = *area;
             // A bar that gives way stays by its owner, and does not drift across the arena over other things.
-            const Ref<Interactable> owner = Interactable::GetByNid(nid);
-            const std::optional<Area> body = owner ? BarLabelLayout::BodyOf(*owner->object) : std::nullopt;
             EXPECT_TRUE(!body || Covers(parts, *body, Vec2(3 * parts.Size().y)))
                 << name << ": the bar of " << int{nid} << " lies " << Distance(parts.Center(), body->Center())
                 << " px from its owner";

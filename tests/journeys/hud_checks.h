@@ -28,10 +28,11 @@ std::optional<Area> BarAreaOf(std::uint8_t nid);
 /// No two labels of the HUD and the match's pages (or of one page) lie over each other, and every one that is not on
 /// the ability bar or for developers is as large as the game's body text.
 void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {});
-/// No bar over the arena lies under the top bar or the HUD's buttons, nor over another bar, a tank's or a structure's,
-/// no message under the HUD's buttons, over a tank's name or health, over another message, or off the screen, and no
-/// passing panel (see `ExpectPanelsApart`) or tutorial marker over a bar or the clock, and no marker over the top
-/// bar, the minimap, the lag note or the HUD's buttons.
+/// A bar over the arena lies whole within the screen while its owner shows, and shows not at all while its owner is
+/// wholly off the screen. No bar lies under the top bar or the HUD's buttons, nor over another bar, a tank's or a
+/// structure's, no message under the HUD's buttons, over a tank's name or health, over another message, or off the
+/// screen, and no passing panel (see `ExpectPanelsApart`) or tutorial marker over a bar or the clock, and no marker
+/// over the top bar, the minimap, the lag note or the HUD's buttons.
 void ExpectBarsClear(const std::string& name);
 /// A team wears its colour on the minimap, on its tanks' rings and on its bars' frames; the player's own tank is
 /// white on the minimap, and health is green for the own team and red for the others.

@@ -700,6 +700,57 @@ void FollowPastTheGate(const JourneyOptions& screen, const std::string& name) {
 
 TEST(Journey, BarsKeepClearWhileTheCameraFollowsOnATallPhone) { FollowPastTheGate(kTallPhone, "gate-tall"); }
 
+/// Holds three other tanks still at the screen's left, right and top edges, each further in or out by turns, and at
+/// heights and places along the edge in turn: while a tank shows, the edge cuts neither its name nor its health, and
+/// once it has left the screen its bar shows no more.
+void StandAtTheEdges(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    EnterStillMatch(journey);
+    const uint8_t own = OwnTank(journey).nid;
+    std::vector<std::pair<Ref<Interactable>, Vec3>> held;
+    for (standin::Tank& tank : World(journey).tanks) {
+        const Ref<Interactable> shown = Interactable::GetByNid(tank.nid);
+        if (tank.nid == own || !tank.IsInPlay() || !shown || held.size() == 3) continue;
+        World(journey).AddStatus(tank,
+                                 {.source = -1, .until = World(journey).now + 120, .bits = standin::state::kRooted});
+        held.emplace_back(shown, shown->object->Position());
+    }
+    ASSERT_EQ(held.size(), 3U) << name;
+    journey.Wait(0.1F);
+    for (const auto& [tank, home] : held) tank->object->GetComponent<NavMeshAgent>()->SetEnabled(false);
+    const Camera& camera = *Camera::Main();
+    const float ground = LocalPlayer::tank->object->Position().y;
+    const auto standAt = [&](Interactable& tank, Vec2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        tank.object->SetPosition(ray.PointAt((ground - ray.origin.y) / ray.direction.y));
+    };
+    const Vec2 size = Screen::Size();
+    // How far in from the edge the tank stands, as a share of the screen's width; the last is off the screen.
+    for (const float in : {0.0F, 0.03F, 0.06F, 0.1F, -0.2F}) {
+        for (const float along : {0.3F, 0.5F, 0.7F}) {
+            const float inward = in * size.x;
+            standAt(*held[0].first, {inward, size.y * along});
+            standAt(*held[1].first, {size.x - inward, size.y * (1 - along)});
+            standAt(*held[2].first, {size.x * along, size.y - inward});
+            const std::string spot = fmt::format("{}-{}-{}", name, TruncateToInt(in * 100), TruncateToInt(along * 10));
+            journey.Wait(0.05F);
+            if (along < 0.6F) {
+                Look(journey, spot);
+            } else {
+                ExpectBarsClear(spot);
+            }
+        }
+    }
+    for (const auto& [tank, home] : held) {
+        tank->object->SetPosition(home);
+        tank->object->GetComponent<NavMeshAgent>()->SetEnabled(true);
+    }
+}
+
+TEST(Journey, BarsStayWholeAtTheScreensEdges) { StandAtTheEdges(kPhone, "edges"); }
+TEST(Journey, BarsStayWholeAtTheScreensEdgesOnATallPhone) { StandAtTheEdges(kTallPhone, "edges-tall"); }
+TEST(Journey, BarsStayWholeAtTheScreensEdgesOnATablet) { StandAtTheEdges(kTablet, "edges-tablet"); }
+
 /// The endless mode keeps a leaderboard, which a player who leaves and comes back finds again.
 void PlayAnEndlessMatch(const JourneyOptions& screen, const std::string& name, bool leaveAndRejoin) {
     GameJourney journey({.screen = screen});

@@ -45,12 +45,27 @@ void Include(std::optional<Area>& into, const std::optional<Area>& area) {
     if (area) into = into ? Union(*into, *area) : *area;
 }
 
-/// How far a label must move sideways to lie inside the screen.
-float IntoScreen(const Area& area) {
-    const float width = Screen::Size().x;
-    if (area.min.x < kGap) return kGap - area.min.x;
-    if (area.max.x > width - kGap) return width - kGap - area.max.x;
+/// How far a span must move to lie between `kGap` from zero and `kGap` short of `size`.
+float IntoSpan(float low, float high, float size) {
+    if (low < kGap) return kGap - low;
+    if (high > size - kGap) return size - kGap - high;
     return 0;
+}
+
+/// The least move, across and up, that brings an area whole within the screen, a gap from its edges.
+Vec2 IntoScreen(const Area& area) {
+    const Vec2 screen = Screen::Size();
+    return {IntoSpan(area.min.x, area.max.x, screen.x), IntoSpan(area.min.y, area.max.y, screen.y)};
+}
+
+/// Whether any of an owner shows on the screen: its meshes where it has them, else the point where it stands.
+bool OnScreen(SceneObject& owner, const std::optional<Area>& body) {
+    const Area screen{Vec2(0), Screen::Size()};
+    if (body) return BarLabelLayout::Overlap(*body, screen);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 point = camera->WorldToScreenPoint(owner.Position());
+    return point.z > 0 && screen.Contains(Vec2(point));
 }
 
 /// How far an area runs off the screen, over its four sides together.
@@ -83,9 +98,7 @@ void AddShown(std::vector<Area>& parts, const Ref<SceneObject>& part, bool holde
 
 /// A bar that gives way stays by its owner: it may move as far as twice its own height, or as far as keeps it on the
 /// owner's outline on the screen.
-std::function<bool(Vec2)> Leash(const FloatingBarList& bar, const Area& parts) {
-    const Ref<SceneObject> owner = bar.transform ? bar.transform->Parent() : nullptr;
-    const std::optional<Area> body = owner ? BarLabelLayout::BodyOf(*owner) : std::nullopt;
+std::function<bool(Vec2)> Leash(const Area& parts, const std::optional<Area>& body) {
     return [parts, body](Vec2 move) {
         return glm::length(move) <= 2 * parts.Size().y || (body && BarLabelLayout::Overlap(parts.Moved(move), *body));
     };
@@ -170,8 +183,7 @@ std::optional<Vec2> BarLabelLayout::LeastMove(const Area& area, const std::vecto
                                              : place.max.x - hit->min.x;
             move += way * (needed + kGap);
         }
-        // A tank at the screen's edge has its bar run off it already: it may still move, as long as no more of it
-        // leaves the screen. Held to lie whole on the screen, it found no move at all, and stayed on what it covered.
+        // No more of the area leaves the screen than already is: one brought whole within it stays so.
         constexpr float kRounding = 0.01F;
         const Area place = area.Moved(move);
         const bool onScreen = Overhang(place) <= Overhang(area) + kRounding;
@@ -254,28 +266,36 @@ void BarLabelLayout::Arrange() {
         Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
         bar.healthBar->SetLocalScale(bar.healthBarScale);
         const std::optional<Area> parts = PartsOf(bar);
-        if (!parts) continue;
+        const Ref<SceneObject> owner = bar.transform ? bar.transform->Parent() : nullptr;
+        if (!parts || !owner) continue;
+        // The name and health of what shows on the screen lie whole within it: by an owner at the screen's edge, or
+        // under its top, they first slide in the least way, and give way to what they would cover from there. Those
+        // of an owner wholly off the screen do not show.
+        const std::optional<Area> body = BodyOf(*owner);
+        if (!OnScreen(*owner, body)) {
+            bar.healthBar->SetLocalScale(Vec3(0));
+            continue;
+        }
+        const Vec2 inward = IntoScreen(*parts);
+        const Area start = parts->Moved(inward);
         // Where no place near its owner is free, the bar steps back until there is one, rather than drift across the
         // arena over other things, or show through the HUD. It shows again as soon as the bar that took its place
         // moves on.
         std::vector<Area> before = placed;
         if (own && nid != LocalPlayer::tank->nid) before.push_back(*own);
-        const std::function<bool(Vec2)> leash = Leash(bar, *parts);
-        std::optional<Vec2> wish = LeastMove(*parts, before, leash);
-        // One that leaves the screen at home, but covers nothing, stays there.
-        if (!wish && std::ranges::none_of(before, [&](const Area& part) { return Overlap(*parts, part); }))
-            wish = Vec2(0);
+        const std::function<bool(Vec2)> leash = Leash(start, body);
+        const std::optional<Vec2> wish = LeastMove(start, before, leash);
         if (!wish) {
             bar.healthBar->SetLocalScale(Vec3(0));
             continue;
         }
-        wanted.push_back(parts->Moved(*wish));
+        wanted.push_back(start.Moved(*wish));
         std::vector<Area> avoided = before;
         avoided.insert(avoided.end(), panels.begin(), panels.end());
-        const Vec2 move = LeastMove(*parts, avoided, leash).value_or(*wish);
-        Shift(*bar.healthBar, move);
-        placed.push_back(parts->Moved(move));
-        if (HasAny(bar.type, TypeInteractable::Tank)) taken.push_back(parts->Moved(move));
+        const Vec2 move = LeastMove(start, avoided, leash).value_or(*wish);
+        Shift(*bar.healthBar, inward + move);
+        placed.push_back(start.Moved(move));
+        if (HasAny(bar.type, TypeInteractable::Tank)) taken.push_back(start.Moved(move));
     }
 
     // A message goes below its tank as the template has it, else above the tank's name, else further down or up,
@@ -291,7 +311,7 @@ void BarLabelLayout::Arrange() {
         const std::optional<Area> own = PartsOf(bar);
         const float height = ink->Size().y + kGap;
         const float above = own ? own->max.y + kGap - ink->min.y : height;
-        const float sideways = IntoScreen(*ink);
+        const float sideways = IntoScreen(*ink).x;
         Vec2 chosen(sideways, 0);
         for (const float rise : {0.0F, above, -height, above + height}) {
             const Vec2 move =
