@@ -245,6 +245,11 @@ TEST(Journey, ARefusalGoesOnceTheNameIsTakenOrTheWindowHasGone) {
     EXPECT_FALSE(WindowShown());
     EXPECT_EQ(Data::user.username, "Maverick");
     EXPECT_NE(before, "Maverick");
+
+    // Opened again, the window shows the saved name, and the refusal of the dropped one has gone with it.
+    OpenSettings(journey);
+    journey.Wait(0.5F);
+    EXPECT_FALSE(toastShown());
 }
 
 TEST(Journey, RefusedNamesOnAPhone) { RefusedNamesKeepTheirToastOffTheWindow(kPhone, "phone"); }

@@ -117,6 +117,9 @@ void PageMySettings::OnCreate() {
 }
 
 void PageMySettings::OnEnable() {
+    // A refusal told over the lounge after the window went is stale once it is open again: the field shows the
+    // saved name.
+    MessageManager::Settle(kSubmit);
     Tween::Scale(window, WindowScaleBetweenBars(*window), kScaleInSeconds).SetEase(Ease::OutSine);
     swipeDirection = CanvasManager::swipeDirection;
     CanvasManager::LockSwipe();
