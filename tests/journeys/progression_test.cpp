@@ -363,9 +363,29 @@ TEST(Journey, ARewardedAdGivesAChest) {
     // The last chest opened was the bounty's gold one; the award's own chest shows regardless.
     PageLootBox::Instance->materialIndex = PageLootBox::kGoldChest;
     // Once the ad has run its time, the back key collects, as the Collect button does.
-    journey.PressKey(Key::Back);
+    journey.TapText("Collect");
     // The award is claimed as the reconnecting page goes, once the session is back after the pause.
     journey.WaitUntil("the chest page", ChestPageShown);
+    // Nothing that comes back under the chest page brings the lounge's controls over the cards: not as the page
+    // opens, nor once the lounge has shown itself again under it, as the sign-in after the ad's pause or a match's
+    // end has it do.
+    const auto controls = [] {
+        return std::vector<Ref<SceneObject>>{CanvasManager::loungeMenu, StartSideMenu::Instance->object,
+                                             MyTankSelector::Instance->object};
+    };
+    journey.Wait(0.1F);
+    journey.Screenshot("ads-chest-at-once");
+    for (const Ref<SceneObject>& control : controls()) EXPECT_FALSE(IsShown(*control)) << control->name << ", at once";
+    CanvasLounge::Instance->object->SetActive(false);
+    CanvasLounge::Instance->object->SetActive(true);
+    CanvasManager::LoungeActive(true);
+    journey.Wait(1);
+    journey.Screenshot("ads-chest-a-second-on");
+    for (const Ref<SceneObject>& control : controls()) {
+        EXPECT_FALSE(IsShown(*control)) << control->name << ", after the lounge came back under the chest";
+    }
+    EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Locked) << "the lounge swipes under the chest";
+    EXPECT_TRUE(IsShown(*WealthBar::Instance->object)) << "the chest page shows the wealth it adds to";
     for (const Ref<MeshRenderer>& renderer : PageLootBox::Instance->ChestRenderers()) {
         EXPECT_EQ(renderer->SharedMaterial(), PageLootBox::Instance->materials.at(PageLootBox::kPlainChest));
     }

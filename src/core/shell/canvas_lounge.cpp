@@ -8,6 +8,7 @@
 #include "core/shell/canvas_hack.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/countdown.h"
+#include "lounge/chests/page_loot_box.h"
 #include "lounge/menus/mainmenu.h"
 #include "lounge/menus/start_side_menu.h"
 #include "lounge/portraits/render_boxes.h"
@@ -51,8 +52,11 @@ constexpr float kItemWidth = 128;
 
 /// Shows or hides what floats over the pages.
 void ShowBars(bool shown) {
-    if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(shown);
     if (WealthBar::Instance) WealthBar::Instance->SetActive(shown);
+    // The lounge that comes back under an open chest (after a sign-in, a match or an ad) leaves the rest to the chest
+    // page, which shows the wealth too and gives the rest back as it closes.
+    if (shown && PageLootBox::CoversLounge()) return;
+    if (CanvasManager::loungeMenu) CanvasManager::loungeMenu->SetActive(shown);
     if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(shown);
     if (CanvasManager::settings) CanvasManager::settings->SetActive(shown);
     if (MyTankSelector::Instance) MyTankSelector::Instance->SetActive(shown);
@@ -121,14 +125,18 @@ void CanvasLounge::OnEnable() {
 
 void CanvasLounge::Show() {
     inMotionSideway = inMotionVertical = false;
-    CanvasManager::ReleaseSwipe();
-    RotateCameraAngleByIndex(currentIndex, false, false);
+    // Under an open chest the lounge comes back unseen and locked: the chest page turns it to its page as it closes.
+    const bool covered = PageLootBox::CoversLounge();
+    if (!covered) {
+        CanvasManager::ReleaseSwipe();
+        RotateCameraAngleByIndex(currentIndex, false, false);
+    }
     CameraManager::GameSetActive(false);
     ShowBars(true);
     Data::walletChanged.Raise();
     if (MyTankSelector::Instance) MyTankSelector::Instance->Refresh();
     CanvasManager::intermissionScene->SetActive(false);
-    SetAnimations();
+    if (!covered) SetAnimations();
 }
 
 void CanvasLounge::OnDisable() {

@@ -10,6 +10,7 @@
 #include "core/shell/page_system_status.h"
 #include "core/shell/prompt_window_elements.h"
 #include "lounge/chests/my_loot_slots.h"
+#include "lounge/chests/page_loot_box.h"
 #include "lounge/notices/page_notify.h"
 #include "lounge/score/page_score.h"
 #include "platform/audio/audio.h"
@@ -74,7 +75,8 @@ Task<> CanvasManager::ShowLounge() {
         // A match that began loading meanwhile must not get the menu over it.
         if (!IsAlive() || Scenes::Current() != CanvasLounge::kScene) co_return;
     }
-    loungeMenu->SetActive(true);
+    // An open chest page gives the menu back itself as it closes.
+    if (!PageLootBox::CoversLounge()) loungeMenu->SetActive(true);
     if (!logoRemovedAfterFXPoolLoaded) Invoke("LogoRemove", kLogoSeconds, [this] { LogoRemove(); });
 }
 

@@ -208,9 +208,13 @@ void PageLootBox::HideLounge() {
         group->interactable = false;
         group->alpha = 0;
     };
+    // The strip goes away whole, not only faded out: the lounge fades it back in whenever a page of its own comes up.
+    if (MyTankSelector::Instance) {
+        MyTankSelector::Instance->Fade(false, 0);
+        MyTankSelector::Instance->SetActive(false);
+    }
     if (loungeIndex == CanvasLounge::kStartPage) {
         hidePage(CanvasLounge::kStartPage);
-        if (MyTankSelector::Instance) MyTankSelector::Instance->Fade(false, 0);
     } else {
         hidePage(CanvasLounge::kShopPage);
         hidePage(loungeIndex);
@@ -410,6 +414,7 @@ void PageLootBox::Close() {
 }
 
 void PageLootBox::RestoreLounge() {
+    if (MyTankSelector::Instance) MyTankSelector::Instance->SetActive(true);
     if (loungeIndex == CanvasLounge::kStartPage && MyTankSelector::Instance)
         MyTankSelector::Instance->Fade(true, 0.17F);
     // Always back, whichever page the chest was opened from; the page's own look follows below.

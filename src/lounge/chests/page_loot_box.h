@@ -112,6 +112,8 @@ public:
     bool IsCounting() const { return isRunning; }
     uint16_t ItemIndex() const { return itemIndex; }
     bool IsClosing() const { return closingInProcess; }
+    /// While the page shows, the lounge's controls stay put away, whatever under it comes back meanwhile.
+    static bool CoversLounge() { return Instance && Instance->object->IsActive(); }
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;
