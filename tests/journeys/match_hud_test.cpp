@@ -254,12 +254,23 @@ void ParkUnderTheButtons(GameJourney& journey, const std::string& name) {
     }
 }
 
+/// Tanks held still on the client, each with the place it came from.
+using HeldTanks = std::vector<std::pair<Ref<Interactable>, Vec3>>;
+
+/// Puts the held tanks back where they came from and lets them drive again.
+void LetGo(const HeldTanks& held) {
+    for (const auto& [tank, home] : held) {
+        tank->object->SetPosition(home);
+        tank->object->GetComponent<NavMeshAgent>()->SetEnabled(true);
+    }
+}
+
 /// While the own tank is a wreck, holds the other tanks still in a column across the arena, above and below the
 /// respawn count, so that the base's warning finds no place clear of every bar: it gives way to those nearest to the
 /// wreck, which the camera shows in the middle.
 void CrowdAroundTheWreck(GameJourney& journey, const std::string& name) {
     MessageManager::Set("<color=orange>Your base is under attack</color>\n<color=green>80%</color>", 5);
-    std::vector<std::pair<Ref<Interactable>, Vec3>> held;
+    HeldTanks held;
     const uint8_t own = OwnTank(journey).nid;
     for (standin::Tank& tank : World(journey).tanks) {
         const Ref<Interactable> shown = Interactable::GetByNid(tank.nid);
@@ -294,10 +305,7 @@ void CrowdAroundTheWreck(GameJourney& journey, const std::string& name) {
     Look(journey, name);
     ASSERT_TRUE(LocalPlayer::tank) << name;
     ExpectToastOffTheFight(name, Vec2(camera.WorldToScreenPoint(LocalPlayer::tank->object->Position())));
-    for (const auto& [tank, home] : held) {
-        tank->object->SetPosition(home);
-        tank->object->GetComponent<NavMeshAgent>()->SetEnabled(true);
-    }
+    LetGo(held);
     MessageManager::Clear();
 }
 
@@ -525,7 +533,7 @@ void KillBesideTheWreck(const JourneyOptions& screen, const std::string& name) {
     World(journey).Damage(own, kLethal, victim);
     journey.WaitForText("Respawn in");
     journey.Wait(0.3F);
-    std::vector<std::pair<Ref<Interactable>, Vec3>> held;
+    HeldTanks held;
     for (standin::Tank& tank : World(journey).tanks) {
         const Ref<Interactable> shown = Interactable::GetByNid(tank.nid);
         if (tank.nid == own.nid || &tank == &victim || !tank.IsInPlay() || !shown) continue;
@@ -551,10 +559,7 @@ void KillBesideTheWreck(const JourneyOptions& screen, const std::string& name) {
     journey.Wait(0.6F);
     ASSERT_TRUE(IsShown(*PageGameFlySideText::Instance->object->Find("Banner"))) << name << ": no kill notice";
     Look(journey, name);
-    for (const auto& [tank, home] : held) {
-        tank->object->SetPosition(home);
-        tank->object->GetComponent<NavMeshAgent>()->SetEnabled(true);
-    }
+    LetGo(held);
 }
 
 TEST(Journey, MatchHud) { PlayToTheResult(kPhone, "match"); }
@@ -707,7 +712,7 @@ void StandAtTheEdges(const JourneyOptions& screen, const std::string& name) {
     GameJourney journey({.screen = screen});
     EnterStillMatch(journey);
     const uint8_t own = OwnTank(journey).nid;
-    std::vector<std::pair<Ref<Interactable>, Vec3>> held;
+    HeldTanks held;
     for (standin::Tank& tank : World(journey).tanks) {
         const Ref<Interactable> shown = Interactable::GetByNid(tank.nid);
         if (tank.nid == own || !tank.IsInPlay() || !shown || held.size() == 3) continue;
@@ -741,10 +746,7 @@ void StandAtTheEdges(const JourneyOptions& screen, const std::string& name) {
             }
         }
     }
-    for (const auto& [tank, home] : held) {
-        tank->object->SetPosition(home);
-        tank->object->GetComponent<NavMeshAgent>()->SetEnabled(true);
-    }
+    LetGo(held);
 }
 
 TEST(Journey, BarsStayWholeAtTheScreensEdges) { StandAtTheEdges(kPhone, "edges"); }
