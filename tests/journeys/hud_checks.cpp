@@ -388,43 +388,33 @@ void ExpectBarsClear(const std::string& name) {
         if (message->text.empty()) continue;
         if (const std::optional<Area> ink = InkOnScreen(*message)) messages.emplace_back(nid, *ink);
     }
-    // Nothing that passes over the arena, nor the tutorial's tap-here markers, covers a bar or the clock.
+    // Nothing that passes over the arena covers the clock, and the tutorial's tap-here markers cover no bar either. A
+    // passing panel may lie over a bar that has come under it since it showed: it stays where it took its place (see
+    // `ExpectPanelOffTheBars` for where it takes that).
     std::vector<Ref<SceneObject>> overlays = PassingPanels();
-    std::size_t markers = 0;
-    if (OnBoarding::Instance && OnBoarding::Instance->tapHereCanvas) {
-        for (const Ref<SceneObject>& marker : OnBoarding::Instance->tapHereCanvas->Children()) {
+    const std::size_t markers = OnBoarding::Instance && OnBoarding::Instance->tapHereCanvas
+                                    ? OnBoarding::Instance->tapHereCanvas->Children().size()
+                                    : 0;
+    if (markers > 0) {
+        for (const Ref<SceneObject>& marker : OnBoarding::Instance->tapHereCanvas->Children())
             overlays.push_back(marker);
-            ++markers;
-        }
     }
-    std::vector<std::pair<std::string, Area>> kept(covered.begin() + static_cast<std::ptrdiff_t>(hud), covered.end());
+    std::vector<std::pair<std::string, Area>> kept;
     if (PageGame::Instance && PageGame::Instance->topBar->object->IsActiveInHierarchy()) {
         const Ref<SceneObject> clock = PageGame::Instance->topBar->object->Find("Clock");
         if (const std::optional<Area> area = clock ? ShownAreaOf(*clock) : std::nullopt)
             kept.emplace_back("the clock", *area);
     }
-    // Where the arena is crowded, a passing panel may find no place clear of every bar: it may cover one then, but
-    // only then. A marker never does. A place over the own tank is none.
-    std::vector<Area> avoided;
-    for (const auto& [what, area] : covered) avoided.push_back(area);
-    for (const auto& [what, area] : HangingBelowTheTopBar()) avoided.push_back(area);
-    if (const std::optional<Area> tank = OwnTankBody()) avoided.push_back(*tank);
-    for (const Ref<SceneObject>& overlay : overlays) {
-        const std::optional<Area> area = PanelAreaOf(*overlay);
+    for (std::size_t at = 0; at < overlays.size(); ++at) {
+        const std::optional<Area> area = PanelAreaOf(*overlays[at]);
         if (!area) continue;
-        const bool passing =
-            std::ranges::find(overlays, overlay) < overlays.end() - static_cast<std::ptrdiff_t>(markers);
-        std::vector<Area> around = avoided;
-        for (const Ref<SceneObject>& other : PassingPanels()) {
-            const std::optional<Area> place = other != overlay ? PanelAreaOf(*other) : std::nullopt;
-            if (place) around.push_back(*place);
-        }
-        const float gap = 12 * Screen::Size().x / Canvas::kWidth;
-        std::optional<bool> crowded;
+        const bool marker = at >= overlays.size() - markers;
         for (const auto& [what, under] : kept) {
-            if (!Covers(*area, under)) continue;
-            if (!crowded) crowded = passing && !HasRoomFor(*area, around, gap);
-            EXPECT_TRUE(*crowded && what != "the clock") << name << ": " << overlay->Path() << " lies over " << what;
+            EXPECT_FALSE(Covers(*area, under)) << name << ": " << overlays[at]->Path() << " lies over " << what;
+        }
+        for (std::size_t bar = hud; marker && bar < covered.size(); ++bar) {
+            EXPECT_FALSE(Covers(*area, covered[bar].second))
+                << name << ": " << overlays[at]->Path() << " lies over " << covered[bar].first;
         }
     }
     // A marker asks for a tap, so it never lies over the top bar, the minimap, the lag note or the HUD's buttons.
@@ -527,6 +517,38 @@ void ExpectPanelsApart(const std::string& name) {
             EXPECT_FALSE(Covers(area, under)) << name << ": " << path << " lies over " << what;
         if (const std::optional<Area> tank = OwnTankBody())
             EXPECT_FALSE(Covers(area, *tank, Vec2(0))) << name << ": " << path << " touches the own tank";
+    }
+}
+
+void ExpectPanelOffTheBars(const std::string& name, SceneObject& panel) {
+    const std::optional<Area> area = PanelAreaOf(panel);
+    if (!area) return;
+    // Where it finds no place clear of every bar, of what it never covers and of the other panels, it may cover one.
+    std::vector<Area> around;
+    std::vector<std::pair<uint8_t, Area>> bars;
+    for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
+        if (const std::optional<Area> drawn = BarAreaOf(nid)) {
+            bars.emplace_back(nid, *drawn);
+            around.push_back(*drawn);
+        }
+    }
+    for (const auto& [what, under] : TopBarParts()) around.push_back(under);
+    for (const auto& [what, under] : HangingBelowTheTopBar()) around.push_back(under);
+    if (PageGame::Instance) {
+        for (const Ref<SceneObject>& button : PageGame::Instance->emoteBar->object->Children()) {
+            if (const std::optional<Area> shown = ShownAreaOf(*button)) around.push_back(*shown);
+        }
+    }
+    if (const std::optional<Area> tank = OwnTankBody()) around.push_back(*tank);
+    for (const Ref<SceneObject>& other : PassingPanels()) {
+        const std::optional<Area> place = other.Get() != &panel ? PanelAreaOf(*other) : std::nullopt;
+        if (place) around.push_back(*place);
+    }
+    const float gap = 12 * Screen::Size().x / Canvas::kWidth;
+    if (!HasRoomFor(*area, around, gap)) return;
+    for (const auto& [nid, bar] : bars) {
+        EXPECT_FALSE(Covers(*area, bar)) << name << ": " << panel.Path() << " lies over the bar of " << int{nid}
+                                         << ", though it had room clear of them all";
     }
 }
 

@@ -31,9 +31,12 @@ void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& withi
 /// A bar over the arena lies whole within the screen while its owner shows, and shows not at all while its owner is
 /// wholly off the screen. No bar lies under the top bar or the HUD's buttons, nor over another bar, a tank's or a
 /// structure's, no message under the HUD's buttons, over a tank's name or health, over another message, or off the
-/// screen, and no passing panel (see `ExpectPanelsApart`) or tutorial marker over a bar or the clock, and no marker
-/// over the top bar, the minimap, the lag note or the HUD's buttons.
+/// screen, no passing panel (see `ExpectPanelsApart`) or tutorial marker over the clock, no marker over a bar, and no
+/// marker over the top bar, the minimap, the lag note or the HUD's buttons.
 void ExpectBarsClear(const std::string& name);
+/// A passing panel that has just shown among bars that stand still lies over none of them, where it has a place clear
+/// of them all, of the minimap, the lag note, the own tank and the other panels.
+void ExpectPanelOffTheBars(const std::string& name, SceneObject& panel);
 /// A team wears its colour on the minimap, on its tanks' rings and on its bars' frames; the player's own tank is
 /// white on the minimap, and health is green for the own team and red for the others.
 void ExpectTeamColours(const std::string& name);

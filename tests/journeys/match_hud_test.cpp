@@ -269,7 +269,6 @@ void LetGo(const HeldTanks& held) {
 /// respawn count, so that the base's warning finds no place clear of every bar: it gives way to those nearest to the
 /// wreck, which the camera shows in the middle.
 void CrowdAroundTheWreck(GameJourney& journey, const std::string& name) {
-    MessageManager::Set("<color=orange>Your base is under attack</color>\n<color=green>80%</color>", 5);
     HeldTanks held;
     const uint8_t own = OwnTank(journey).nid;
     for (standin::Tank& tank : World(journey).tanks) {
@@ -301,6 +300,9 @@ void CrowdAroundTheWreck(GameJourney& journey, const std::string& name) {
         tank.object->GetComponent<NavMeshAgent>()->SetEnabled(false);
         tank.object->SetPosition(ray.PointAt((held[at].second.y - ray.origin.y) / ray.direction.y));
     }
+    journey.Wait(0.1F);
+    // The warning comes while they stand there, and takes its place among them.
+    MessageManager::Set("<color=orange>Your base is under attack</color>\n<color=green>80%</color>", 5);
     journey.Wait(0.1F);
     Look(journey, name);
     ASSERT_TRUE(LocalPlayer::tank) << name;
@@ -523,8 +525,8 @@ void PlayToTheResult(const JourneyOptions& screen, const std::string& name) {
 }
 
 /// While the own tank is a wreck, holds the other tanks still in a column from the foot of the screen up through the
-/// respawn count, which moves up off their bars, and a mate destroys an enemy: the kill notice flies in whole, over
-/// neither the count nor the emote buttons.
+/// respawn count, which stays where it showed, and a mate destroys an enemy: the kill notice flies in whole, over
+/// neither the count nor the emote buttons, and takes a place off their bars where there is one.
 void KillBesideTheWreck(const JourneyOptions& screen, const std::string& name) {
     GameJourney journey({.screen = screen});
     EnterStillMatch(journey);
@@ -559,6 +561,62 @@ void KillBesideTheWreck(const JourneyOptions& screen, const std::string& name) {
     journey.Wait(0.6F);
     ASSERT_TRUE(IsShown(*PageGameFlySideText::Instance->object->Find("Banner"))) << name << ": no kill notice";
     Look(journey, name);
+    ExpectPanelOffTheBars(name, *PageGameFlySideText::Instance->object->Find("Banner"));
+    LetGo(held);
+}
+
+/// While the own tank is a wreck, drives the other tanks, held by the client, up and down through the respawn count for
+/// a few seconds, a column of them over the wreck as in a fight around it: their bars pass under the count, which stays
+/// where it showed rather than hop after them, and still covers none of the HUD nor another panel.
+void CrowdDrivesUnderTheCount(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    EnterStillMatch(journey);
+    standin::Tank& own = OwnTank(journey);
+    World(journey).Damage(own, kLethal, EnemyTank(journey));
+    journey.WaitForText("Respawn in");
+    journey.Wait(0.3F);
+    HeldTanks held;
+    for (standin::Tank& tank : World(journey).tanks) {
+        const Ref<Interactable> shown = Interactable::GetByNid(tank.nid);
+        if (tank.nid == own.nid || !tank.IsInPlay() || !shown) continue;
+        World(journey).AddStatus(tank,
+                                 {.source = -1, .until = World(journey).now + 5, .bits = standin::state::kRooted});
+        shown->object->GetComponent<NavMeshAgent>()->SetEnabled(false);
+        held.emplace_back(shown, shown->object->Position());
+    }
+    const std::optional<Area> start = ShownAreaOf(*PageGameRespawn::Instance->object);
+    const std::optional<Area> top = ShownAreaOf(*PageGame::Instance->topBar->object);
+    const std::optional<Area> foot = ShownAreaOf(*PageGame::Instance->abilityBar);
+    ASSERT_TRUE(start && top && foot && held.size() >= 3) << name;
+    const Camera& camera = *Camera::Main();
+    // Each tank sweeps the height between the ability bar and the top bar, a phase apart from the next, so that some
+    // bar always passes under the count somewhere.
+    const auto drive = [&](float seconds) {
+        for (std::size_t at = 0; at < held.size(); ++at) {
+            const float phase = seconds * 0.8F + static_cast<float>(at) / static_cast<float>(held.size());
+            const float along = std::abs(phase - 2 * std::floor(phase / 2) - 1);
+            const Vec2 spot(Screen::Size().x * (0.35F + 0.3F * static_cast<float>(at % 2)),
+                            foot->max.y + (top->min.y - foot->max.y) * along);
+            const Ray ray = camera.ScreenPointToRay(spot);
+            const float ground = held[at].second.y;
+            held[at].first->object->SetPosition(ray.PointAt((ground - ray.origin.y) / ray.direction.y));
+        }
+    };
+    const double from = Clock::UnixSeconds();
+    std::optional<Area> place;
+    int hops = 0;
+    float farthest = 0;
+    while (Clock::UnixSeconds() - from < 3 && PageGameRespawn::Instance->object->IsActive()) {
+        drive(static_cast<float>(Clock::UnixSeconds() - from));
+        journey.Step();
+        const std::optional<Area> now = ShownAreaOf(*PageGameRespawn::Instance->object);
+        if (!now) break;
+        if (place && Distance(now->min, place->min) > 1) ++hops;
+        farthest = std::max(farthest, Distance(now->min, start->min));
+        place = now;
+    }
+    EXPECT_EQ(hops, 0) << name << ": the respawn count hops after the bars, as far as " << farthest << " pixels";
+    Look(journey, name);
     LetGo(held);
 }
 
@@ -568,6 +626,11 @@ TEST(Journey, MatchHudOnATablet) { PlayToTheResult(kTablet, "match-tablet"); }
 TEST(Journey, KillNoticeBesideTheWreck) { KillBesideTheWreck(kPhone, "wreck-kill"); }
 TEST(Journey, KillNoticeBesideTheWreckOnATallPhone) { KillBesideTheWreck(kTallPhone, "wreck-kill-tall"); }
 TEST(Journey, KillNoticeBesideTheWreckOnATablet) { KillBesideTheWreck(kTablet, "wreck-kill-tablet"); }
+TEST(Journey, RespawnCountStaysAmongMovingTanks) { CrowdDrivesUnderTheCount(kPhone, "respawn-crowd"); }
+TEST(Journey, RespawnCountStaysAmongMovingTanksOnATallPhone) {
+    CrowdDrivesUnderTheCount(kTallPhone, "respawn-crowd-tall");
+}
+TEST(Journey, RespawnCountStaysAmongMovingTanksOnATablet) { CrowdDrivesUnderTheCount(kTablet, "respawn-crowd-tablet"); }
 
 /// After the own base has fallen, the player watches the two other teams fight on through the follow buttons.
 void FollowTheOthers(const JourneyOptions& screen, const std::string& name) {

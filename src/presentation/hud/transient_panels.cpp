@@ -162,6 +162,7 @@ void TransientPanels::ReturnHome() {
     }
     home.clear();
     moved.clear();
+    placed.clear();
 }
 
 void TransientPanels::OnLateUpdate() {
@@ -227,6 +228,7 @@ void TransientPanels::OnLateUpdate() {
         rect->SetAnchoredPosition(own);
         if (!IsShown(*panel)) {
             moved[panel.Get()] = 0;
+            placed.erase(panel.Get());
             continue;
         }
         const Area area = ScreenArea(*panel);
@@ -260,6 +262,14 @@ void TransientPanels::OnLateUpdate() {
         const std::size_t needed = clear.size();
         clear.insert(clear.end(), others.begin(), others.end());
         std::optional<float> move;
+        // One that showed at the last layout stays where it was while that keeps clear of what it never covers: the
+        // bars and tanks that have come under it since do not chase it about.
+        if (placed.contains(each->panel)) {
+            const float kept = was - each->rest;
+            const std::vector<Area> fixed(clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(needed));
+            if (LeastMove(each->resting.Moved(Vec2(0, kept)), fixed, room, gap) == 0.0F && leavesRoom(kept))
+                move = kept;
+        }
         for (std::size_t count = clear.size(); !move && count >= always; --count) {
             move = LeastMove(each->resting, {clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(count)}, room,
                              gap, was - each->rest);
@@ -269,6 +279,7 @@ void TransientPanels::OnLateUpdate() {
         const float total = each->rest + move.value_or(0);
         if (total != 0) each->rect->SetAnchoredPosition(each->own + Vec2(0, total / unit));
         was = total;
+        placed.insert(each->panel);
         taken.push_back(each->area.Moved(Vec2(0, total)));
     }
 }

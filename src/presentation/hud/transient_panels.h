@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/scene/component.h"
 #include "platform/ui/area.h"
@@ -15,6 +16,9 @@ namespace hb {
 /// bar (with the clock) and its ability bar. Where no such place is free of the bars and other tanks, it keeps clear of
 /// the rest alone, and takes no place that leaves a later panel none; where none is free of those, it gives up the own
 /// tank, then the minimap and the lag note, and the emote buttons last, one at a time, but never the other panels.
+/// A panel takes its place as it shows, and keeps it while it shows: the bars and tanks that drive under it later do
+/// not move it, for a panel that hops after them is harder to read than one that stays. It moves again only where what
+/// it never covers comes to lie there, or where keeping its place would leave a later panel none.
 class TransientPanels : public Component {
 public:
     /// The match's own panels, in the order in which they keep their places. The tutorial's tour and hints come
@@ -52,6 +56,8 @@ private:
     std::map<const SceneObject*, Vec2> home;
     /// How far each panel was moved from there, in pixels, at the last layout.
     std::map<const SceneObject*, float> moved;
+    /// The panels that showed at the last layout, which keep their places.
+    std::set<const SceneObject*> placed;
 };
 
 }  // namespace hb
