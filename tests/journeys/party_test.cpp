@@ -9,6 +9,7 @@
 #include "lounge/start/page_start.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "net/daemon/network_daemon.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
@@ -154,8 +155,13 @@ TEST(Journey, Party) {
     journey.WaitForText("No player goes by that name");
     EXPECT_TRUE(journey.SeesObject("Search/Entry/Find"));
     journey.WaitForTextGone("No player goes by that name", 3);
+    // The word comes back, to be mended.
+    const Ref<InputField> word = journey.WaitForObject("Search/Entry/Word")->GetComponent<InputField>();
+    EXPECT_EQ(word->GetText(), "Nobody by this name");
     // The scripted players are found, and paged through.
     journey.Tap("Search/Entry/Word");
+    journey.PressKey(Key::End);
+    for (int letter = 0; letter < 24; ++letter) journey.PressKey(Key::Backspace);
     journey.Type("Bot");
     journey.Tap("Search/Entry/Find");
     journey.WaitForText("Showing #1 out of 3 results");

@@ -1,5 +1,7 @@
 #include "backend/social/page_social.h"
 
+#include <utility>
+
 #include "backend/coordinator/game_coordinator.h"
 #include "core/signals/invoking_action.h"
 #include "platform/scene/bindings.h"
@@ -70,7 +72,7 @@ void PageSocial::Search() {
     if (GameCoordinator::Instance) GameCoordinator::Instance->SearchUser(word);
 }
 
-void PageSocial::ShowHint(const std::string& hint) {
+void PageSocial::ShowHint(const std::string& hint, std::string word) {
     ShowSearch(SearchState::Entry);
     btn_Friends_Search->interactable = false;
     // The field shows the players' words without markup, so the hint is red by its colour.
@@ -79,10 +81,10 @@ void PageSocial::ShowHint(const std::string& hint) {
     inp_Friends_Search->SetText(hint);
     InvokingAction::Execute(
         this,
-        [this, typedColor] {
+        [this, typedColor, word = std::move(word)] {
             btn_Friends_Search->interactable = true;
             inp_Friends_Search->label->color = typedColor;
-            inp_Friends_Search->SetText("");
+            inp_Friends_Search->SetText(word);
         },
         kHintShownMs);
 }

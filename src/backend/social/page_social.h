@@ -54,8 +54,8 @@ public:
     void ReturnToSearch() { ShowSearch(SearchState::Entry); }
     /// Opens the list of players whom the coordinator suggests for the party.
     static void InviteSuggested();
-    /// Shows a short red note in the search field, and takes no search until it has gone.
-    void ShowHint(const std::string& hint);
+    /// Shows a short red note in the search field, and takes no search until it has gone; then the field holds `word`.
+    void ShowHint(const std::string& hint, std::string word = {});
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;

@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/input_field.h"
 #include "presentation/appearance/appearance.h"
 
 namespace hb {
@@ -223,7 +224,8 @@ void SocialWidgets::ShowSearchResults(std::vector<FUser> users) {
     if (!page) return;
     if (users.empty()) {
         page->ShowSearch(PageSocial::SearchState::Entry);
-        page->ShowHint("No player goes by that name");
+        // The word stays, to be mended rather than typed again.
+        page->ShowHint("No player goes by that name", page->inp_Friends_Search->GetText());
         return;
     }
     page->ShowSearch(PageSocial::SearchState::Result);
