@@ -88,9 +88,11 @@ std::vector<Ref<SceneObject>> ButtonsInView(const InView& inView) {
     return buttons;
 }
 
-/// The part of an element's area that the masks above it let show.
+/// The part of an element's area that the masks above it let show, up to its canvas, which draws on its own.
 Area Unmasked(SceneObject& element, Area area) {
-    for (Ref<SceneObject> above = element.Parent(); above; above = above->Parent()) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    for (Ref<SceneObject> above = element.Parent(); above && (!canvas || above->IsWithin(canvas->object.Get()));
+         above = above->Parent()) {
         const Ref<Mask> mask = above->GetComponent<Mask>();
         const std::optional<Area> window = mask ? Canvas::ScreenAreaOf(*above, mask->Window()) : std::nullopt;
         if (window) area = {glm::max(area.min, window->min), glm::min(area.max, window->max)};
@@ -114,10 +116,12 @@ bool IsTitle(const Text& label) {
     return true;
 }
 
-/// How much the canvas groups above an element fade it.
+/// How much the canvas groups above an element fade it, up to its canvas.
 float FadeOf(SceneObject& element) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
     float alpha = 1;
-    for (Ref<SceneObject> above = &element; above; above = above->Parent()) {
+    for (Ref<SceneObject> above = &element; above && (!canvas || above->IsWithin(canvas->object.Get()));
+         above = above->Parent()) {
         if (const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>()) alpha *= group->alpha;
     }
     return alpha;

@@ -60,13 +60,16 @@ bool UnderTheVeil(const Ref<SceneObject>& bar, const SceneObject& window) {
 }
 
 /// Where a part of an element shows on the screen, cut to the masks above it and the screen: none where it is
-/// hidden, faded out or cut away.
+/// hidden, faded out or cut away. A canvas draws on its own, so what lies above its own canvas neither cuts nor fades
+/// it.
 std::optional<Area> ShownBox(const SceneObject& element, const Area& local) {
     const std::optional<Area> box = Canvas::ScreenAreaOf(element, local);
     if (!box) return std::nullopt;
     Area shown = Intersection(*box, {{}, Screen::Size()});
     float alpha = 1;
-    for (Ref<SceneObject> above = element.Parent(); above; above = above->Parent()) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    const SceneObject* top = canvas ? canvas->object.Get() : nullptr;
+    for (Ref<SceneObject> above = element.Parent(); above && above->IsWithin(top); above = above->Parent()) {
         if (const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>()) alpha *= group->alpha;
         const Ref<Mask> mask = above->GetComponent<Mask>();
         const std::optional<Area> window = mask ? Canvas::ScreenAreaOf(*above, mask->Window()) : std::nullopt;
