@@ -177,5 +177,36 @@ TEST(ToastPlace, AWindowsControlIsKeptClearWhereAPageOnlyWeighsIt) {
     EXPECT_LE(toast.Moved({0, weighed}).min.y, 120);
 }
 
+// A toast over a window lies wholly off its panel or wholly within it, clear of its frame: lying across the panel's
+// edge, it hides the window's outline.
+TEST(ToastPlace, AWindowsPanelIsLeftWhollyOrEnteredClearOfItsFrame) {
+    const Area room{{0, 0}, {100, 400}};
+    const Area panel{{0, 100}, {100, 400}};
+    const ShownPart label{{{10, 300}, {90, 320}}, Importance::kText};
+    const ShownPart frame{panel, Importance::kWindowPanel};
+    struct Case {
+        const char* what;
+        Area toast;
+        float low;
+    };
+    for (const auto& [what, toast, low] : {
+             // Below the label it would stand free but for the panel's lower edge: it goes down off the panel.
+             Case{"off", {{0, 60}, {100, 130}}, 20},
+             // Narrower than the panel and free within it, it moves the least way in, clear of the frame.
+             Case{"within", {{20, 95}, {80, 135}}, 110},
+         }) {
+        SCOPED_TRACE(what);
+        const float move = NearestFreeMove(toast, {label, frame}, room, 10);
+        EXPECT_FLOAT_EQ(toast.Moved({0, move}).min.y, low);
+        EXPECT_TRUE(StandsFree(toast.Moved({0, move}), {label, frame}, 10));
+    }
+    // Where the room leaves no place off the panel or within it, it hides the least of the frame that it can, but
+    // covers no more for that.
+    const Area tall{{0, 40}, {100, 135}};
+    const ShownPart caption{{{10, 85}, {90, 95}}, Importance::kText};
+    EXPECT_LE(tall.Moved({0, NearestFreeMove(tall, {frame}, room, 10)}).max.y, 100);
+    EXPECT_GE(tall.Moved({0, NearestFreeMove(tall, {caption, frame}, room, 10)}).min.y, 95);
+}
+
 }  // namespace
 }  // namespace hb

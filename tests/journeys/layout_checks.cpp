@@ -11,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/back_key.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -87,9 +88,11 @@ std::vector<Ref<SceneObject>> ButtonsInView(const InView& inView) {
     return buttons;
 }
 
-/// The part of an element's area that the masks above it let show.
+/// The part of an element's area that the masks above it let show, up to its canvas, which draws on its own.
 Area Unmasked(SceneObject& element, Area area) {
-    for (Ref<SceneObject> above = element.Parent(); above; above = above->Parent()) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    for (Ref<SceneObject> above = element.Parent(); above && (!canvas || above->IsWithin(canvas->object.Get()));
+         above = above->Parent()) {
         const Ref<Mask> mask = above->GetComponent<Mask>();
         const std::optional<Area> window = mask ? Canvas::ScreenAreaOf(*above, mask->Window()) : std::nullopt;
         if (window) area = {glm::max(area.min, window->min), glm::min(area.max, window->max)};
@@ -113,13 +116,24 @@ bool IsTitle(const Text& label) {
     return true;
 }
 
-/// How much the canvas groups above an element fade it.
+/// How much the canvas groups above an element fade it, up to its canvas.
 float FadeOf(SceneObject& element) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
     float alpha = 1;
-    for (Ref<SceneObject> above = &element; above; above = above->Parent()) {
+    for (Ref<SceneObject> above = &element; above && (!canvas || above->IsWithin(canvas->object.Get()));
+         above = above->Parent()) {
         if (const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>()) alpha *= group->alpha;
     }
     return alpha;
+}
+
+/// Whether a place lies across the edge of a panel: neither clear of it by `gap` up and down, nor within it `gap`
+/// inside its edge all round.
+bool AcrossTheFrame(const Area& place, const Area& panel, float gap) {
+    const Area kept{place.min - Vec2(0, gap), place.max + Vec2(0, gap)};
+    if (Shared(kept, panel) <= 0) return false;
+    return !glm::all(glm::greaterThanEqual(place.min, panel.min + Vec2(gap))) ||
+           !glm::all(glm::lessThanEqual(place.max, panel.max - Vec2(gap)));
 }
 
 }  // namespace
@@ -257,6 +271,35 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         const bool ofTheBox = window && element.IsWithin(window.Get());
         taken.push_back({(ofTheBox ? "the box's control " : "control ") + Describe(element, area), area, 4, ofTheBox});
     }
+    // The panels of the box in front, the outermost shapes in it that keep touches from what lies behind: a toast lies
+    // wholly off one or wholly within it, clear of its frame.
+    std::vector<std::pair<std::string, Area>> panels;
+    const auto panelAt = [&](SceneObject& element) -> std::optional<Area> {
+        const Ref<Graphic> shape = element.GetComponent<Graphic>();
+        if (!shape || !shape->IsActiveAndEnabled() || !shape->BlocksTouches() || shape->color.a < kFaint ||
+            FadeOf(element) < kFaint) {
+            return std::nullopt;
+        }
+        const Area whole = *Canvas::ScreenAreaOf(element, Rect::Of(&element)->LocalArea());
+        if (glm::all(glm::lessThanEqual(whole.min, Vec2(0))) && glm::all(glm::greaterThanEqual(whole.max, screen))) {
+            return std::nullopt;
+        }
+        return Unmasked(element, {glm::max(whole.min, Vec2(0)), glm::min(whole.max, screen)});
+    };
+    if (window) {
+        for (const Ref<Graphic>& shape : window->GetComponentsInChildren<Graphic>()) {
+            SceneObject& element = *shape->object;
+            if (own(element) || !inView(element)) continue;
+            const std::optional<Area> area = panelAt(element);
+            if (!area || area->Empty()) continue;
+            bool held = false;
+            for (Ref<SceneObject> above = element.Parent(); above && above->IsWithin(window.Get());
+                 above = above->Parent()) {
+                held = held || panelAt(*above).has_value();
+            }
+            if (!held) panels.emplace_back("the box's panel " + Describe(element, *area), *area);
+        }
+    }
     // How much of what is kept clear a place covers, and how much of the rest.
     const auto coverOf = [&](const Area& place) {
         Vec2 cover{};
@@ -276,7 +319,9 @@ std::vector<std::string> ToastFaults(const InView& inView) {
     const float gap = kGap * unit;
     const auto freeAt = [&](const Area& place) {
         const Area kept{place.min - Vec2(0, gap), place.max + Vec2(0, gap)};
-        return std::ranges::none_of(taken, [&](const Taken& part) { return Shared(kept, part.area) > 0; });
+        return std::ranges::none_of(taken, [&](const Taken& part) { return Shared(kept, part.area) > 0; }) &&
+               std::ranges::none_of(panels,
+                                    [&](const auto& panel) { return AcrossTheFrame(place, panel.second, gap); });
     };
     const auto anyFree = [&](const Area& toastBox) {
         for (float low = room.min.y; low + toastBox.Size().y <= room.max.y; ++low) {
@@ -284,12 +329,23 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         }
         return false;
     };
+    // How much of the frames of the box's panels a place hides: of each panel, all but what lies the gap inside it.
+    const auto frameOf = [&](const Area& place) {
+        float frame = 0;
+        for (const auto& panel : panels) {
+            const Area& area = panel.second;
+            frame += Shared(place, area) - Shared(place, {area.min + Vec2(gap), area.max - Vec2(gap)});
+        }
+        return frame;
+    };
     std::optional<float> nearestFree;
     std::vector<Vec2> covers;
+    std::vector<float> frames;
     for (float low = room.min.y; low + box.Size().y <= room.max.y; ++low) {
         const Area place = box.Moved({0, low - box.min.y});
         const bool free = freeAt(place);
         covers.push_back(coverOf(place));
+        frames.push_back(frameOf(place));
         const float distance = std::abs(place.Center().y - usual);
         if (free && (!nearestFree || distance < *nearestFree)) nearestFree = distance;
     }
@@ -309,6 +365,11 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         const Vec2 overlap = glm::min(box.max, part.area.max) - glm::max(box.min, part.area.min);
         if ((nearestFree || (part.kept && keptClear)) && overlap.x > kSlack && overlap.y > kSlack) {
             faults.push_back(where + " covers " + part.what);
+        }
+    }
+    for (const auto& [what, area] : panels) {
+        if (nearestFree && AcrossTheFrame(box, area, gap - kSlack)) {
+            faults.push_back(where + " lies across the edge of " + what);
         }
     }
     const float distance = std::abs(box.Center().y - usual);
@@ -341,6 +402,18 @@ std::vector<std::string> ToastFaults(const InView& inView) {
     if (!nearestFree && covered > leastCovered * kLeeway + 1) {
         faults.push_back(fmt::format("{} covers {} square pixels that matter, where it could cover {}", where,
                                      int(covered), int(leastCovered)));
+    }
+    // Where none is free, it hides no more of the box's frame than a place that covers no more does.
+    if (!nearestFree) {
+        const Vec2 cover = coverOf(box);
+        float leastFrame = frameOf(box);
+        for (size_t i = 0; i < covers.size(); ++i) {
+            if (covers[i].x <= cover.x + 1 && covers[i].y <= cover.y + 1) leastFrame = std::min(leastFrame, frames[i]);
+        }
+        if (frameOf(box) > leastFrame + kSlack * box.Size().x) {
+            faults.push_back(fmt::format("{} hides {} square pixels of the box's frame, where it could hide {}", where,
+                                         int(frameOf(box)), int(leastFrame)));
+        }
     }
     return faults;
 }

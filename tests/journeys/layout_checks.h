@@ -31,13 +31,14 @@ std::vector<std::string> LayoutFaults(const InView& inView);
 
 /// The faults of the toast's place: where it shows, it lies between the bars in view (the wealth bar and the bottom
 /// menu; a box in front dims them with the lounge, and then only a notch is kept), and covers no label's letters and
-/// no control in view, but for its own; where the screen between them leaves it a free place, it takes one no farther
+/// no control in view, but for its own, and lies wholly off the panel of a box in front or wholly within it, clear of
+/// its frame; where the screen between them leaves it a free place, it takes one no farther
 /// from where its anchors put it than the nearest; where none is free at its width, no narrower toast (its lines
 /// wrapping, down to the least width that reads, kept the gap from what flanks it) would find one; where none is
 /// free at all, it covers no title (a heading's letters) and no
 /// control of the box in front where a place leaves them all clear, and no more than it must of the rest, a control
-/// counting for more than text. Found by trying every place up and down the screen. A box in front is the frontmost
-/// page while the lounge is out of view.
+/// counting for more than text, and then no more of the box's frame. Found by trying every place up and down the
+/// screen. A box in front is the frontmost page while the lounge is out of view.
 std::vector<std::string> ToastFaults(const InView& inView);
 
 /// Every label in view reads on what lies under it: an outlined one has solid letters and an outline that stands out

@@ -12,6 +12,7 @@
 #include "platform/ui/back_key.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_tree.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/widget.h"
 
@@ -59,13 +60,16 @@ bool UnderTheVeil(const Ref<SceneObject>& bar, const SceneObject& window) {
 }
 
 /// Where a part of an element shows on the screen, cut to the masks above it and the screen: none where it is
-/// hidden, faded out or cut away.
+/// hidden, faded out or cut away. A canvas draws on its own, so what lies above its own canvas neither cuts nor fades
+/// it.
 std::optional<Area> ShownBox(const SceneObject& element, const Area& local) {
     const std::optional<Area> box = Canvas::ScreenAreaOf(element, local);
     if (!box) return std::nullopt;
     Area shown = Intersection(*box, {{}, Screen::Size()});
     float alpha = 1;
-    for (Ref<SceneObject> above = element.Parent(); above; above = above->Parent()) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>();
+    const SceneObject* top = canvas ? canvas->object.Get() : nullptr;
+    for (Ref<SceneObject> above = element.Parent(); above && above->IsWithin(top); above = above->Parent()) {
         if (const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>()) alpha *= group->alpha;
         const Ref<Mask> mask = above->GetComponent<Mask>();
         const std::optional<Area> window = mask ? Canvas::ScreenAreaOf(*above, mask->Window()) : std::nullopt;
@@ -94,16 +98,43 @@ bool IsTitle(const Text& label) {
     return true;
 }
 
-std::optional<Area> ControlShown(const Widget& control) {
-    if (!control.IsActiveAndEnabled() || !control.TakesPresses()) return std::nullopt;
-    const Area local = Rect::Of(control.object)->LocalArea();
-    // One that spans the screen only catches the taps beside a window.
-    const std::optional<Area> whole = Canvas::ScreenAreaOf(*control.object, local);
+/// Where an element shows, but for one that spans the screen: that only catches the taps beside a window.
+std::optional<Area> ShownBesideTheScreensEdges(SceneObject& element) {
+    const Area local = Rect::Of(&element)->LocalArea();
+    const std::optional<Area> whole = Canvas::ScreenAreaOf(element, local);
     if (!whole || (glm::all(glm::lessThanEqual(whole->min, Vec2(0))) &&
                    glm::all(glm::greaterThanEqual(whole->max, Screen::Size())))) {
         return std::nullopt;
     }
-    return ShownBox(*control.object, local);
+    return ShownBox(element, local);
+}
+
+std::optional<Area> ControlShown(const Widget& control) {
+    if (!control.IsActiveAndEnabled() || !control.TakesPresses()) return std::nullopt;
+    return ShownBesideTheScreensEdges(*control.object);
+}
+
+/// Whether a graphic is a panel of a window: a shape that keeps touches from what lies behind it, and shows.
+bool IsPanel(const Graphic& shape) {
+    return shape.IsActiveAndEnabled() && shape.BlocksTouches() && shape.color.a >= kFaintest;
+}
+
+/// The panels of a window: the outermost of them, where no other panel of the window holds them.
+void AddPanels(SceneObject& window, const SceneObject& except, std::vector<ShownPart>& parts) {
+    for (const Ref<Graphic>& shape : window.GetComponentsInChildren<Graphic>()) {
+        SceneObject& element = *shape->object;
+        if (element.IsWithin(&except) || !IsPanel(*shape)) continue;
+        bool held = false;
+        for (Ref<SceneObject> above = element.Parent(); above && !held && above->IsWithin(&window);
+             above = above->Parent()) {
+            const Ref<Graphic> outer = above->GetComponent<Graphic>();
+            held = outer && IsPanel(*outer) && ShownBesideTheScreensEdges(*above);
+        }
+        if (held) continue;
+        if (const std::optional<Area> box = ShownBesideTheScreensEdges(element)) {
+            parts.push_back({*box, Importance::kWindowPanel});
+        }
+    }
 }
 
 }  // namespace
@@ -126,6 +157,7 @@ std::vector<ShownPart> TextAndControlsInFront(const SceneObject& except) {
             parts.push_back({*box, within ? Importance::kWindowControl : Importance::kControl});
         }
     }
+    if (within) AddPanels(*within, except, parts);
     return parts;
 }
 
@@ -145,7 +177,13 @@ Area RoomInFront() {
 
 bool StandsFree(const Area& area, const std::vector<ShownPart>& taken, float gap) {
     const Area kept{area.min - Vec2(0, gap - kRounding), area.max + Vec2(0, gap - kRounding)};
-    return std::ranges::none_of(taken, [&](const ShownPart& part) { return !Intersection(kept, part.box).Empty(); });
+    return std::ranges::none_of(taken, [&](const ShownPart& part) {
+        if (Intersection(kept, part.box).Empty()) return false;
+        if (part.importance != Importance::kWindowPanel) return true;
+        const Area within{part.box.min + Vec2(gap - kRounding), part.box.max - Vec2(gap - kRounding)};
+        return !glm::all(glm::greaterThanEqual(area.min, within.min)) ||
+               !glm::all(glm::lessThanEqual(area.max, within.max));
+    });
 }
 
 float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, const Area& room, float gap,
@@ -162,6 +200,11 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
         }
         moves.push_back(other.max.y - area.max.y);
         moves.push_back(other.min.y - area.min.y);
+        // Within a panel, clear of its frame.
+        if (part.importance == Importance::kWindowPanel) {
+            moves.push_back(other.max.y - gap - area.max.y);
+            moves.push_back(other.min.y + gap - area.min.y);
+        }
     }
     std::ranges::stable_sort(moves, {}, [](float move) { return std::abs(move); });
     moves.insert(moves.begin(), {0, previous});
@@ -170,14 +213,17 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
         return place.min.y >= room.min.y - kRounding && place.max.y <= room.max.y + kRounding;
     };
     const auto isFree = [&](const Area& place) { return StandsFree(place, taken, gap); };
-    // What a place covers: of what is kept clear wherever a place can be (titles, a window's controls), and of the rest
-    // by how much each matters.
+    // What a place covers: of what is kept clear wherever a place can be (titles, a window's controls), of the rest by
+    // how much each matters, and then, between places that cover as much, of a window's frame.
     struct Cover {
         float kept = 0;
         float rest = 0;
+        float frame = 0;
         bool operator<(const Cover& other) const {
             if (kept < other.kept - kRounding) return true;
-            return kept <= other.kept + kRounding && rest < other.rest - kRounding;
+            if (kept > other.kept + kRounding) return false;
+            if (rest < other.rest - kRounding) return true;
+            return rest <= other.rest + kRounding && frame < other.frame - kRounding;
         }
     };
     std::optional<float> least;
@@ -189,6 +235,10 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
         Cover covered;
         for (const ShownPart& part : taken) {
             const float shared = Covered(place, part.box);
+            if (part.importance == Importance::kWindowPanel) {
+                covered.frame += shared - Covered(place, {part.box.min + Vec2(gap), part.box.max - Vec2(gap)});
+                continue;
+            }
             if (part.importance == Importance::kTitle || part.importance == Importance::kWindowControl) {
                 covered.kept += shared;
             } else {

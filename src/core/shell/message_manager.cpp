@@ -57,7 +57,10 @@ std::vector<float> MessageManager::NarrowerWidths(const Area& area, const std::v
     for (const ShownPart& part : taken) {
         if (part.box.min.x >= area.max.x || part.box.max.x <= area.min.x) continue;
         float half = 0;
-        if (part.box.max.x <= middle) {
+        if (part.importance == Importance::kWindowPanel && part.box.min.x < middle && part.box.max.x > middle) {
+            // It may lie within a window's panel, clear of its frame.
+            half = std::min(middle - part.box.min.x, part.box.max.x - middle);
+        } else if (part.box.max.x <= middle) {
             half = middle - part.box.max.x;
         } else if (part.box.min.x >= middle) {
             half = part.box.min.x - middle;

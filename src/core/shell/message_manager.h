@@ -17,8 +17,9 @@ class Text;
 /// Where it shows, and for as long, it takes the free place nearest its own in the room that the bars in front leave
 /// (see `RoomInFront`), so that it covers no text or control in front (see `TextAndControlsInFront`), and where there
 /// is none, the place that covers the least that matters: never a title or a window's control where it can help it
-/// (see `NearestFreeMove`). Where no place is free at its width, it first narrows, its lines wrapping, to fit between
-/// what flanks it.
+/// (see `NearestFreeMove`); over a window it lies wholly off the window's panel or wholly within it, clear of its
+/// frame. Where no place is free at its width, it first narrows, its lines wrapping, to fit between what flanks it or
+/// within the window's panel.
 /// During a match the HUD places it among its own passing panels instead.
 class MessageManager : public Component {
 public:
