@@ -44,10 +44,10 @@ Seat SeatOf(const Player& player, Store& store) {
 }  // namespace
 
 void Matchmaker::Find(const Player& player, int32_t arenaId) {
-    Enqueue(player, ArenaRow::kArena, arenaId != 0 ? arenaId : settings.anyArena);
+    Enqueue(player, ArenaRow::kArena, arenaId, arenaId != 0 ? arenaId : settings.anyArena);
 }
 
-void Matchmaker::FindEternal(const Player& player) { Enqueue(player, ArenaRow::kEternal, 0); }
+void Matchmaker::FindEternal(const Player& player) { Enqueue(player, ArenaRow::kEternal, 0, 0); }
 
 void Matchmaker::Withdraw(const Player& player) {
     if (!IsQueued(player.refId)) return;
@@ -73,8 +73,8 @@ void Matchmaker::Pump() {
     }
 }
 
-void Matchmaker::Enqueue(const Player& player, uint32_t arenaType, int32_t arenaId) {
-    if (IsQueued(player.refId) || Rejoin(player)) return;
+void Matchmaker::Enqueue(const Player& player, uint32_t arenaType, int32_t askedArena, int32_t arenaId) {
+    if (IsQueued(player.refId) || Rejoin(player, askedArena)) return;
 
     std::vector<int32_t> team = parties.MembersWith(player.refId);
     if (team.front() != player.refId) return Abandon(player, "Only the party leader can start a battle");
@@ -97,10 +97,13 @@ void Matchmaker::Enqueue(const Player& player, uint32_t arenaType, int32_t arena
         roster.Find(refId)->Send(Frame(Message::MATCH_IN_QUEUE).Write<uint16_t>(kQueueSearch));
 }
 
-bool Matchmaker::Rejoin(const Player& player) {
+bool Matchmaker::Rejoin(const Player& player, int32_t askedArena) {
     const auto last = lastMatches.find(player.userId);
-    if (last == lastMatches.end() || !host || host->PresenceOf(player.userId) == MatchHost::Presence::None)
-        return false;
+    if (last == lastMatches.end() || !host) return false;
+    const MatchPlan& plan = last->second.plan;
+    // Leaving a match tells the coordinator nothing, so a player who left one and names another arena wants that one.
+    if (askedArena != 0 && plan.arena.id != askedArena) return false;
+    if (host->PresenceIn(plan.battleId, player.userId) == MatchHost::Presence::None) return false;
     player.Send(Frame(Message::MATCH_IN_QUEUE).Write<uint16_t>(kQueueRejoin));
     SendToMatch(player, last->second);
     return true;

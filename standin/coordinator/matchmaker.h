@@ -27,8 +27,8 @@ public:
 
     void SetHost(MatchHost* newHost) { host = newHost; }
 
-    /// Queues the player's party for an arena, or for any with id 0. A player who still has a seat in a running match
-    /// is sent back to it instead.
+    /// Queues the player's party for an arena, or for any with id 0. A player who still has a seat in the running
+    /// match they were last sent to is sent back to it instead, unless they ask for another arena by its id.
     void Find(const Player& player, int32_t arenaId);
     void FindEternal(const Player& player);
     /// Takes the player out of the queue. The others of the party stay in it.
@@ -50,8 +50,10 @@ private:
         uint16_t port;
     };
 
-    void Enqueue(const Player& player, uint32_t arenaType, int32_t arenaId);
-    bool Rejoin(const Player& player);
+    /// `askedArena` is the id the player named, 0 for none; `arenaId` is the arena to seat them in, 0 for any.
+    void Enqueue(const Player& player, uint32_t arenaType, int32_t askedArena, int32_t arenaId);
+    /// Sends the player back to their last match when they still have a seat in it and it is in the asked arena.
+    bool Rejoin(const Player& player, int32_t askedArena);
     bool IsQueued(int32_t refId) const;
     void Launch(const Lobby& lobby);
     MatchPlan Plan(const Lobby& lobby);

@@ -1,5 +1,7 @@
 #include "standin/match/game_server.h"
 
+#include <algorithm>
+
 #include "platform/io/log.h"
 
 namespace hb::standin {
@@ -14,6 +16,11 @@ MatchHost::Presence GameServer::PresenceOf(const std::string& userId) const {
     Presence presence = Presence::None;
     for (const Match& match : matches) presence = std::max(presence, match.PresenceOf(userId));
     return presence;
+}
+
+MatchHost::Presence GameServer::PresenceIn(const std::string& battleId, const std::string& userId) const {
+    const auto match = std::ranges::find(matches, battleId, [](const Match& each) { return each.BattleId(); });
+    return match != matches.end() && !match->IsOver() ? match->PresenceOf(userId) : Presence::None;
 }
 
 void GameServer::Pump() {

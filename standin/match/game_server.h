@@ -14,6 +14,7 @@ public:
 
     std::optional<uint16_t> Open(const MatchPlan& plan, ReportResults report) override;
     Presence PresenceOf(const std::string& userId) const override;
+    Presence PresenceIn(const std::string& battleId, const std::string& userId) const override;
     void Pump() override;
 
     /// The match opened last, while it lasts.

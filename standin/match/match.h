@@ -47,6 +47,7 @@ public:
     World world;
 
     uint16_t Port() const { return port; }
+    const std::string& BattleId() const { return plan.battleId; }
     Phase CurrentPhase() const { return phase; }
     /// Nothing more will happen, and the match can be dropped.
     bool IsOver() const { return over; }

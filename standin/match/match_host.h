@@ -60,7 +60,10 @@ public:
     /// Starts a match and returns the loopback port it listens on, or nothing when it cannot be hosted.
     virtual std::optional<uint16_t> Open(const MatchPlan& plan, ReportResults report) = 0;
 
+    /// In any running match.
     virtual Presence PresenceOf(const std::string& userId) const = 0;
+    /// In that battle alone; None once it is over.
+    virtual Presence PresenceIn(const std::string& battleId, const std::string& userId) const = 0;
 
     /// Does what is due by the platform's clock, without blocking.
     virtual void Pump() = 0;

@@ -100,6 +100,7 @@ struct FakeHost : MatchHost {
         return kMatchPort;
     }
     Presence PresenceOf(const std::string&) const override { return presence; }
+    Presence PresenceIn(const std::string&, const std::string&) const override { return presence; }
     void Pump() override {}
 
     std::vector<MatchPlan> plans;
@@ -203,6 +204,33 @@ TEST_F(StandInCoordinator, APartyPlaysTogetherAndItsResultCanBeClaimed) {
 
     host.report({{.seat = seat, .damage = 77}});
     EXPECT_EQ(guest->web("/score", {{"battle_id", plan.battleId}})["stats"].AsArray()[0]["damage"].AsInteger(), 77);
+}
+
+TEST_F(StandInCoordinator, APlayerWhoLeftAMatchGetsTheArenaTheyNameNext) {
+    FakeHost& host = Host();
+    const auto pilot = Join("pilot");
+    pilot->Send(Frame(MATCH_FIND_ETERNAL));
+    pilot->Await(MATCH_IN_QUEUE);
+    Clock::Advance(1500);
+    pilot->Await(GAME_PREPARING);
+    ASSERT_EQ(host.plans.at(0).arena.id, 4);
+
+    host.presence = MatchHost::Presence::Away;
+    for (const int32_t asked : {0, 4}) {
+        pilot->Send(MATCH_FIND, asked);
+        EXPECT_EQ(pilot->Await(MATCH_IN_QUEUE).Read<uint16_t>(), 0) << "asked for " << asked;
+        pilot->Await(GAME_PREPARING);
+    }
+    EXPECT_EQ(host.plans.size(), 1U);
+
+    pilot->Send(MATCH_FIND, 1);
+    EXPECT_EQ(pilot->Await(MATCH_IN_QUEUE).Read<uint16_t>(), 1) << "another arena is a new search";
+    Clock::Advance(1500);
+    ByteReader notice = pilot->Await(GAME_PREPARING);
+    notice.ReadBytes(3);
+    EXPECT_EQ(notice.Read<int32_t>(), 1);
+    ASSERT_EQ(host.plans.size(), 2U);
+    EXPECT_EQ(host.plans[1].arena.name, "The Foundry");
 }
 
 TEST_F(StandInCoordinator, StrangersMeetAsRivalsAndADroppedOneIsLeftOut) {

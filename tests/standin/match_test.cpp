@@ -118,6 +118,8 @@ TEST_F(Matches, OnlyASeatedPlayerIsAdmitted) {
     const auto pilot = Join(match, "pilot");
     EXPECT_EQ(FirstAnswer(*pilot), CommandId::SpawnCount);
     EXPECT_EQ(server.PresenceOf("pilot"), MatchHost::Presence::Playing);
+    EXPECT_EQ(server.PresenceIn(match.BattleId(), "pilot"), MatchHost::Presence::Playing);
+    EXPECT_EQ(server.PresenceIn("another battle", "pilot"), MatchHost::Presence::None);
 }
 
 }  // namespace
