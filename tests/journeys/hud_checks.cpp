@@ -188,6 +188,12 @@ std::optional<Area> DrawnBarOf(const FloatingBarList& bar) {
     return ink ? Merged(area, *ink) : area;
 }
 
+/// Where a tank's emote is drawn; none while it shows none, or it is shrunk away with its bar.
+std::optional<Area> EmoteAreaOf(const FloatingBarList& bar) {
+    if (!bar.emote || bar.emote->object->WorldScale().x == 0) return std::nullopt;
+    return ShownAreaOf(*bar.emote->object);
+}
+
 /// Where the player's own tank shows on the screen, while it lives: the whole of it, down to its lower edge.
 std::optional<Area> OwnTankBody() {
     if (!Extensions::IsAlive(LocalPlayer::tank)) return std::nullopt;
@@ -342,7 +348,7 @@ void ExpectBarsClear(const std::string& name) {
         const Vec2 around(0.03F * Screen::Size().x);
         ownTank = Area{tank - around, tank + around};
     }
-    std::vector<std::pair<uint8_t, Area>> messages, bars;
+    std::vector<std::pair<uint8_t, Area>> messages, bars, emotes;
     for (const auto& [nid, bar] : HealthBarManager::floatingBars) {
         if (!bar.transform || !bar.transform->IsActiveInHierarchy()) continue;
         // The screen never cuts a name or a health: they show whole while their owner does, and not at all once it
@@ -384,6 +390,7 @@ void ExpectBarsClear(const std::string& name) {
             bars.emplace_back(nid, parts);
             covered.emplace_back("the bar of " + std::to_string(nid), parts);
         }
+        if (const std::optional<Area> emote = EmoteAreaOf(bar)) emotes.emplace_back(nid, *emote);
         const Ref<Text> message = bar.transform->Find("Message")->GetComponent<Text>();
         if (message->text.empty()) continue;
         if (const std::optional<Area> ink = InkOnScreen(*message)) messages.emplace_back(nid, *ink);
@@ -426,6 +433,23 @@ void ExpectBarsClear(const std::string& name) {
         if (!area) continue;
         for (const auto& [what, under] : hudParts) {
             EXPECT_FALSE(Covers(*area, under)) << name << ": " << overlays[at]->Path() << " lies over " << what;
+        }
+    }
+    // An emote goes with its tank's bar, wherever that has moved: it sits above the tank's own name, and lies over no
+    // name or health, its own tank's included, nor under the HUD.
+    for (const auto& [nid, emote] : emotes) {
+        for (const auto& [other, area] : bars) {
+            EXPECT_FALSE(Covers(emote, area))
+                << name << ": the emote of " << int{nid} << " lies over the name or health of "
+                << (other == nid ? std::string("its own tank") : std::to_string(other));
+            if (other == nid) {
+                EXPECT_TRUE(emote.min.y >= area.max.y && emote.min.x < area.max.x && area.min.x < emote.max.x)
+                    << name << ": the emote of " << int{nid} << " is not above its bar";
+            }
+        }
+        for (std::size_t at = 0; at < hud; ++at) {
+            EXPECT_FALSE(Covers(emote, covered[at].second))
+                << name << ": the emote of " << int{nid} << " lies under " << covered[at].first;
         }
     }
     for (std::size_t one = 0; one < messages.size(); ++one) {

@@ -30,7 +30,8 @@ std::optional<Area> BarAreaOf(std::uint8_t nid);
 void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& within = {});
 /// A bar over the arena lies whole within the screen while its owner shows, and shows not at all while its owner is
 /// wholly off the screen. No bar lies under the top bar or the HUD's buttons, nor over another bar, a tank's or a
-/// structure's, no message under the HUD's buttons, over a tank's name or health, over another message, or off the
+/// structure's, no emote over a name or health, its own tank's included, or away from above its own tank's name, no
+/// message under the HUD's buttons, over a tank's name or health, over another message, or off the
 /// screen, no passing panel (see `ExpectPanelsApart`) or tutorial marker over the clock, no marker over a bar, and no
 /// marker over the top bar, the minimap, the lag note or the HUD's buttons.
 void ExpectBarsClear(const std::string& name);

@@ -24,6 +24,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "presentation/appearance/appearance.h"
 #include "presentation/camera/camera_manager.h"
@@ -767,6 +768,54 @@ void FollowPastTheGate(const JourneyOptions& screen, const std::string& name) {
 }
 
 TEST(Journey, BarsKeepClearWhileTheCameraFollowsOnATallPhone) { FollowPastTheGate(kTallPhone, "gate-tall"); }
+
+/// The own tank stands all along the front of the gate, and a mate beside it, each sending an emote at every spot:
+/// where a tank's bar gives way to the gate's or to the other tank's, its emote goes with it, above its name, and
+/// covers no name or health, its own tank's included.
+void EmoteBesideTheGate(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    EnterStillMatch(journey);
+    standin::Tank& own = OwnTank(journey);
+    standin::Tank& mate = MateOf(journey, own);
+    const standin::Structure* gate = World(journey).FindStructure(standin::Kind::Gate, own.team);
+    ASSERT_NE(gate, nullptr);
+    const Camera& camera = *Camera::Main();
+    const Vec3 along = Normalized(Flat(camera.object->Right()));
+    const Vec3 nearer = -Normalized(Flat(camera.object->Forward()));
+    const FloatingBarList& ownBar = HealthBarManager::floatingBars.at(LocalPlayer::tank->nid);
+
+    constexpr int kFramesASpot = 6;
+    int moved = 0;
+    for (const float across : {-1.5F, 0.0F, 1.5F}) {
+        for (const float ahead : {0.5F, 1.0F, 2.0F, 3.0F}) {
+            if (testing::Test::HasFailure()) break;
+            standin::Teleport(World(journey), own, gate->position + along * across + nearer * ahead);
+            standin::Teleport(World(journey), mate, gate->position + along * (across + 2.5F) + nearer * ahead);
+            journey.Tap("Emote0");
+            HealthBarManager::Emote(mate.nid, 1);
+            journey.WaitUntil("the own tank's emote", [&] { return ownBar.emote->object->IsActiveInHierarchy(); }, 2);
+            for (int frame = 0; frame < kFramesASpot && !testing::Test::HasFailure(); ++frame) {
+                journey.Step();
+                const std::string spot = fmt::format("{}: the own tank at {}, {} off the gate", name, across, ahead);
+                ExpectBarsClear(spot);
+                if (Rect::Of(ownBar.healthBar)->AnchoredPosition() != ownBar.healthBarHome) ++moved;
+            }
+            if (testing::Test::HasFailure()) Look(journey, fmt::format("{}-{}-{}", name, across, ahead));
+        }
+    }
+    EXPECT_GT(moved, 0) << name << ": the own tank's bar never gave way, so its emote was never put to the test";
+    standin::Teleport(World(journey), own, gate->position + nearer * 1.0F);
+    standin::Teleport(World(journey), mate, gate->position + along * 2.5F + nearer * 1.0F);
+    journey.Wait(0.3F);
+    journey.Tap("Emote0");
+    HealthBarManager::Emote(mate.nid, 1);
+    journey.Wait(0.5F);
+    Look(journey, name);
+}
+
+TEST(Journey, EmoteGoesWithAMovedBar) { EmoteBesideTheGate(kPhone, "emote-gate"); }
+TEST(Journey, EmoteGoesWithAMovedBarOnATallPhone) { EmoteBesideTheGate(kTallPhone, "emote-gate-tall"); }
+TEST(Journey, EmoteGoesWithAMovedBarOnATablet) { EmoteBesideTheGate(kTablet, "emote-gate-tablet"); }
 
 /// Holds three other tanks still at the screen's left, right and top edges, each further in or out by turns, and at
 /// heights and places along the edge in turn: while a tank shows, the edge cuts neither its name nor its health, and

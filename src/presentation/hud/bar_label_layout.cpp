@@ -96,22 +96,46 @@ void AddShown(std::vector<Area>& parts, const Ref<SceneObject>& part, bool holde
     if (area) parts.push_back(*area);
 }
 
-/// A bar that gives way stays by its owner: it may move as far as twice its own height, or as far as keeps it on the
-/// owner's outline on the screen.
-std::function<bool(Vec2)> Leash(const Area& parts, const std::optional<Area>& body) {
-    return [parts, body](Vec2 move) {
-        return glm::length(move) <= 2 * parts.Size().y || (body && BarLabelLayout::Overlap(parts.Moved(move), *body));
+/// A bar that gives way stays by its owner: it may move as far as twice the height of its health and name, or as far
+/// as keeps it on the owner's outline on the screen.
+std::function<bool(Vec2)> Leash(const Area& parts, float height, const std::optional<Area>& body) {
+    return [parts, height, body](Vec2 move) {
+        return glm::length(move) <= 2 * height || (body && BarLabelLayout::Overlap(parts.Moved(move), *body));
     };
 }
 
-/// The health and name of a bar, and a tank's emote; none while the bar is hidden, or shrunk for want of room.
-std::optional<Area> PartsOf(const FloatingBarList& bar) {
+/// Whether a part of a bar shows, and is not shrunk for want of room.
+bool Drawn(const Ref<SceneObject>& part) { return Shown(part) && part->LocalScale().x != 0; }
+
+/// The health and name of a bar; none while they are hidden, or shrunk for want of room.
+std::optional<Area> HealthOf(const FloatingBarList& bar) {
     std::optional<Area> parts;
-    if (!Shown(bar.healthBar) || bar.healthBar->LocalScale().x == 0) return parts;
+    if (!Drawn(bar.healthBar)) return parts;
     Include(parts, BarLabelLayout::ScreenAreaOf(*bar.healthBar));
     if (const Ref<SceneObject> name = bar.healthBar->Find("Username"))
         Include(parts, BarLabelLayout::InkOf(*name->GetComponent<Text>()));
-    if (bar.emote && Shown(bar.emote->object)) Include(parts, BarLabelLayout::ScreenAreaOf(*bar.emote->object));
+    return parts;
+}
+
+/// The health and name of a bar, and a tank's emote above them, of those that are drawn; none while none is.
+std::optional<Area> PartsOf(const FloatingBarList& bar) {
+    std::optional<Area> parts = HealthOf(bar);
+    if (bar.emote && Drawn(bar.emote->object)) Include(parts, BarLabelLayout::ScreenAreaOf(*bar.emote->object));
+    return parts;
+}
+
+/// A part of a bar that the layout places, with the place and size its template gives it.
+struct PlacedPart {
+    Ref<SceneObject> part;
+    Vec2 home;
+    Vec3 scale;
+};
+
+/// The parts of a bar that the layout places together: the health with the name, and a tank's emote. What moves or
+/// shrinks one does the same to the other, so that an emote stays above its own tank's name wherever that goes.
+std::vector<PlacedPart> PlacedPartsOf(const FloatingBarList& bar) {
+    std::vector<PlacedPart> parts{{bar.healthBar, bar.healthBarHome, bar.healthBarScale}};
+    if (bar.emote) parts.push_back({bar.emote->object, bar.emoteHome, bar.emoteScale});
     return parts;
 }
 
@@ -263,8 +287,14 @@ void BarLabelLayout::Arrange() {
     for (const auto& [nid, entry] : PlacingOrder(focus)) {
         FloatingBarList& bar = *entry;
         if (!bar.healthBar) continue;
-        Rect::Of(bar.healthBar)->SetAnchoredPosition(bar.healthBarHome);
-        bar.healthBar->SetLocalScale(bar.healthBarScale);
+        const std::vector<PlacedPart> together = PlacedPartsOf(bar);
+        for (const PlacedPart& each : together) {
+            Rect::Of(each.part)->SetAnchoredPosition(each.home);
+            each.part->SetLocalScale(each.scale);
+        }
+        const auto shrink = [&] {
+            for (const PlacedPart& each : together) each.part->SetLocalScale(Vec3(0));
+        };
         const std::optional<Area> parts = PartsOf(bar);
         const Ref<SceneObject> owner = bar.transform ? bar.transform->Parent() : nullptr;
         if (!parts || !owner) continue;
@@ -273,7 +303,7 @@ void BarLabelLayout::Arrange() {
         // of an owner wholly off the screen do not show.
         const std::optional<Area> body = BodyOf(*owner);
         if (!OnScreen(*owner, body)) {
-            bar.healthBar->SetLocalScale(Vec3(0));
+            shrink();
             continue;
         }
         const Vec2 inward = IntoScreen(*parts);
@@ -283,17 +313,19 @@ void BarLabelLayout::Arrange() {
         // moves on.
         std::vector<Area> before = placed;
         if (own && nid != LocalPlayer::tank->nid) before.push_back(*own);
-        const std::function<bool(Vec2)> leash = Leash(start, body);
+        // The emote goes with the bar, but the leash is reckoned by the health and name alone, as it is without one.
+        const std::optional<Area> health = HealthOf(bar);
+        const std::function<bool(Vec2)> leash = Leash(start, (health ? *health : *parts).Size().y, body);
         const std::optional<Vec2> wish = LeastMove(start, before, leash);
         if (!wish) {
-            bar.healthBar->SetLocalScale(Vec3(0));
+            shrink();
             continue;
         }
         wanted.push_back(start.Moved(*wish));
         std::vector<Area> avoided = before;
         avoided.insert(avoided.end(), panels.begin(), panels.end());
         const Vec2 move = LeastMove(start, avoided, leash).value_or(*wish);
-        Shift(*bar.healthBar, inward + move);
+        for (const PlacedPart& each : together) Shift(*each.part, inward + move);
         placed.push_back(start.Moved(move));
         if (HasAny(bar.type, TypeInteractable::Tank)) taken.push_back(start.Moved(move));
     }

@@ -15,7 +15,7 @@ class Text;
 /// at all while it does not; a bar's message stays on the screen, off the HUD's buttons and off the other bars' names,
 /// no bar slips under the match's top bar, the minimap, the lag note, the emote buttons or the ability bar, and no bar,
 /// a tank's or a structure's, lies over another's. It works on the screen, once a frame, after the bars have turned.
-/// The damage numbers keep off the same areas.
+/// A tank's emote goes with its bar, above the name. The damage numbers keep off the same areas.
 class BarLabelLayout {
 public:
     /// Where an element's rectangle lies on the screen; none while its canvas is not shown.

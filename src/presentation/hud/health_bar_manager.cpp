@@ -71,6 +71,8 @@ void HealthBarManager::Add(Interactable* interactable) {
         bar.messageHome = Rect::Of(bar.message->object)->AnchoredPosition();
         if (HasAny(bar.type, TypeInteractable::Tank)) {
             bar.emote = &Part<Image>(bar, "ImageEmote");
+            bar.emoteHome = Rect::Of(bar.emote->object)->AnchoredPosition();
+            bar.emoteScale = bar.emote->object->LocalScale();
             bar.emote->object->SetActive(false);
         }
         bar.transform->SetActive(GameManager::isGameRunning);

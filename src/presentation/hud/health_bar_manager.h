@@ -21,8 +21,10 @@ struct FloatingBarList {
     Ref<SceneObject> transform = {};
     /// The health fill.
     Ref<Image> image = {};
-    /// Tanks only.
+    /// Tanks only. It shows above the name, and the layout moves and shrinks it with the health.
     Ref<Image> emote = {};
+    Vec2 emoteHome{};
+    Vec3 emoteScale{1};
     /// The game time at which the emote goes; 0 while none shows.
     float emoteTimer = 0;
     /// The clearing of this bar's timed message, so that a message on another bar leaves it be.
