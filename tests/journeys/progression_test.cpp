@@ -456,7 +456,13 @@ void OpenAChestOn(const JourneyOptions& screen, uint8_t materialIndex, const std
     }
     EXPECT_TRUE(filter->IsEnabled());
     EXPECT_GT(glm::distance(camera->object->Position(), cameraBefore), 1);
-    journey.Wait(1.6F);
+    // The first card shows as the chest opens: its lid is up while the card is new, not after it.
+    journey.Wait(0.4F);
+    journey.Screenshot(name + "-lid");
+    const Ref<SceneObject> lid = page->lootBox3D->FindDescendant("Lid");
+    ASSERT_TRUE(lid);
+    EXPECT_GT(glm::degrees(glm::angle(lid->LocalRotation())), 60) << "the lid is still shut under the first card";
+    journey.Wait(1.2F);
     journey.Screenshot(name + "-opened");
     journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
     journey.Wait(0.12F);
