@@ -32,6 +32,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/slider.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/journeys/layout_checks.h"
 #include "tests/journeys/processes.h"
 #include "tests/support/screen_search.h"
 
@@ -455,7 +456,13 @@ void OpenAChestOn(const JourneyOptions& screen, uint8_t materialIndex, const std
     }
     EXPECT_TRUE(filter->IsEnabled());
     EXPECT_GT(glm::distance(camera->object->Position(), cameraBefore), 1);
-    journey.Wait(1.6F);
+    // The first card shows as the chest opens: its lid is up while the card is new, not after it.
+    journey.Wait(0.4F);
+    journey.Screenshot(name + "-lid");
+    const Ref<SceneObject> lid = page->lootBox3D->FindDescendant("Lid");
+    ASSERT_TRUE(lid);
+    EXPECT_GT(glm::degrees(glm::angle(lid->LocalRotation())), 60) << "the lid is still shut under the first card";
+    journey.Wait(1.2F);
     journey.Screenshot(name + "-opened");
     journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
     journey.Wait(0.12F);
@@ -464,6 +471,77 @@ void OpenAChestOn(const JourneyOptions& screen, uint8_t materialIndex, const std
     EXPECT_FALSE(filter->IsEnabled());
     EXPECT_LT(glm::distance(camera->object->Position(), cameraBefore), 0.01);
 }
+
+/// The first card of the table that carries every one of `flags`.
+DataMyCards FirstCardWithAll(TypeCard flags) {
+    const auto card =
+        std::ranges::find_if(CardIO::data, [&](const DataCard& row) { return (row.type & flags) == flags; });
+    if (card == CardIO::data.end()) throw std::logic_error("the cards table has no such card");
+    return {.id = card->id, .count = 4, .type = card->type};
+}
+
+/// Where an element's rectangle lies on the screen.
+Area ScreenBoxOf(SceneObject& element) {
+    const std::optional<Area> box = Canvas::ScreenAreaOf(element, Rect::Of(&element)->LocalArea());
+    if (!box) throw std::logic_error(element.Path() + " is not on the screen");
+    return *box;
+}
+
+/// The tree under `root` in the order in which it draws: each element before its children, and those in turn.
+void InDrawingOrder(SceneObject& root, std::vector<SceneObject*>& order) {
+    order.push_back(&root);
+    for (const Ref<SceneObject>& child : root.Children()) InDrawingOrder(*child, order);
+}
+
+/// A card of each rarity, gold and a skin: each card's title and the line of its flags stand clear of the card, of its
+/// copies and of its rarity's glow, which lies under them, and read.
+void DealEveryRarityOn(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    journey.ToLounge();
+    const Ref<PageLootBox> page = PageLootBox::Instance;
+    const std::vector<std::pair<std::string, TypeCard>> rarities = {
+        {"common", TypeCard::Common | TypeCard::Ability},
+        {"rare", TypeCard::Rare | TypeCard::Ability},
+        {"epic", TypeCard::Epic | TypeCard::Ability},
+        {"legendary", TypeCard::Legendary | TypeCard::Ability},
+        {"gold", TypeCard::Gold},
+        {"skin", TypeCard::Skin}};
+    DataMyLoot loot{.gold = Data::user.gold + 100, .gems = Data::user.gems, .energy = Data::user.energy};
+    for (const auto& [rarity, flags] : rarities) loot.cards.push_back(FirstCardWithAll(flags));
+    page->OpenLootBox(loot, PageLootBox::kPlainChest);
+    std::vector<SceneObject*> order;
+    InDrawingOrder(*page->item, order);
+    const auto place = [&](const Ref<SceneObject>& element) {
+        return std::ranges::find(order, element.Get()) - order.begin();
+    };
+    const Ref<SceneObject> frame = page->cardFrame->object;
+    for (const auto& [rarity, flags] : rarities) {
+        const std::string where = rarity + " at " + name;
+        journey.Wait(1.6F);
+        journey.Screenshot("chest-card-" + name + "-" + rarity);
+        const std::optional<Area> flagLine = LettersBox(*page->textType);
+        const std::optional<Area> title = LettersBox(*page->textTitle);
+        ASSERT_TRUE(flagLine && title) << where;
+        EXPECT_GE(title->min.y, flagLine->max.y) << "the title lies on its flags, " << where;
+        constexpr float kGap = 4;
+        EXPECT_GE(flagLine->min.y, ScreenBoxOf(*frame).max.y + kGap) << "the card touches its flags, " << where;
+        if (page->stack->IsActive()) {
+            EXPECT_GE(flagLine->min.y, ScreenBoxOf(*page->stack).max.y + kGap)
+                << "the copies touch the flags, " << where;
+        }
+        for (const Ref<SceneObject>& glow : {page->rareFX, page->epicFX, page->legendaryFX}) {
+            EXPECT_LT(place(glow), place(page->textTitle->object)) << glow->name << " draws over the title";
+            EXPECT_LT(place(glow), place(page->textType->object)) << glow->name << " draws over the flags";
+        }
+        ExpectLabelsLegible(journey, "chest-card-" + name + "-" + rarity,
+                            [&](SceneObject& element) { return element.IsWithin(page->object.Get()); });
+        journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
+    }
+}
+
+TEST(Journey, ChestCardsOfEveryRarityOnAPhone) { DealEveryRarityOn(kPhone, "phone"); }
+TEST(Journey, ChestCardsOfEveryRarityOnATallPhone) { DealEveryRarityOn(kTallPhone, "tall"); }
+TEST(Journey, ChestCardsOfEveryRarityOnATablet) { DealEveryRarityOn(kTablet, "tablet"); }
 
 TEST(Journey, AChestOpensOnAPhone) { OpenAChestOn(kPhone, 0, "chest-phone"); }
 TEST(Journey, AGoldChestOpensOnATallPhone) { OpenAChestOn(kTallPhone, 1, "chest-tall"); }

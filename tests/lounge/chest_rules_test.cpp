@@ -74,9 +74,12 @@ TEST(ChestRules, AnOwnedCardGrowsAndTheBarStartsFromTheCopiesHeldBefore) {
     const AbilityBarStart owned = AbilityBarStartOf(own[0], 4);
     EXPECT_EQ(owned.used, 7U);
     EXPECT_EQ(owned.needed, 10U);
-    // A new card, and a card with nothing spent, start from an empty bar.
+    // A new card starts from an empty bar.
     EXPECT_EQ(AbilityBarStartOf(own[1], 2).used, 0U);
     EXPECT_EQ(AbilityBarStartOf(std::nullopt, 2).needed, 10U);
+    // A card never upgraded (a tank's the player does not own, say) goes on from the copies of the chests before.
+    AddToOwnCards({{.id = 9, .count = 4}}, own);
+    EXPECT_EQ(AbilityBarStartOf(own[1], 4).used, 2U);
     // Spent more than held never wraps round.
     EXPECT_EQ(AbilityBarStartOf(DataMyCards{.id = 7, .count = 2, .used = 5}, 1).used, 0U);
     LevelCardIO::data.clear();

@@ -44,8 +44,9 @@ AbilityBarStart AbilityBarStartOf(const std::optional<DataMyCards>& own, uint32_
     const uint8_t tier = own ? LevelCardIO::TierAt(own->used) : 1;
     const DataLevelCard* row = FindRow(LevelCardIO::data, &DataLevelCard::tier, tier);
     AbilityBarStart start{.needed = row ? row->count : 0U};
-    if (own && own->used > 0) {
-        // The copies held before this chest; the bar then counts the chest's own copies in.
+    if (own) {
+        // The copies held before this chest, as the ability page counts them, whether or not any were ever spent: the
+        // bar then counts the chest's own copies in, so that one chest goes on from where the one before it ended.
         const uint32_t before = own->count >= chestCount ? own->count - chestCount : 0;
         start.used = before >= own->used ? before - own->used : 0;
     }
