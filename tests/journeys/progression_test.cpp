@@ -98,8 +98,8 @@ TEST(Journey, AChestOpenedOnTheStartPageKeepsTheLoungeControlsAwayUntilItsLastCa
     for (const Ref<SceneObject>& control : controls()) EXPECT_TRUE(IsShown(*control)) << control->name;
 }
 
-TEST(Journey, TheTapsThatDealAChestNeverReachTheBattleButtonUnderIt) {
-    GameJourney journey;
+void DealAChestInAHurry(const JourneyOptions& screen, const std::string& shot) {
+    GameJourney journey({.screen = screen});
     journey.ToLounge();
     journey.WaitUntil("the Battle button", [] {
         return ButtonBattleGround::Instance &&
@@ -126,13 +126,23 @@ TEST(Journey, TheTapsThatDealAChestNeverReachTheBattleButtonUnderIt) {
         journey.Wait(0.05F);
     }
     journey.Wait(1);
-    journey.Screenshot("chest-dealt-in-a-hurry");
-    EXPECT_FALSE(journey.SeesText("Looking for game"));
+    journey.Screenshot(shot);
+    EXPECT_FALSE(journey.SeesText("Looking for game")) << shot;
     EXPECT_EQ(ButtonBattleGround::Instance->ButtonState(), ButtonBattleGround::kBattle);
 
     // A tap of its own, once the lounge has come back, is one for the Battle button.
     journey.TapText("Battle");
     journey.WaitForText("Looking for game");
+}
+
+TEST(Journey, TheTapsThatDealAChestNeverReachTheBattleButtonUnderIt) {
+    DealAChestInAHurry(kPhone, "chest-dealt-in-a-hurry");
+}
+TEST(Journey, TheTapsThatDealAChestNeverReachTheBattleButtonOnATallPhone) {
+    DealAChestInAHurry(kTallPhone, "chest-dealt-in-a-hurry-tall");
+}
+TEST(Journey, TheTapsThatDealAChestNeverReachTheBattleButtonOnATablet) {
+    DealAChestInAHurry(kTablet, "chest-dealt-in-a-hurry-tablet");
 }
 
 /// What the player has, as the lounge shows it: a restart must find all of it again.

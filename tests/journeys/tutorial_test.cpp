@@ -454,15 +454,16 @@ TEST(Journey, TutorialFailedAndTriedAgain) {
     WinTheTutorial(journey, "tutorial-again");
 }
 
-TEST(Journey, TutorialFailedUnderATappingFinger) {
-    GameJourney journey({.account = "new"});
+void FailUnderATappingFinger(const JourneyOptions& screen, const std::string& shots) {
+    GameJourney journey({.account = "new", .screen = screen});
     journey.ToLounge();
     Newcomer player(journey);
-    player.StartTheTutorial("tutorial-tapping");
-    // The newcomer taps away at the Rocket button, in the corner, as the tank dies: the box that comes up under the
-    // finger stays to be read, whatever those taps land on.
-    const Vec2 rocket = JourneyDriver::ScreenPoint(0.09F, 0.1F);
-    journey.Press(rocket);
+    player.StartTheTutorial(shots);
+    // The newcomer taps away at the Rocket button as the tank dies: the box that comes up under the finger stays to
+    // be read, whatever those taps land on.
+    const std::optional<Vec2> rocket = ScreenPositionOf(*FindByPathEnd("PageGame/AbilityBar").at(0)->Child(0));
+    ASSERT_TRUE(rocket);
+    journey.Press(*rocket);
     InteractableTank& tank = Newcomer::Tank();
     tank.OnBitInteractable(tank.bit | BitInteractable::Dead);
     // The frame that brings the wreck and the box up is a slow one.
@@ -470,18 +471,26 @@ TEST(Journey, TutorialFailedUnderATappingFinger) {
     journey.Step();
     journey.Release();
     for (int tap = 0; tap < 3; ++tap) {
-        journey.TapAt(rocket);
+        journey.TapAt(*rocket);
         journey.Wait(0.1F);
     }
-    journey.Screenshot("tutorial-tapping-failed");
-    ASSERT_TRUE(journey.SeesText("You Failed"));
-    ExpectBoxInFront("tutorial-tapping-failed");
+    journey.Screenshot(shots + "-failed");
+    ASSERT_TRUE(journey.SeesText("You Failed")) << shots;
+    ExpectBoxInFront(shots + "-failed");
 
     // Once it has shown, a tap outside it is its button, which leaves the tutorial.
     journey.Wait(0.3F);
-    journey.TapAt(rocket);
+    journey.TapAt(*rocket);
     journey.WaitForText("Tutorial", 30);
-    EXPECT_FALSE(journey.SeesText("You Failed"));
+    EXPECT_FALSE(journey.SeesText("You Failed")) << shots;
+}
+
+TEST(Journey, TutorialFailedUnderATappingFinger) { FailUnderATappingFinger(kPhone, "tutorial-tapping"); }
+TEST(Journey, TutorialFailedUnderATappingFingerOnATallPhone) {
+    FailUnderATappingFinger(kTallPhone, "tutorial-tapping-tall");
+}
+TEST(Journey, TutorialFailedUnderATappingFingerOnATablet) {
+    FailUnderATappingFinger(kTablet, "tutorial-tapping-tablet");
 }
 
 TEST(Journey, TutorialStraightAtTheBase) {
