@@ -99,6 +99,53 @@ TEST(Journey, AChestOpenedOnTheStartPageKeepsTheLoungeControlsAwayUntilItsLastCa
     for (const Ref<SceneObject>& control : controls()) EXPECT_TRUE(IsShown(*control)) << control->name;
 }
 
+void DealAChestInAHurry(const JourneyOptions& screen, const std::string& shot) {
+    GameJourney journey({.screen = screen});
+    journey.ToLounge();
+    journey.WaitUntil("the Battle button", [] {
+        return ButtonBattleGround::Instance &&
+               ButtonBattleGround::Instance->ButtonState() == ButtonBattleGround::kBattle;
+    });
+    const std::optional<Vec2> battle = ReachablePosition(*FindShownText("Battle").at(0));
+    ASSERT_TRUE(battle);
+    journey.Tap(MyLootSlots::Instance->myLootSlots.at(0)->object);
+    journey.WaitForText("to open now");
+    journey.TapText("to open now");
+    journey.WaitUntil("the chest page", ChestPageShown);
+    journey.Wait(1);
+
+    // A player in a hurry taps on, where the Battle button lies, through the cards, the chest's closing and the
+    // moment the lounge comes back.
+    int taps = 0;
+    while (ChestPageShown()) {
+        journey.TapAt(*battle);
+        journey.Wait(0.1F);
+        ASSERT_LT(++taps, 100);
+    }
+    for (int tap = 0; tap < 4; ++tap) {
+        journey.TapAt(*battle);
+        journey.Wait(0.05F);
+    }
+    journey.Wait(1);
+    journey.Screenshot(shot);
+    EXPECT_FALSE(journey.SeesText("Looking for game")) << shot;
+    EXPECT_EQ(ButtonBattleGround::Instance->ButtonState(), ButtonBattleGround::kBattle);
+
+    // A tap of its own, once the lounge has come back, is one for the Battle button.
+    journey.TapText("Battle");
+    journey.WaitForText("Looking for game");
+}
+
+TEST(Journey, TheTapsThatDealAChestNeverReachTheBattleButtonUnderIt) {
+    DealAChestInAHurry(kPhone, "chest-dealt-in-a-hurry");
+}
+TEST(Journey, TheTapsThatDealAChestNeverReachTheBattleButtonOnATallPhone) {
+    DealAChestInAHurry(kTallPhone, "chest-dealt-in-a-hurry-tall");
+}
+TEST(Journey, TheTapsThatDealAChestNeverReachTheBattleButtonOnATablet) {
+    DealAChestInAHurry(kTablet, "chest-dealt-in-a-hurry-tablet");
+}
+
 /// What the player has, as the lounge shows it: a restart must find all of it again.
 struct Holdings {
     int tank_id = 0;

@@ -6,6 +6,7 @@
 #include "game/tank/interactable_tank.h"
 #include "game/tutorial/on_boarding.h"
 #include "game/tutorial/on_boarding_io.h"
+#include "platform/async/clock.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
@@ -451,6 +452,45 @@ TEST(Journey, TutorialFailedAndTriedAgain) {
 
     player.StartTheTutorial("tutorial-again-second");
     WinTheTutorial(journey, "tutorial-again");
+}
+
+void FailUnderATappingFinger(const JourneyOptions& screen, const std::string& shots) {
+    GameJourney journey({.account = "new", .screen = screen});
+    journey.ToLounge();
+    Newcomer player(journey);
+    player.StartTheTutorial(shots);
+    // The newcomer taps away at the Rocket button as the tank dies: the box that comes up under the finger stays to
+    // be read, whatever those taps land on.
+    const std::optional<Vec2> rocket = ScreenPositionOf(*FindByPathEnd("PageGame/AbilityBar").at(0)->Child(0));
+    ASSERT_TRUE(rocket);
+    journey.Press(*rocket);
+    InteractableTank& tank = Newcomer::Tank();
+    tank.OnBitInteractable(tank.bit | BitInteractable::Dead);
+    // The frame that brings the wreck and the box up is a slow one.
+    Clock::Advance(700);
+    journey.Step();
+    journey.Release();
+    for (int tap = 0; tap < 3; ++tap) {
+        journey.TapAt(*rocket);
+        journey.Wait(0.1F);
+    }
+    journey.Screenshot(shots + "-failed");
+    ASSERT_TRUE(journey.SeesText("You Failed")) << shots;
+    ExpectBoxInFront(shots + "-failed");
+
+    // Once it has shown, a tap outside it is its button, which leaves the tutorial.
+    journey.Wait(0.3F);
+    journey.TapAt(*rocket);
+    journey.WaitForText("Tutorial", 30);
+    EXPECT_FALSE(journey.SeesText("You Failed")) << shots;
+}
+
+TEST(Journey, TutorialFailedUnderATappingFinger) { FailUnderATappingFinger(kPhone, "tutorial-tapping"); }
+TEST(Journey, TutorialFailedUnderATappingFingerOnATallPhone) {
+    FailUnderATappingFinger(kTallPhone, "tutorial-tapping-tall");
+}
+TEST(Journey, TutorialFailedUnderATappingFingerOnATablet) {
+    FailUnderATappingFinger(kTablet, "tutorial-tapping-tablet");
 }
 
 TEST(Journey, TutorialStraightAtTheBase) {

@@ -56,7 +56,7 @@ bool IsShown(SceneObject& element) {
 }
 
 std::optional<Vec2> ReachablePosition(SceneObject& element) {
-    if (!IsShown(element) || IsScrolling(element)) return std::nullopt;
+    if (!IsShown(element) || IsScrolling(element) || !EventSystem::TakesPresses()) return std::nullopt;
     Vec2 fraction(0.5f);
     if (const Ref<Text> label = element.GetComponent<Text>()) {
         const Vec2 covered = glm::min(label->Lines().Size() / glm::max(Rect::Of(&element)->Size(), Vec2(1)), Vec2(1));

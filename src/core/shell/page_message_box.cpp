@@ -2,8 +2,8 @@
 
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
-#include "platform/async/clock.h"
 #include "platform/scene/bindings.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 
@@ -11,7 +11,7 @@ namespace hb {
 
 void PageMessageBox::Describe(Bindings& bind) {
     HB_FIELDS(bind, textTitle, textMessage, buttons);
-    HB_ACTIONS(bind, Close, TapOutside, Cancel);
+    HB_ACTIONS(bind, Close, Cancel);
 }
 
 void PageMessageBox::OnCreate() {
@@ -37,13 +37,13 @@ void PageMessageBox::Show(const MessageBox& messageBox) {
     CanvasManager::LockSwipe();
     if (messageBox.timeScale >= 0) Time::SetScale(messageBox.timeScale);
     closeSameAsOkay = messageBox.closeSameAsOkay;
-    shownAt = Clock::Seconds();
     disableOutsideClickToClose = messageBox.disableOutsideClickToClose;
     id = messageBox._id;
     ArrangeButtons(messageBox);
     if (!messageBox.title.empty()) textTitle->text = messageBox.title;
     if (!messageBox.message.empty()) textMessage->text = messageBox.message;
     object->SetActive(true);
+    EventSystem::HoldPresses();
 }
 
 void PageMessageBox::ArrangeButtons(const MessageBox& messageBox) {
@@ -71,11 +71,6 @@ void PageMessageBox::Press(size_t button) {
     } else {
         Cancel();
     }
-}
-
-void PageMessageBox::TapOutside() {
-    // A box that comes up under a player who is tapping away at the arena would go before it was read.
-    if (Clock::Seconds() - shownAt >= kSettleSeconds) Close();
 }
 
 void PageMessageBox::Close() {

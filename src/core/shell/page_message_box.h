@@ -46,14 +46,12 @@ public:
     float timeScale = 1;
     SwipeDirection swipeDirection = SwipeDirection::Idle;
 
+    /// The box takes no tap, on its buttons or outside, until it has been on the screen for a moment: a player busy
+    /// tapping at what was there would otherwise answer it unread.
     void Show(const MessageBox& messageBox);
-    /// How long a new box ignores taps outside it.
-    static constexpr double kSettleSeconds = 0.6;
 
-    /// Closes it as the back key does, which the box may forbid.
+    /// Closes it as the back key and a tap outside do, which the box may forbid.
     void Close();
-    /// Closes it as a tap outside does: as `Close`, once the box has shown for `kSettleSeconds`.
-    void TapOutside();
     void Cancel() { object->SetActive(false); }
     /// Closes the box only if it is still the one with this `_id`, for a caller whose question has lost its point.
     void CancelIfShowing(const std::string& boxId) {
@@ -73,7 +71,6 @@ private:
     bool shown = false;
     bool closeSameAsOkay = false;
     bool disableOutsideClickToClose = false;
-    double shownAt = 0;
     std::string id;
     /// By button.
     std::vector<MessageBoxClickAction> actions;

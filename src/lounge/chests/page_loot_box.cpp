@@ -24,6 +24,7 @@
 #include "platform/scene/bindings.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
@@ -411,6 +412,8 @@ void PageLootBox::Close() {
     canvasGroup->alpha = 0;
     object->SetActive(false);
     RestoreLounge();
+    // The taps that dealt the cards come fast, and the lounge's Battle button now lies under them.
+    EventSystem::HoldPresses();
 }
 
 void PageLootBox::RestoreLounge() {

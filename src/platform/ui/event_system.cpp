@@ -1,8 +1,10 @@
 #include "platform/ui/event_system.h"
 
+#include <algorithm>
 #include <map>
 #include <ranges>
 
+#include "platform/async/clock.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas_tree.h"
 #include "platform/ui/widgets/input_field.h"
@@ -23,6 +25,9 @@ struct Gesture {
 
 std::map<int, Gesture> gestures;
 Ref<SceneObject> selected;
+/// A hold asked for since the last frame began, which starts once that frame has drawn the change.
+double pendingHold = 0;
+double heldUntil = 0;
 
 /// The nearest enabled widget, on `object` or above it, that `accepts`.
 template <class Predicate>
@@ -58,7 +63,9 @@ void Release(Gesture& gesture) {
 
 void Begin(Gesture& gesture, Vec2 position) {
     gesture = {position, EventSystem::ObjectAt(position)};
-    Ref<Widget> target = CatchScrolling(gesture.touched) ? nullptr : PressTarget(gesture.touched);
+    // A held press still stops a gliding list, and selects nothing.
+    Ref<Widget> target =
+        CatchScrolling(gesture.touched) || !EventSystem::TakesPresses() ? nullptr : PressTarget(gesture.touched);
     const auto holdsTarget = [&](const auto& entry) { return entry.second.pressed == target; };
     if (std::ranges::any_of(gestures, holdsTarget)) target = nullptr;
 
@@ -112,7 +119,12 @@ bool EventSystem::IsPointerOverInterface() { return ObjectAt(Input::PointerPosit
 
 Ref<SceneObject> EventSystem::ObjectAt(Vec2 position) { return HitTestCanvases(position); }
 
+void EventSystem::HoldPresses(double seconds) { pendingHold = std::max(pendingHold, seconds); }
+
+bool EventSystem::TakesPresses() { return pendingHold <= 0 && Clock::Seconds() >= heldUntil; }
+
 void EventSystem::Update() {
+    if (pendingHold > 0) heldUntil = std::max(heldUntil, Clock::Seconds() + std::exchange(pendingHold, 0));
     for (const Touch& touch : Input::Touches()) RunGuarded("interface touch", [&] { Handle(touch); });
     if (const float wheel = Input::WheelAxis(); wheel != 0) {
         FindWidget(ObjectAt(Input::PointerPosition()), [wheel](Widget& widget) { return widget.OnWheel(wheel); });

@@ -20,6 +20,16 @@ public:
     /// The topmost element that takes a touch at a screen position.
     static Ref<SceneObject> ObjectAt(Vec2 position);
 
+    /// How long a change of the screen holds presses back once it has been drawn.
+    static constexpr double kSettleSeconds = 0.6;
+    /// The screen changes under the fingers, as when a dialog comes up or a page that covered it goes. Presses that
+    /// begin before the change has been on the screen for `seconds` reach nothing, so that a tap aimed at what was
+    /// there cannot land on what is there now. The time runs from the first frame after the call: a slow frame that
+    /// draws the change late does not shorten it.
+    static void HoldPresses(double seconds = kSettleSeconds);
+    /// False while presses are held back.
+    static bool TakesPresses();
+
     /// Handles this frame's input. The frame loop calls it.
     static void Update();
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include "platform/async/clock.h"
 #include "platform/io/content.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_filter.h"
@@ -87,6 +88,30 @@ TEST(Journey, Buttons) {
     On<Button>("Battle")->onPress.Add([] { Scenes::Find("Battle")->Destroy(); });
     journey.TapText("BATTLE");
     EXPECT_THAT(journey.TakeEvents(), ElementsAre("press"));
+}
+
+TEST(Journey, PressesHeldWhileTheScreenChangesReachNothing) {
+    WidgetJourney journey;
+    const Vec2 battle = journey.PositionOf("Battle");
+
+    // The change comes in a frame that is slow to draw: the hold runs from the frame after it, not from the call.
+    EventSystem::HoldPresses();
+    Clock::Advance(EventSystem::kSettleSeconds * 2000);
+    journey.TapAt(battle);
+    journey.Wait(EventSystem::kSettleSeconds / 2);
+    journey.TapAt(battle);
+    EXPECT_THAT(journey.TakeEvents(), IsEmpty());
+    EXPECT_FALSE(EventSystem::TakesPresses());
+
+    // A finger that landed while presses were held is no press, however late it lifts.
+    journey.Press(battle);
+    journey.Wait(EventSystem::kSettleSeconds);
+    journey.Release();
+    EXPECT_THAT(journey.TakeEvents(), IsEmpty());
+
+    EXPECT_TRUE(EventSystem::TakesPresses());
+    journey.TapAt(battle);
+    EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release", "click"));
 }
 
 TEST(Journey, Scrolling) {
