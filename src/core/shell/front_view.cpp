@@ -27,6 +27,10 @@ constexpr float kRounding = 0.5F;
 constexpr float kTitleSize = 40;
 /// How much more covering a control counts than covering as much text.
 constexpr float kControlWeight = 4;
+/// How much covering a control taller than the place counts, against as much text: the place hides only a band of
+/// it, which is mostly the empty room around what it holds, and the player still taps it by the rest. What it holds,
+/// its texts and its smaller controls, counts on its own.
+constexpr float kLargeControlWeight = 0.25F;
 
 Area Intersection(const Area& one, const Area& other) {
     return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
@@ -214,24 +218,30 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
     };
     const auto isFree = [&](const Area& place) { return StandsFree(place, taken, gap); };
     // What a place covers: of what is kept clear wherever a place can be (titles, a window's controls), of the rest by
-    // how much each matters, and then, between places that cover as much, of a window's frame.
+    // how much each matters, and then, between places that cover as much, of a window's frame, and last of the gap
+    // that it keeps from what it stands beside.
     struct Cover {
         float kept = 0;
         float rest = 0;
         float frame = 0;
+        float crowded = 0;
         bool operator<(const Cover& other) const {
             if (kept < other.kept - kRounding) return true;
             if (kept > other.kept + kRounding) return false;
             if (rest < other.rest - kRounding) return true;
-            return rest <= other.rest + kRounding && frame < other.frame - kRounding;
+            if (rest > other.rest + kRounding) return false;
+            if (frame < other.frame - kRounding) return true;
+            return frame <= other.frame + kRounding && crowded < other.crowded - kRounding;
         }
     };
+    const float height = area.Size().y;
     std::optional<float> least;
     Cover leastCovered;
     for (const float move : moves) {
         const Area place = area.Moved({0, move});
         if (!inRoom(place)) continue;
         if (isFree(place)) return move;
+        const Area withGap{place.min - Vec2(0, gap), place.max + Vec2(0, gap)};
         Cover covered;
         for (const ShownPart& part : taken) {
             const float shared = Covered(place, part.box);
@@ -239,10 +249,15 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
                 covered.frame += shared - Covered(place, {part.box.min + Vec2(gap), part.box.max - Vec2(gap)});
                 continue;
             }
+            const bool large = part.importance == Importance::kControl && part.box.Size().y > height + kRounding;
+            // A large control that holds the place stands beside it everywhere: only what it holds crowds it.
+            if (!large) covered.crowded += Covered(withGap, part.box) - shared;
             if (part.importance == Importance::kTitle || part.importance == Importance::kWindowControl) {
                 covered.kept += shared;
+            } else if (part.importance == Importance::kControl) {
+                covered.rest += (large ? kLargeControlWeight : kControlWeight) * shared;
             } else {
-                covered.rest += part.importance == Importance::kControl ? kControlWeight * shared : shared;
+                covered.rest += shared;
             }
         }
         if (!least || covered < leastCovered) {

@@ -43,8 +43,9 @@ bool StandsFree(const Area& area, const std::vector<ShownPart>& taken, float gap
 /// from every one of `taken`: not at all where it stands free, else as far as `previous` where that is free, so that
 /// it does not jump about, else the least way. Where no place is free, it goes to the one that covers the least that
 /// matters, the nearest such: no title or control of a window in front where any place leaves them all clear, the least
-/// of them otherwise, and then the least of the rest, a control counting for more than text, and then the least of
-/// the frame of a window's panel.
+/// of them otherwise, and then the least of the rest, a control counting for more than text but one taller than the
+/// area for less, for the area hides only a band of it and what it holds counts on its own; then the least of the
+/// frame of a window's panel, and then the one that keeps the most of `gap` from what it stands beside.
 float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, const Area& room, float gap,
                       float previous = 0);
 
