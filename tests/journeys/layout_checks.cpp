@@ -276,6 +276,21 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         taken.push_back({(ofTheBox ? "the box's control " : "control ") + Describe(element, area), area,
                          large ? 0.25F : 4, ofTheBox, large});
     }
+    // Over the lounge, the rows of its lists: the shown cards that a list's content holds. Covering one counts as
+    // little as covering a control taller than the toast.
+    if (!window) {
+        for (const Ref<ScrollView>& list : Scenes::FindComponents<ScrollView>()) {
+            if (!list->IsActiveAndEnabled() || !list->content || own(*list->object) || !inView(*list->object)) continue;
+            for (const Ref<SceneObject>& row : list->content->object->Children()) {
+                const Ref<Graphic> card = row->GetComponent<Graphic>();
+                if (!card || !card->IsActiveAndEnabled() || card->color.a < kFaint || FadeOf(*row) < kFaint) continue;
+                const Area whole = *Canvas::ScreenAreaOf(*row, Rect::Of(row)->LocalArea());
+                const Area area = Unmasked(*row, {glm::max(whole.min, Vec2(0)), glm::min(whole.max, screen)});
+                if (area.Empty()) continue;
+                taken.push_back({"row " + Describe(*row, area), area, 0.25F, false, area.Size().y > box.Size().y + 1});
+            }
+        }
+    }
     // The panels of the box in front, the outermost shapes in it that keep touches from what lies behind: a toast lies
     // wholly off one or wholly within it, clear of its frame.
     std::vector<std::pair<std::string, Area>> panels;
