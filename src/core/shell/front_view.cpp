@@ -270,7 +270,7 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
             }
             const bool large = (part.importance == Importance::kControl || part.importance == Importance::kRow) &&
                                part.box.Size().y > height + kRounding;
-            // A large control that holds the place stands beside it everywhere: only what it holds crowds it.
+            // A control or row taller than the place stands beside it everywhere: only what it holds crowds it.
             if (!large) covered.crowded += Covered(withGap, part.box) - shared;
             if (part.importance == Importance::kTitle || part.importance == Importance::kWindowControl) {
                 covered.kept += shared;
