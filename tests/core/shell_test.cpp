@@ -177,6 +177,22 @@ TEST(ToastPlace, AWindowsControlIsKeptClearWhereAPageOnlyWeighsIt) {
     EXPECT_LE(toast.Moved({0, weighed}).min.y, 120);
 }
 
+// With no free place on a page, a toast hides what the player reads and taps the least: a card taller than the toast
+// shows it only a band of mostly empty room, while a small button or a name is hidden whole. It still keeps its gap
+// from what it stands beside where that costs nothing more.
+TEST(ToastPlace, ABigCardsEmptyRoomIsCheaperToCoverThanNamesAndPrices) {
+    const Area room{{0, 0}, {100, 300}};
+    const std::vector<ShownPart> taken = {
+        {{{0, 0}, {100, 200}}, Importance::kControl},    // a card
+        {{{10, 170}, {90, 190}}, Importance::kText},     // its name
+        {{{10, 205}, {90, 240}}, Importance::kControl},  // a price button
+        {{{10, 250}, {90, 290}}, Importance::kText},     // the name over it
+    };
+    const Area toast{{0, 230}, {100, 280}};
+    const Area place = toast.Moved({0, NearestFreeMove(toast, taken, room, 10)});
+    EXPECT_FLOAT_EQ(place.max.y, 160);
+}
+
 // A toast over a window lies wholly off its panel or wholly within it, clear of its frame: lying across the panel's
 // edge, it hides the window's outline.
 TEST(ToastPlace, AWindowsPanelIsLeftWhollyOrEnteredClearOfItsFrame) {

@@ -240,10 +240,13 @@ std::vector<std::string> ToastFaults(const InView& inView) {
     struct Taken {
         std::string what;
         Area area;
-        /// How much covering it counts: a control four times as much as text. A title or a control of the box in
-        /// front is never to be covered where a place leaves them all clear.
+        /// How much covering it counts: a control four times as much as text, but one taller than the toast a
+        /// quarter as much, for the toast hides only a band of it and what it holds counts on its own. A title or a
+        /// control of the box in front is never to be covered where a place leaves them all clear.
         float weight;
         bool kept;
+        /// A control taller than the toast: lying within it, the toast does not stand beside it.
+        bool large = false;
     };
     std::vector<Taken> taken;
     const auto own = [&](SceneObject& element) { return element.IsWithin(toast->object.Get()); };
@@ -269,7 +272,24 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         const Area area = Unmasked(element, {glm::max(whole.min, Vec2(0)), glm::min(whole.max, screen)});
         if (area.Empty()) continue;
         const bool ofTheBox = window && element.IsWithin(window.Get());
-        taken.push_back({(ofTheBox ? "the box's control " : "control ") + Describe(element, area), area, 4, ofTheBox});
+        const bool large = !ofTheBox && area.Size().y > box.Size().y + 1;
+        taken.push_back({(ofTheBox ? "the box's control " : "control ") + Describe(element, area), area,
+                         large ? 0.25F : 4, ofTheBox, large});
+    }
+    // Over the lounge, the rows of its lists: the shown cards that a list's content holds. Covering one counts as
+    // little as covering a control taller than the toast.
+    if (!window) {
+        for (const Ref<ScrollView>& list : Scenes::FindComponents<ScrollView>()) {
+            if (!list->IsActiveAndEnabled() || !list->content || own(*list->object) || !inView(*list->object)) continue;
+            for (const Ref<SceneObject>& row : list->content->object->Children()) {
+                const Ref<Graphic> card = row->GetComponent<Graphic>();
+                if (!card || !card->IsActiveAndEnabled() || card->color.a < kFaint || FadeOf(*row) < kFaint) continue;
+                const Area whole = *Canvas::ScreenAreaOf(*row, Rect::Of(row)->LocalArea());
+                const Area area = Unmasked(*row, {glm::max(whole.min, Vec2(0)), glm::min(whole.max, screen)});
+                if (area.Empty()) continue;
+                taken.push_back({"row " + Describe(*row, area), area, 0.25F, false, area.Size().y > box.Size().y + 1});
+            }
+        }
     }
     // The panels of the box in front, the outermost shapes in it that keep touches from what lies behind: a toast lies
     // wholly off one or wholly within it, clear of its frame.
@@ -338,14 +358,25 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         }
         return frame;
     };
+    // How much of the gap around a place what it stands beside takes.
+    const auto crowdingOf = [&](const Area& place) {
+        const Area kept{place.min - Vec2(0, gap), place.max + Vec2(0, gap)};
+        float crowded = 0;
+        for (const Taken& part : taken) {
+            if (!part.large) crowded += Shared(kept, part.area) - Shared(place, part.area);
+        }
+        return crowded;
+    };
     std::optional<float> nearestFree;
     std::vector<Vec2> covers;
     std::vector<float> frames;
+    std::vector<float> crowdings;
     for (float low = room.min.y; low + box.Size().y <= room.max.y; ++low) {
         const Area place = box.Moved({0, low - box.min.y});
         const bool free = freeAt(place);
         covers.push_back(coverOf(place));
         frames.push_back(frameOf(place));
+        crowdings.push_back(crowdingOf(place));
         const float distance = std::abs(place.Center().y - usual);
         if (free && (!nearestFree || distance < *nearestFree)) nearestFree = distance;
     }
@@ -413,6 +444,19 @@ std::vector<std::string> ToastFaults(const InView& inView) {
         if (frameOf(box) > leastFrame + kSlack * box.Size().x) {
             faults.push_back(fmt::format("{} hides {} square pixels of the box's frame, where it could hide {}", where,
                                          int(frameOf(box)), int(leastFrame)));
+        }
+        // And it keeps its gap from what it stands beside where a place that covers no more does.
+        float leastCrowded = crowdingOf(box);
+        for (size_t i = 0; i < covers.size(); ++i) {
+            if (covers[i].x <= cover.x + 1 && covers[i].y <= cover.y + 1 && frames[i] <= frameOf(box) + 1) {
+                leastCrowded = std::min(leastCrowded, crowdings[i]);
+            }
+        }
+        if (crowdingOf(box) > leastCrowded + kSlack * box.Size().x) {
+            faults.push_back(
+                fmt::format("{} stands {} square pixels into the gap of what it stands beside, where it "
+                            "could stand {}",
+                            where, int(crowdingOf(box)), int(leastCrowded)));
         }
     }
     return faults;

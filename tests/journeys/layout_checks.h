@@ -37,8 +37,9 @@ std::vector<std::string> LayoutFaults(const InView& inView);
 /// wrapping, down to the least width that reads, kept the gap from what flanks it) would find one; where none is
 /// free at all, it covers no title (a heading's letters) and no
 /// control of the box in front where a place leaves them all clear, and no more than it must of the rest, a control
-/// counting for more than text, and then no more of the box's frame. Found by trying every place up and down the
-/// screen. A box in front is the frontmost page while the lounge is out of view.
+/// counting for more than text but one taller than the toast for less, and then no more of the box's frame, and it
+/// keeps its gap from what it stands beside where a place that covers no more does. Found by trying every place up
+/// and down the screen. A box in front is the frontmost page while the lounge is out of view.
 std::vector<std::string> ToastFaults(const InView& inView);
 
 /// Every label in view reads on what lies under it: an outlined one has solid letters and an outline that stands out

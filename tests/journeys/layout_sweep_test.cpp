@@ -39,6 +39,7 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/input_field.h"
 #include "presentation/appearance/appearance.h"
+#include "standin/web/player_name.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/hud_checks.h"
 #include "tests/journeys/layout_checks.h"
@@ -1003,9 +1004,9 @@ void SweepThePages(const JourneyOptions& screen, const std::string& shape) {
         EXPECT_THAT(LayoutFaults(InView), testing::IsEmpty()) << page.name << " at " << shape;
         ExpectLabelsLegible(journey, "layout-" + shape + "-" + page.name, InView);
         ExpectWealthBarFromTheTop(page.name + " at " + shape);
-        // A toast as long as any the game shows, which finds its place on the page: clear also of what may lie on
-        // other labels by design.
-        MessageManager::Set("Your change could not be saved.\nThe device's storage may be full.", 60);
+        // A toast as long as any the game shows, the server's rule for a refused name, which finds its place on the
+        // page: clear also of what may lie on other labels by design.
+        MessageManager::Set(standin::kPlayerNameRule, 60);
         journey.Wait(1);
         journey.Screenshot("layout-" + shape + "-" + page.name + "-toast");
         EXPECT_THAT(ToastFaults(Unhidden), testing::IsEmpty()) << page.name << " at " << shape;

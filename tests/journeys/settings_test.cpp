@@ -204,7 +204,8 @@ void RefusedNamesKeepTheirToastOffTheWindow(const JourneyOptions& screen, const 
 }
 
 // A refusal answers one try: it goes once the name is taken or the window has gone, but a refusal of the name that the
-// player closed the window with still tells them, over the lounge, that it was not taken.
+// player closed the window with still tells them, over the lounge, that it was not taken, unless they have just read
+// that very refusal in the window.
 TEST(Journey, ARefusalGoesOnceTheNameIsTakenOrTheWindowHasGone) {
     GameJourney journey({.screen = kTallPhone});
     journey.ToLounge();
@@ -238,6 +239,19 @@ TEST(Journey, ARefusalGoesOnceTheNameIsTakenOrTheWindowHasGone) {
     journey.Wait(0.5F);
     EXPECT_FALSE(toastShown());
 
+    // Left with the very name whose refusal still shows, the window takes that refusal with it: the player has read
+    // it, and it is not told again over the lounge.
+    standin::HttpService& web = journey.StandIn().Web();
+    OpenSettings(journey);
+    refuse("ab");
+    const size_t tries = web.Requests("/settings").size();
+    InputFeed::PressKey(Key::Back);
+    journey.WaitUntil("the window to close", [] { return !WindowShown(); });
+    EXPECT_EQ(web.Requests("/settings").size(), tries + 1);
+    journey.Wait(0.5F);
+    EXPECT_FALSE(toastShown());
+
+    // Refused for the first time on closing, the name is told dropped over the lounge.
     OpenSettings(journey);
     Window()->inputUsername->SetText("ab");
     InputFeed::PressKey(Key::Back);

@@ -14,6 +14,7 @@
 #include "platform/ui/canvas_tree.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widgets/scroll_view.h"
 #include "platform/ui/widgets/widget.h"
 
 namespace hb {
@@ -27,6 +28,10 @@ constexpr float kRounding = 0.5F;
 constexpr float kTitleSize = 40;
 /// How much more covering a control counts than covering as much text.
 constexpr float kControlWeight = 4;
+/// How much covering a row of a list or a control taller than the place counts, against as much text: the place hides
+/// only the empty room around what they hold, or a band of it, and the player still taps the control by the rest.
+/// What they hold, texts and smaller controls, counts on its own.
+constexpr float kEmptyRoomWeight = 0.25F;
 
 Area Intersection(const Area& one, const Area& other) {
     return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
@@ -137,6 +142,20 @@ void AddPanels(SceneObject& window, const SceneObject& except, std::vector<Shown
     }
 }
 
+/// The rows of the lists over the lounge: the shown cards that a list's content holds.
+void AddRows(const SceneObject& except, std::vector<ShownPart>& parts) {
+    for (const Ref<ScrollView>& list : Scenes::FindComponents<ScrollView>()) {
+        if (!list->IsActiveAndEnabled() || !list->content || list->object->IsWithin(&except)) continue;
+        for (const Ref<SceneObject>& row : list->content->object->Children()) {
+            const Ref<Graphic> card = row->GetComponent<Graphic>();
+            if (!card || !card->IsActiveAndEnabled() || card->color.a < kFaintest) continue;
+            if (const std::optional<Area> box = ShownBox(*row, Rect::Of(row)->LocalArea())) {
+                parts.push_back({*box, Importance::kRow});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<ShownPart> TextAndControlsInFront(const SceneObject& except) {
@@ -157,7 +176,11 @@ std::vector<ShownPart> TextAndControlsInFront(const SceneObject& except) {
             parts.push_back({*box, within ? Importance::kWindowControl : Importance::kControl});
         }
     }
-    if (within) AddPanels(*within, except, parts);
+    if (within) {
+        AddPanels(*within, except, parts);
+    } else {
+        AddRows(except, parts);
+    }
     return parts;
 }
 
@@ -214,24 +237,30 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
     };
     const auto isFree = [&](const Area& place) { return StandsFree(place, taken, gap); };
     // What a place covers: of what is kept clear wherever a place can be (titles, a window's controls), of the rest by
-    // how much each matters, and then, between places that cover as much, of a window's frame.
+    // how much each matters, and then, between places that cover as much, of a window's frame, and last of the gap
+    // that it keeps from what it stands beside.
     struct Cover {
         float kept = 0;
         float rest = 0;
         float frame = 0;
+        float crowded = 0;
         bool operator<(const Cover& other) const {
             if (kept < other.kept - kRounding) return true;
             if (kept > other.kept + kRounding) return false;
             if (rest < other.rest - kRounding) return true;
-            return rest <= other.rest + kRounding && frame < other.frame - kRounding;
+            if (rest > other.rest + kRounding) return false;
+            if (frame < other.frame - kRounding) return true;
+            return frame <= other.frame + kRounding && crowded < other.crowded - kRounding;
         }
     };
+    const float height = area.Size().y;
     std::optional<float> least;
     Cover leastCovered;
     for (const float move : moves) {
         const Area place = area.Moved({0, move});
         if (!inRoom(place)) continue;
         if (isFree(place)) return move;
+        const Area withGap{place.min - Vec2(0, gap), place.max + Vec2(0, gap)};
         Cover covered;
         for (const ShownPart& part : taken) {
             const float shared = Covered(place, part.box);
@@ -239,10 +268,18 @@ float NearestFreeMove(const Area& area, const std::vector<ShownPart>& taken, con
                 covered.frame += shared - Covered(place, {part.box.min + Vec2(gap), part.box.max - Vec2(gap)});
                 continue;
             }
+            const bool large = (part.importance == Importance::kControl || part.importance == Importance::kRow) &&
+                               part.box.Size().y > height + kRounding;
+            // A control or row taller than the place stands beside it everywhere: only what it holds crowds it.
+            if (!large) covered.crowded += Covered(withGap, part.box) - shared;
             if (part.importance == Importance::kTitle || part.importance == Importance::kWindowControl) {
                 covered.kept += shared;
+            } else if (part.importance == Importance::kRow) {
+                covered.rest += kEmptyRoomWeight * shared;
+            } else if (part.importance == Importance::kControl) {
+                covered.rest += (large ? kEmptyRoomWeight : kControlWeight) * shared;
             } else {
-                covered.rest += part.importance == Importance::kControl ? kControlWeight * shared : shared;
+                covered.rest += shared;
             }
         }
         if (!least || covered < leastCovered) {

@@ -138,6 +138,10 @@ void MessageManager::Settle(std::string_view about) {
     if (instance && !about.empty() && instance->answers == about) Clear();
 }
 
+bool MessageManager::Answering(std::string_view about) {
+    return instance && !about.empty() && instance->answers == about && instance->object->IsActive();
+}
+
 void MessageManager::Clear() {
     if (instance) instance->Hide();
 }

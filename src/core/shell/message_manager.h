@@ -38,6 +38,8 @@ public:
     /// Ends the toast while it shows an answer about `about`: the action has since been taken, tried again, or left
     /// with the box it was asked in. Any other toast stays.
     static void Settle(std::string_view about);
+    /// Whether the toast shows an answer about `about` now.
+    static bool Answering(std::string_view about);
     /// Tells the player, once a run, that a change was not saved. Waits for the overlay when there is none yet.
     static void TellSaveFailed();
     void Hide() { object->SetActive(false); }

@@ -125,6 +125,7 @@ void PageMySettings::OnEnable() {
     CanvasManager::LockSwipe();
     // An edit that was not taken is dropped: the field shows the saved name.
     inputUsername->SetText(Data::user.username);
+    refusedName.clear();
     SetSliderVolume(false);
     SetSliderGFX(false);
     SetSliderFPS(false);
@@ -166,13 +167,18 @@ Task<> PageMySettings::Submit() { return Save(false); }
 void PageMySettings::Hide() { object->SetActive(false); }
 
 Task<> PageMySettings::Save(bool closing) {
+    const std::string typed = inputUsername->GetText();
+    const bool sendsName = typed != Data::user.username;
+    // Leaving with the very name whose refusal still shows, the player has read why it is dropped: it is not told
+    // again over the lounge, and goes with the window.
+    const bool refusalShows = closing && sendsName && typed == refusedName && MessageManager::Answering(kSubmit);
     // A new try makes the answer to the last one stale.
-    MessageManager::Settle(kSubmit);
+    if (!refusalShows) MessageManager::Settle(kSubmit);
     buttonSave->SetActive(false);
     HttpForm form;
     bool changed = false;
-    if (inputUsername->GetText() != Data::user.username) {
-        form.Add("username", inputUsername->GetText());
+    if (sendsName) {
+        form.Add("username", typed);
         changed = true;
     }
     if (!LocalStore::HasKey(kVolumeKey) || LocalStore::GetFloat(kVolumeKey) != _vol) {
@@ -223,7 +229,8 @@ Task<> PageMySettings::Save(bool closing) {
         buttonSave->SetActive(true);
         co_return;
     }
-    const std::optional<Json> json = ReadLoungeReply(reply.text, kSubmit);
+    const std::optional<Json> json = ReadLoungeReply(reply.text, kSubmit, nullptr, !refusalShows);
+    if (!json && sendsName && MessageManager::Answering(kSubmit)) refusedName = typed;
     DataUser merged = Data::user;
     if (!json || !MergeReply(*json, merged, kSubmit)) {
         buttonSave->SetActive(true);

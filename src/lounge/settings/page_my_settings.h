@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/shell/swipe_direction.h"
 #include "platform/scene/component.h"
@@ -66,6 +67,8 @@ private:
     Task<> Save(bool closing);
 
     SwipeDirection swipeDirection = SwipeDirection::Idle;
+    /// The name that the server last refused while the window was open, empty for none.
+    std::string refusedName;
 };
 
 }  // namespace hb
