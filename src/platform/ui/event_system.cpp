@@ -63,9 +63,10 @@ void Release(Gesture& gesture) {
 
 void Begin(Gesture& gesture, Vec2 position) {
     gesture = {position, EventSystem::ObjectAt(position)};
+    const bool held = !EventSystem::TakesPresses();
+    if (held) heldUntil = std::max(heldUntil, Clock::Seconds() + EventSystem::kRestSeconds);
     // A held press still stops a gliding list, and selects nothing.
-    Ref<Widget> target =
-        CatchScrolling(gesture.touched) || !EventSystem::TakesPresses() ? nullptr : PressTarget(gesture.touched);
+    Ref<Widget> target = CatchScrolling(gesture.touched) || held ? nullptr : PressTarget(gesture.touched);
     const auto holdsTarget = [&](const auto& entry) { return entry.second.pressed == target; };
     if (std::ranges::any_of(gestures, holdsTarget)) target = nullptr;
 

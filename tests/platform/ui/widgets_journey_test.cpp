@@ -112,6 +112,17 @@ TEST(Journey, PressesHeldWhileTheScreenChangesReachNothing) {
     EXPECT_TRUE(EventSystem::TakesPresses());
     journey.TapAt(battle);
     EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release", "click"));
+
+    // A burst of taps that goes on past the hold was aimed at what was there: the first tap after a rest counts.
+    EventSystem::HoldPresses();
+    for (int tap = 0; tap < 8; ++tap) {
+        journey.TapAt(battle);
+        journey.Wait(EventSystem::kSettleSeconds / 3);
+    }
+    EXPECT_THAT(journey.TakeEvents(), IsEmpty());
+    journey.Wait(EventSystem::kRestSeconds);
+    journey.TapAt(battle);
+    EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release", "click"));
 }
 
 TEST(Journey, Scrolling) {
