@@ -47,6 +47,10 @@ private:
     std::vector<Area> Foot() const;
     /// Where the player looks on the screen: the tank that the camera follows, else the middle of `room`.
     static Vec2 Focus(const Area& room);
+    /// The tutorial's tour steps and the holder of its hints, which keep clear of the structures too where they can.
+    static std::vector<Ref<SceneObject>> TutorialPanels();
+    /// Where the standing structures lie on the screen.
+    static std::vector<Area> StructureBodies();
     /// Every panel, in order; the tutorial's and the toast live outside the match's canvas.
     std::vector<Ref<SceneObject>> All() const;
     /// Puts every panel back where its content puts it.
