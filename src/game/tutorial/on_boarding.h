@@ -32,7 +32,8 @@ public:
     std::vector<MaterialPtr> blinkMaterials;
 
     void MessageWelcome();
-    /// Shows the tour's next step. The fourth hands the player the controls.
+    /// Sends the camera on to the tour's next step, whose panel shows once the camera has come there. The fourth hands
+    /// the player the controls.
     void TapSequence();
     void BaseBlink(bool on);
     void DefenceBlink(bool on);
