@@ -576,6 +576,24 @@ void ExpectPanelOffTheBars(const std::string& name, SceneObject& panel) {
     }
 }
 
+void ExpectTutorialPanelsOffTheStructureBars(const std::string& name) {
+    if (!OnBoarding::Instance) return;
+    // The tour's steps always find room clear of the bars below what they tell of; a hint only where it has some.
+    for (const Ref<SceneObject>& panel : OnBoarding::Instance->gamneObjectSequenceOverlay) {
+        const std::optional<Area> area = panel->IsActiveInHierarchy() ? PanelAreaOf(*panel) : std::nullopt;
+        if (!area) continue;
+        Interactable::OnEach([&](Interactable& each) {
+            if (!HasAny(each.type, TypeInteractable::Structure)) return;
+            const std::optional<Area> bar = BarAreaOf(each.nid);
+            EXPECT_FALSE(bar && Covers(*area, *bar))
+                << name << ": " << panel->Path() << " lies over the bar of structure " << int{each.nid};
+        });
+    }
+    for (const Ref<SceneObject>& hint : OnBoarding::Instance->gamneObjectOverlay) {
+        if (hint->IsActiveInHierarchy()) ExpectPanelOffTheBars(name, *hint);
+    }
+}
+
 void ExpectToastOffTheFight(const std::string& name, Vec2 focus) {
     const std::optional<Area> toast =
         MessageManager::instance ? PanelAreaOf(*MessageManager::instance->object) : std::nullopt;

@@ -45,6 +45,9 @@ void ExpectTeamColours(const std::string& name);
 /// healing note and the kill banner) each show whole on the screen, and none covers another, the minimap, the lag
 /// note, the HUD's buttons or any of the player's own tank.
 void ExpectPanelsApart(const std::string& name);
+/// The tutorial's tour step lies over no structure's bar, which tells how much of what it describes stands, and its
+/// hint over no bar where it has room clear of them all (see `ExpectPanelOffTheBars`), also after the camera has moved.
+void ExpectTutorialPanelsOffTheStructureBars(const std::string& name);
 /// Where the arena is crowded, the toast keeps clear of the bars nearest to `focus`, where the player looks: of as many
 /// of the nearest as leave it a place clear of them all.
 void ExpectToastOffTheFight(const std::string& name, Vec2 focus);

@@ -94,6 +94,7 @@ void Look(GameJourney& journey, const std::string& shot) {
     ExpectTeamColours(shot);
     ExpectPanelsApart(shot);
     ExpectPanelTextsLegible(shot);
+    ExpectTutorialPanelsOffTheStructureBars(shot);
 }
 
 /// A newcomer in the tutorial, who does what the panels say. Positions on the arena are turned into the point of the

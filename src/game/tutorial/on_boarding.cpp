@@ -31,6 +31,10 @@ constexpr Vec3 kEnemyBaseView{90, 0, 0};
 constexpr Vec3 kEnemyDefencesView{33, 0, 0};
 constexpr Vec3 kOwnSideView{-73, 0, 0};
 constexpr float kBlinkSeconds = 0.33f;
+/// A step of the tour shows once the camera has come this near to what it tells of, so that it takes its place among
+/// the structures where they come to rest, not where they pass under it; and at the latest after this long.
+constexpr float kTourSettled = 1.5f;
+constexpr float kTourLongestFlight = 2.5f;
 
 /// How far ahead of the tank the tap-here markers stand, and how much ground they keep clear of structures, so that
 /// a tap meant for a target never lands on a marker.
@@ -155,11 +159,19 @@ void OnBoarding::SetBackgroundTakesTaps(bool takes) {
 
 void OnBoarding::TapSequence() {
     if (tapIndex > gamneObjectSequenceOverlay.size()) return;
-    for (std::size_t panel = 0; panel < gamneObjectSequenceOverlay.size(); ++panel) {
-        gamneObjectSequenceOverlay[panel]->SetActive(panel == tapIndex);
-    }
+    for (const Ref<SceneObject>& panel : gamneObjectSequenceOverlay) panel->SetActive(false);
+    tourStepDue = tapIndex < gamneObjectSequenceOverlay.size() ? std::optional(tapIndex) : std::nullopt;
+    tourStepSince = Time::Now();
     RunTourStep();
     ++tapIndex;
+    ShowTourStepOnceThere();
+}
+
+void OnBoarding::ShowTourStepOnceThere() {
+    if (!tourStepDue) return;
+    if (CameraManager::TravelLeft() > kTourSettled && Time::Now() - tourStepSince < kTourLongestFlight) return;
+    gamneObjectSequenceOverlay.at(*tourStepDue)->SetActive(true);
+    tourStepDue.reset();
 }
 
 void OnBoarding::RunTourStep() {
@@ -230,6 +242,7 @@ void OnBoarding::TapClear() {
 
 void OnBoarding::TextOverlay30Seconds(float delay) {
     gamneObjectSequenceOverlay.at(kOwnSide)->SetActive(false);
+    if (tourStepDue == kOwnSide) tourStepDue.reset();
     ShowHintFor(Hint::ThirtySeconds, delay, "TextOverlay30SecondsDelay");
 }
 
@@ -261,6 +274,7 @@ bool OnBoarding::PlaceTapHere(const std::function<bool(Vec3)>& clearOnScreen) {
 }
 
 void OnBoarding::OnLateUpdate() {
+    ShowTourStepOnceThere();
     if (!tapHereCanvas || !tapHereCanvas->IsActive()) return;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;

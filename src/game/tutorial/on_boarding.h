@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
@@ -31,7 +32,8 @@ public:
     std::vector<MaterialPtr> blinkMaterials;
 
     void MessageWelcome();
-    /// Shows the tour's next step. The fourth hands the player the controls.
+    /// Sends the camera on to the tour's next step, whose panel shows once the camera has come there. The fourth hands
+    /// the player the controls.
     void TapSequence();
     void BaseBlink(bool on);
     void DefenceBlink(bool on);
@@ -59,6 +61,8 @@ private:
     void MessageWelcomeOkay();
     void SetBackgroundTakesTaps(bool takes);
     void RunTourStep();
+    /// Shows the tour's step that is due once the camera has come to what it tells of.
+    void ShowTourStepOnceThere();
     void Blink(TweenId& tween, std::vector<MaterialPtr> materials, bool on);
     void ShowNewestHint();
     /// Puts the tap-here markers' ground on the way from the local tank to the enemy's base, the farthest ahead that
@@ -68,6 +72,9 @@ private:
     TweenId baseBlinkTweenId = 0;
     TweenId defenceBlinkTweenId = 0;
     std::size_t tapIndex = 0;
+    /// The tour's step that shows once the camera has come to rest, and since when it is due.
+    std::optional<std::size_t> tourStepDue;
+    float tourStepSince = 0;
     /// The hints wanted on the screen, the newest last.
     std::vector<Hint> hintsWanted;
     /// The tutorial has ended: no hint shows any more.

@@ -121,6 +121,11 @@ void CameraManager::ContinueTravel() {
     cameraTransform->SetPosition(Lerp(cameraTransform->Position(), goal, Time::Delta() * movementSpeed));
 }
 
+float CameraManager::TravelLeft() {
+    if (!Instance || !Instance->isCameraTraveling || Instance->index != Travel::ToPosition) return 0;
+    return Distance(Instance->cameraTransform->Position(), WithY(Instance->position, Instance->cameraHeight));
+}
+
 void CameraManager::StartTravel(Travel mode) {
     index = mode;
     isCameraTraveling = true;

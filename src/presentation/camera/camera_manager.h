@@ -43,6 +43,8 @@ public:
     static void ToMemory();
     static void FromMemory();
     static void CameraToPosition(Vec3 point);
+    /// How far the camera has still to go to the point it travels to; none while it travels to no fixed point.
+    static float TravelLeft();
 
     static void FX_Terminated(bool on);
     static void FX_EarthQuake(bool on);

@@ -114,14 +114,28 @@ std::optional<float> TransientPanels::LeastMove(const Area& area, const std::vec
     return std::nullopt;
 }
 
-std::vector<Ref<SceneObject>> TransientPanels::All() const {
-    std::vector<Ref<SceneObject>> all;
+std::vector<Ref<SceneObject>> TransientPanels::TutorialPanels() {
+    std::vector<Ref<SceneObject>> tutorial;
     if (OnBoarding::Instance) {
         const std::vector<Ref<SceneObject>>& tour = OnBoarding::Instance->gamneObjectSequenceOverlay;
-        all.insert(all.end(), tour.begin(), tour.end());
+        tutorial.insert(tutorial.end(), tour.begin(), tour.end());
         if (!OnBoarding::Instance->gamneObjectOverlay.empty())
-            all.push_back(OnBoarding::Instance->gamneObjectOverlay.front()->Parent());
+            tutorial.push_back(OnBoarding::Instance->gamneObjectOverlay.front()->Parent());
     }
+    return tutorial;
+}
+
+std::vector<Area> TransientPanels::StructureBodies() {
+    std::vector<Area> structures;
+    Interactable::OnEach([&](Interactable& each) {
+        if (!HasAny(each.type, TypeInteractable::Structure) || !Extensions::IsAlive(&each)) return;
+        if (const std::optional<Area> body = BarLabelLayout::BodyOf(*each.object)) structures.push_back(*body);
+    });
+    return structures;
+}
+
+std::vector<Ref<SceneObject>> TransientPanels::All() const {
+    std::vector<Ref<SceneObject>> all = TutorialPanels();
     all.insert(all.end(), panels.begin(), panels.end());
     if (MessageManager::instance) all.push_back(MessageManager::instance->object);
     return all;
@@ -205,6 +219,17 @@ void TransientPanels::OnLateUpdate() {
     };
     std::vector<Area> others = nearestFirst(bars);
     std::ranges::copy(nearestFirst(tanks), std::back_inserter(others));
+    // The tour's steps tell of the structures that the camera shows, and so keep clear of them too where there is
+    // room, giving them up first: the free ground below the enemy's defences rather than over the gate. The hints
+    // stand below the tank, as the tour left them, whatever lies there.
+    std::vector<Area> tourOthers = others;
+    std::ranges::copy(nearestFirst(StructureBodies()), std::back_inserter(tourOthers));
+    const std::vector<Ref<SceneObject>> tutorial = TutorialPanels();
+    const std::vector<Ref<SceneObject>> tour =
+        OnBoarding::Instance ? OnBoarding::Instance->gamneObjectSequenceOverlay : std::vector<Ref<SceneObject>>{};
+    const auto among = [](const std::vector<Ref<SceneObject>>& list, const SceneObject* panel) {
+        return std::ranges::any_of(list, [&](const Ref<SceneObject>& one) { return one.Get() == panel; });
+    };
 
     // Every panel starts from where its content puts it; placing it anew also brings it to where its rectangle now
     // is, which the canvas would do only later.
@@ -260,11 +285,16 @@ void TransientPanels::OnLateUpdate() {
         const std::size_t always = clear.size();
         clear.insert(clear.end(), kept.begin(), kept.end());
         const std::size_t needed = clear.size();
-        clear.insert(clear.end(), others.begin(), others.end());
+        const bool tells = among(tutorial, each->panel);
+        const std::vector<Area>& avoided = among(tour, each->panel) ? tourOthers : others;
+        clear.insert(clear.end(), avoided.begin(), avoided.end());
         std::optional<float> move;
         // One that showed at the last layout stays where it was while that keeps clear of what it never covers: the
         // bars and tanks that have come under it since do not chase it about.
-        if (placed.contains(each->panel)) {
+        // The tutorial's are placed afresh all the while: what comes under them is the arena's structures, which the
+        // camera brings there, and their words must not hide how much of those still stands. They stay where they
+        // were while that is clear, and go back to their own place as soon as it is.
+        if (placed.contains(each->panel) && !tells) {
             const float kept = was - each->rest;
             const std::vector<Area> fixed(clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(needed));
             if (LeastMove(each->resting.Moved(Vec2(0, kept)), fixed, room, gap) == 0.0F && leavesRoom(kept))

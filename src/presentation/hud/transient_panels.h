@@ -18,7 +18,10 @@ namespace hb {
 /// tank, then the minimap and the lag note, and the emote buttons last, one at a time, but never the other panels.
 /// A panel takes its place as it shows, and keeps it while it shows: the bars and tanks that drive under it later do
 /// not move it, for a panel that hops after them is harder to read than one that stays. It moves again only where what
-/// it never covers comes to lie there, or where keeping its place would leave a later panel none.
+/// it never covers comes to lie there, or where keeping its place would leave a later panel none. The tutorial's tour
+/// and hints are the exception: they are placed afresh every frame, for what the camera brings under them is the
+/// structures whose bars they must not hide, and the tour's steps also keep clear of the structures themselves where
+/// there is room.
 class TransientPanels : public Component {
 public:
     /// The match's own panels, in the order in which they keep their places. The tutorial's tour and hints come
@@ -47,6 +50,10 @@ private:
     std::vector<Area> Foot() const;
     /// Where the player looks on the screen: the tank that the camera follows, else the middle of `room`.
     static Vec2 Focus(const Area& room);
+    /// The tutorial's tour steps and the holder of its hints, which keep clear of the structures too where they can.
+    static std::vector<Ref<SceneObject>> TutorialPanels();
+    /// Where the standing structures lie on the screen.
+    static std::vector<Area> StructureBodies();
     /// Every panel, in order; the tutorial's and the toast live outside the match's canvas.
     std::vector<Ref<SceneObject>> All() const;
     /// Puts every panel back where its content puts it.
