@@ -209,12 +209,16 @@ void PlayTheLoop(GameJourney& journey, const std::filesystem::path& keptFile) {
     journey.Tap(MyLootSlots::Instance->myLootSlots[0]->object);
     journey.WaitForText("Open Space Chest");
     journey.Screenshot("progression-chest-dialog");
+    const DataLoot* kind = FindRow(LootIO::data, &DataLoot::type, MyLootSlots::Instance->myLootSlots[0]->type);
+    ASSERT_TRUE(kind);
+    const uint32_t price = kind->openGems;
+    journey.WaitForText(fmt::format("pay {} to open now", price));
     journey.TapText("to open now");
     DealChest(journey, "progression-chest");
     journey.Screenshot("progression-after-chest");
 
     EXPECT_EQ(MyLootIO::data.size(), chests - 1);
-    EXPECT_LT(Data::user.gems, gemsBefore);
+    EXPECT_EQ(Data::user.gems, gemsBefore - price) << "the chest costs what its button says";
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
     Holdings::Now(tank_id).Save(keptFile);
 }
