@@ -3,8 +3,6 @@
 #include "core/shell/canvas_lounge.h"
 #include "lounge/shop/shop_tank.h"
 #include "lounge/tanks/data_ability_id.h"
-#include "platform/render/bitmap.h"
-#include "platform/render/render_texture.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -27,21 +25,6 @@ Area ScreenBoxOf(SceneObject& element) {
     return *box;
 }
 
-/// Where the tank is drawn in its picture, as fractions of the picture from its bottom left corner.
-std::optional<Area> DrawnPart(const Bitmap& picture) {
-    Area drawn{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            if (picture.pixels[static_cast<size_t>(y) * picture.width + x].a < 32) continue;
-            const Vec2 at(static_cast<float>(x) / static_cast<float>(picture.width),
-                          1 - static_cast<float>(y) / static_cast<float>(picture.height));
-            drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
-        }
-    }
-    if (!(drawn.min.x <= drawn.max.x)) return std::nullopt;
-    return drawn;
-}
-
 std::string Describe(const Area& box) {
     return fmt::format("({:.0f},{:.0f}-{:.0f},{:.0f})", box.min.x, box.min.y, box.max.x, box.max.y);
 }
@@ -49,11 +32,10 @@ std::string Describe(const Area& box) {
 /// The tank in a frame, shown by `portrait`, lies whole inside the frame's window and its own picture, with room
 /// around it, and off the letters of `hint`.
 void ExpectFramed(RawImage& portrait, Text* hint, const std::string& where) {
-    const Bitmap picture = std::dynamic_pointer_cast<RenderTexture>(portrait.texture)->ReadPixels();
-    const std::optional<Area> drawn = DrawnPart(picture);
+    const std::optional<Area> drawn = DrawnPartOnScreen(portrait);
     ASSERT_TRUE(drawn) << "no tank is drawn at " << where;
     const Area shown = ScreenBoxOf(*portrait.object);
-    const Area tank{shown.min + drawn->min * shown.Size(), shown.min + drawn->max * shown.Size()};
+    const Area& tank = *drawn;
     SceneObject& frame = *portrait.object->Parent();
     const Area window = *Canvas::ScreenAreaOf(frame, frame.GetComponent<Mask>()->Window());
     const float room = kMargin * window.Size().y;
