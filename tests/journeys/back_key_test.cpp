@@ -145,6 +145,7 @@ void PressBackOnEverything(const JourneyOptions& screen, const std::string& name
             const Ref<SceneObject> left = Scenes::Find(page);
             EXPECT_FALSE(left && IsShown(*left)) << page << " still shows";
             journey.WaitUntil(page + " to close", [&] { return !Reaches(page); });
+            if (page != opened.closes.back()) journey.Screenshot(name + "-" + opened.name + "-without-" + page);
         }
         journey.WaitUntil("the home page alone again", [] { return Frontmost() == "PageStart"; });
         // Whatever took the own-tank carousel away gives it back.
