@@ -59,7 +59,6 @@ OpenedChest OpenChest(Account& account, uint8_t type, const Catalogue& catalogue
         chest.cards.push_back(account.AddCards(TakeCard(skins, catalogue, random), 1));
     }
 
-    account.gems += rule->gems;
     chest.gold = account.gold;
     chest.gems = account.gems;
     return chest;

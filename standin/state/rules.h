@@ -25,14 +25,14 @@ struct ChestRule {
     std::string name;
     /// How often a match earns this chest, compared with the others.
     uint32_t weight = 0;
+    /// Gold, dealt as a card. A chest holds no gems, which the chest page has no card for.
     uint32_t gold = 0;
-    uint32_t gems = 0;
     /// The number of different ability cards, and the copies of each.
     uint32_t stacks = 0;
     uint32_t copies = 0;
     uint32_t skinPercent = 0;
 };
-HB_RECORD(ChestRule, type, name, weight, gold, gems, stacks, copies, skinPercent)
+HB_RECORD(ChestRule, type, name, weight, gold, stacks, copies, skinPercent)
 
 struct Reward {
     uint32_t xp = 0;

@@ -18,9 +18,23 @@ std::string Frontmost() {
     return key ? key->object->name : "";
 }
 
+/// The back key reaches `name` now: it is the frontmost page, or a shown part of it.
+bool Reaches(const std::string& name) {
+    const Ref<BackKey> key = BackKey::Frontmost();
+    if (!key) return false;
+    if (key->object->name == name) return true;
+    const Ref<SceneObject> part = Scenes::Find(name);
+    if (!part || !IsShown(*part)) return false;
+    for (Ref<SceneObject> at = part->Parent(); at; at = at->Parent()) {
+        if (at == key->object) return true;
+    }
+    return false;
+}
+
 bool AdShown() { return static_cast<bool>(Scenes::Find("RewardedAd")); }
 
-/// How a player opens something from the home page, and what each press of the back key then closes, in turn.
+/// How a player opens something from the home page, and what each press of the back key then closes, in turn: a
+/// page, or a part of one that was stepped into, which gives way to the part that it was reached from.
 struct Opened {
     std::string name;
     std::function<void(GameJourney&)> open;
@@ -88,6 +102,16 @@ const std::vector<Opened>& Everything() {
              journey.WaitForObject("Search/Entry/Find");
              journey.GoToPage(CanvasLounge::kStartPage);
          }},
+        {"party-player",
+         [](GameJourney& journey) {
+             journey.TapText("Party");
+             journey.WaitForText("Players you can invite");
+             journey.TapText("Bot Ada");
+             journey.WaitForText("Invite this player to play with you!");
+         },
+         // The player's page goes back to the list it was picked from, the box closes with the next press, and the
+         // social page that it was opened over with the one after.
+         {"Invitation", "Suggestions", "PageSocial"}},
         {"chat", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kChatPage); }, {"PageChat"}},
         {"tanks", [](GameJourney& journey) { journey.GoToPage(CanvasLounge::kAbilityPage); }, {"PageAbility"}},
         {"ad",
@@ -110,17 +134,18 @@ void PressBackOnEverything(const JourneyOptions& screen, const std::string& name
     for (const Opened& opened : Everything()) {
         SCOPED_TRACE(opened.name);
         opened.open(journey);
-        journey.WaitUntil("it to open", [&] { return Frontmost() == opened.closes.front(); });
+        journey.WaitUntil("it to open", [&] { return Reaches(opened.closes.front()); });
         journey.Wait(1);
         journey.Screenshot(name + "-" + opened.name);
         for (const std::string& page : opened.closes) {
-            journey.WaitUntil(page, [&] { return Frontmost() == page; });
+            journey.WaitUntil(page, [&] { return Reaches(page); });
             journey.PressKey(Key::Back);
             // Closed at once and whole: no card or hint of it stays on the screen while it plays itself out.
             journey.Wait(0.5F);
             const Ref<SceneObject> left = Scenes::Find(page);
             EXPECT_FALSE(left && IsShown(*left)) << page << " still shows";
-            journey.WaitUntil(page + " to close", [&] { return Frontmost() != page; });
+            journey.WaitUntil(page + " to close", [&] { return !Reaches(page); });
+            if (page != opened.closes.back()) journey.Screenshot(name + "-" + opened.name + "-without-" + page);
         }
         journey.WaitUntil("the home page alone again", [] { return Frontmost() == "PageStart"; });
         // Whatever took the own-tank carousel away gives it back.

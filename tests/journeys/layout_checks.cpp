@@ -7,11 +7,13 @@
 #include "core/shell/message_manager.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/back_key.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -26,6 +28,26 @@ std::optional<Area> LettersBox(Text& label) {
     const Vec2 size = label.Lines().Size();
     const Vec2 min = area.min + (area.Size() - size) * label.align.fraction;
     return Canvas::ScreenAreaOf(*label.object, {min, min + size});
+}
+
+std::optional<Area> DrawnPartOnScreen(RawImage& image) {
+    const auto texture = std::dynamic_pointer_cast<RenderTexture>(image.texture);
+    if (!texture) return std::nullopt;
+    const Bitmap picture = texture->ReadPixels();
+    Area drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.pixels[static_cast<size_t>(y) * picture.width + x].a < 32) continue;
+            // Rows run from the top; the screen's y from the bottom.
+            const Vec2 at(static_cast<float>(x) / static_cast<float>(picture.width),
+                          1 - static_cast<float>(y) / static_cast<float>(picture.height));
+            drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
+        }
+    }
+    if (!(drawn.min.x <= drawn.max.x)) return std::nullopt;
+    const std::optional<Area> shown = Canvas::ScreenAreaOf(*image.object, Rect::Of(image.object)->LocalArea());
+    if (!shown) return std::nullopt;
+    return Area{shown->min + drawn.min * shown->Size(), shown->min + drawn.max * shown->Size()};
 }
 
 bool RunsOut(const Area& inner, const Area& outer, glm::bvec2 axes) {

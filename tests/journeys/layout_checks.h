@@ -12,6 +12,7 @@
 namespace hb {
 
 class JourneyDriver;
+class RawImage;
 class Text;
 
 /// Pixels that an edge may be off by, for rounding and outlines.
@@ -19,6 +20,9 @@ constexpr float kSlack = 2;
 
 /// Where a label's letters are drawn, even where they leave its rectangle.
 std::optional<Area> LettersBox(Text& label);
+/// Where a rendered picture shown by `image`, such as a tank portrait, is not see-through, on the screen; none when
+/// it is see-through throughout or not rendered.
+std::optional<Area> DrawnPartOnScreen(RawImage& image);
 /// Whether `inner` runs out of `outer`, along the axes that are checked.
 bool RunsOut(const Area& inner, const Area& outer, glm::bvec2 axes);
 

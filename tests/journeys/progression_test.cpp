@@ -209,12 +209,16 @@ void PlayTheLoop(GameJourney& journey, const std::filesystem::path& keptFile) {
     journey.Tap(MyLootSlots::Instance->myLootSlots[0]->object);
     journey.WaitForText("Open Space Chest");
     journey.Screenshot("progression-chest-dialog");
+    const DataLoot* kind = FindRow(LootIO::data, &DataLoot::type, MyLootSlots::Instance->myLootSlots[0]->type);
+    ASSERT_TRUE(kind);
+    const uint32_t price = kind->openGems;
+    journey.WaitForText(fmt::format("pay {} to open now", price));
     journey.TapText("to open now");
     DealChest(journey, "progression-chest");
     journey.Screenshot("progression-after-chest");
 
     EXPECT_EQ(MyLootIO::data.size(), chests - 1);
-    EXPECT_LT(Data::user.gems, gemsBefore);
+    EXPECT_EQ(Data::user.gems, gemsBefore - price) << "the chest costs what its button says";
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
     Holdings::Now(tank_id).Save(keptFile);
 }
@@ -585,6 +589,48 @@ void DealEveryRarityOn(const JourneyOptions& screen, const std::string& name) {
         journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
     }
 }
+
+/// A skin card of every tank: the tank stands inside the face of the card's frame with room around it, and clear of
+/// the kind above it and the name below it.
+void DealASkinOfEveryTankOn(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.screen = screen});
+    journey.ToLounge();
+    const Ref<PageLootBox> page = PageLootBox::Instance;
+    DataMyLoot loot{.gold = Data::user.gold, .gems = Data::user.gems, .energy = Data::user.energy};
+    std::vector<uint8_t> tanks;
+    for (const DataCard& card : CardIO::data) {
+        if (!HasAny(card.type, TypeCard::Skin)) continue;
+        const uint8_t tank = RowById(SkinIO::data, card.link_id).tank_id;
+        if (std::ranges::count(tanks, tank) > 0) continue;
+        tanks.push_back(tank);
+        loot.cards.push_back({.id = card.id, .count = 1, .type = card.type});
+    }
+    ASSERT_EQ(tanks.size(), TankIO::data.size()) << "every tank has a skin card";
+    page->OpenLootBox(loot, PageLootBox::kPlainChest);
+    // The face of the frame's picture, inside its rim, as shares of the picture.
+    constexpr Vec2 kRim{22.0F / 256, 22.0F / 352};
+    for (const uint8_t tank : tanks) {
+        const std::string where = RowById(TankIO::data, tank).name + " at " + name;
+        journey.Wait(1.6F);
+        journey.Screenshot("chest-skin-" + name + "-" + std::to_string(tank));
+        const std::optional<Area> drawn = DrawnPartOnScreen(*page->imageTank);
+        ASSERT_TRUE(drawn) << "no tank is drawn, " << where;
+        const Area card = ScreenBoxOf(*page->cardFrame->object);
+        const float room = 0.03F * card.Size().y;
+        const Area face{card.min + kRim * card.Size() + room, card.max - kRim * card.Size() - room};
+        EXPECT_FALSE(RunsOut(*drawn, face, {true, true})) << "the tank touches its frame, " << where;
+        const std::optional<Area> kind = LettersBox(*page->cardType);
+        const std::optional<Area> title = LettersBox(*page->cardName);
+        ASSERT_TRUE(kind && title) << where;
+        EXPECT_LT(drawn->max.y + room, kind->min.y) << "the tank reaches \"" << page->cardType->text << "\", " << where;
+        EXPECT_GT(drawn->min.y - room, title->max.y) << "the tank reaches its name, " << where;
+        journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
+    }
+}
+
+TEST(Journey, ChestSkinCardsOfEveryTankOnAPhone) { DealASkinOfEveryTankOn(kPhone, "phone"); }
+TEST(Journey, ChestSkinCardsOfEveryTankOnATallPhone) { DealASkinOfEveryTankOn(kTallPhone, "tall"); }
+TEST(Journey, ChestSkinCardsOfEveryTankOnATablet) { DealASkinOfEveryTankOn(kTablet, "tablet"); }
 
 TEST(Journey, ChestCardsOfEveryRarityOnAPhone) { DealEveryRarityOn(kPhone, "phone"); }
 TEST(Journey, ChestCardsOfEveryRarityOnATallPhone) { DealEveryRarityOn(kTallPhone, "tall"); }

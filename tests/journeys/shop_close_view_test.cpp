@@ -2,14 +2,14 @@
 
 #include "core/shell/canvas_lounge.h"
 #include "lounge/shop/shop_tank.h"
-#include "platform/render/bitmap.h"
-#include "platform/render/render_texture.h"
+#include "lounge/tanks/data_ability_id.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/layout_checks.h"
+#include "tests/support/screen_search.h"
 
 namespace hb {
 namespace {
@@ -25,21 +25,6 @@ Area ScreenBoxOf(SceneObject& element) {
     return *box;
 }
 
-/// Where the tank is drawn in its picture, as fractions of the picture from its bottom left corner.
-std::optional<Area> DrawnPart(const Bitmap& picture) {
-    Area drawn{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            if (picture.pixels[static_cast<size_t>(y) * picture.width + x].a < 32) continue;
-            const Vec2 at(static_cast<float>(x) / static_cast<float>(picture.width),
-                          1 - static_cast<float>(y) / static_cast<float>(picture.height));
-            drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
-        }
-    }
-    if (!(drawn.min.x <= drawn.max.x)) return std::nullopt;
-    return drawn;
-}
-
 std::string Describe(const Area& box) {
     return fmt::format("({:.0f},{:.0f}-{:.0f},{:.0f})", box.min.x, box.min.y, box.max.x, box.max.y);
 }
@@ -47,11 +32,10 @@ std::string Describe(const Area& box) {
 /// The tank in a frame, shown by `portrait`, lies whole inside the frame's window and its own picture, with room
 /// around it, and off the letters of `hint`.
 void ExpectFramed(RawImage& portrait, Text* hint, const std::string& where) {
-    const Bitmap picture = std::dynamic_pointer_cast<RenderTexture>(portrait.texture)->ReadPixels();
-    const std::optional<Area> drawn = DrawnPart(picture);
+    const std::optional<Area> drawn = DrawnPartOnScreen(portrait);
     ASSERT_TRUE(drawn) << "no tank is drawn at " << where;
     const Area shown = ScreenBoxOf(*portrait.object);
-    const Area tank{shown.min + drawn->min * shown.Size(), shown.min + drawn->max * shown.Size()};
+    const Area& tank = *drawn;
     SceneObject& frame = *portrait.object->Parent();
     const Area window = *Canvas::ScreenAreaOf(frame, frame.GetComponent<Mask>()->Window());
     const float room = kMargin * window.Size().y;
@@ -107,6 +91,56 @@ void LookAtEveryTank(const JourneyOptions& screen, const std::string& size) {
 TEST(Journey, EveryTankFitsItsFrameOnAPhone) { LookAtEveryTank(kPhone, "phone"); }
 TEST(Journey, EveryTankFitsItsFrameOnATallPhone) { LookAtEveryTank(kTallPhone, "tall"); }
 TEST(Journey, EveryTankFitsItsFrameOnATablet) { LookAtEveryTank(kTablet, "tablet"); }
+
+/// The ability buttons of a close view whose chosen mark shows.
+std::vector<std::string> Marked(ShopTank& offer) {
+    std::vector<std::string> marked;
+    for (const Ref<DataAbilityID>& button : offer.zoomed->GetComponentsInChildren<DataAbilityID>(Inactive::Include)) {
+        if (button->imageChosen && IsShown(*button->imageChosen)) marked.push_back(button->dataAbility.name);
+    }
+    return marked;
+}
+
+/// A tapped ability is marked and described; the close view of the same tank opens again as it first did.
+void ReopenATank(const JourneyOptions& screen, const std::string& size) {
+    GameJourney journey({.account = "new", .screen = screen});
+    journey.ToLounge();
+    journey.GoToPage(CanvasLounge::kShopPage);
+    journey.ScrollTo("ShopTanks/5");
+    const Ref<ShopTank> offer = Scenes::Find("ShopTanks/5")->GetComponent<ShopTank>();
+    const Ref<SceneObject> popup = offer->textAbilityDesc->object->Parent();
+    const std::vector<Ref<DataAbilityID>> buttons =
+        offer->zoomed->GetComponentsInChildren<DataAbilityID>(Inactive::Include);
+    ASSERT_GE(buttons.size(), 2U);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first opening" : "second opening");
+        journey.Tap(offer->object);
+        journey.WaitUntil("the close view", [&] { return offer->IsZoomed(); });
+        journey.Wait(1);
+        EXPECT_FALSE(IsShown(*popup)) << "it opens on the ability that was tapped before";
+        EXPECT_TRUE(journey.SeesText("Tap an ability to see what it does"));
+        EXPECT_TRUE(Marked(*offer).empty());
+        journey.Screenshot(fmt::format("close-view-{}-opened-{}", size, opening + 1));
+        for (const Ref<DataAbilityID>& button : {buttons[1], buttons[0]}) {
+            journey.Tap(button->object);
+            journey.WaitForText(button->dataAbility.desc);
+            EXPECT_EQ(Marked(*offer), std::vector<std::string>{button->dataAbility.name}) << "one mark, on the tap";
+        }
+        journey.Screenshot(fmt::format("close-view-{}-ability", size));
+        journey.Tap(buttons[0]->object);
+        journey.WaitUntil("the description to go", [&] { return !IsShown(*popup); });
+        EXPECT_TRUE(Marked(*offer).empty()) << "a second tap takes the mark away with the description";
+        journey.Tap(buttons[1]->object);
+        journey.WaitForText(buttons[1]->dataAbility.desc);
+        journey.PressKey(Key::Back);
+        journey.WaitUntil("the close view to close", [&] { return !offer->IsZoomed(); });
+        journey.Wait(1);
+    }
+}
+
+TEST(Journey, ShopTankReopensCleanOnAPhone) { ReopenATank(kPhone, "phone"); }
+TEST(Journey, ShopTankReopensCleanOnATallPhone) { ReopenATank(kTallPhone, "tall"); }
+TEST(Journey, ShopTankReopensCleanOnATablet) { ReopenATank(kTablet, "tablet"); }
 
 }  // namespace
 }  // namespace hb

@@ -130,9 +130,10 @@ TEST_F(StandInWeb, ChestsOpenByTimerGemsPurchaseOrBounty) {
     const Account account = standIn->State().Accounts()[0];
     EXPECT_EQ(FindRow(account.cards, &CardStack::id, Number(opened["cards"].AsArray()[1], "id"))->count, 6U + 2U);
 
-    EXPECT_EQ(Number(chest("chest2", "unlock"), "gems"), 400 - 12 + 2);
+    // Gems pay for a chest and are never in one: the chest page has no card to show them, so the price is the cost.
+    EXPECT_EQ(Number(chest("chest2", "unlock"), "gems"), 400 - 12);
     EXPECT_EQ(player("/myLoots").Dump(), "[]");
-    EXPECT_EQ(Number(player("/shopLootBox", {{"id", "21"}}), "gems"), 390 - 15 + 1);
+    EXPECT_EQ(Number(player("/shopLootBox", {{"id", "21"}}), "gems"), 388 - 15);
 
     EXPECT_FALSE(Refused(chest("1", "open")));
     EXPECT_TRUE(Refused(chest("1", "open")));

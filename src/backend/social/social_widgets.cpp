@@ -16,6 +16,7 @@
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
+#include "platform/ui/back_key.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
@@ -234,9 +235,17 @@ void SocialWidgets::ShowSearchResults(std::vector<FUser> users) {
 
 void SocialWidgets::ShowPrompt(Prompt prompt) {
     ++promptOpenings;
+    const Ref<SceneObject> invitation = partyInvitationPrompt->object;
+    const Ref<SceneObject> suggestions = partyInvitationSuggestions->object;
+    const Ref<BackKey> back = promptWindow->GetComponent<BackKey>();
+    // A player picked from the suggestions is a level below them, and the back key returns to the list.
+    if (back && prompt == Prompt::Invitation && promptWindow->IsActiveInHierarchy() && suggestions->IsActive()) {
+        return back->StepInto(suggestions, invitation);
+    }
+    if (back) back->ClearTrail();
     promptWindow->SetActive(true);
-    partyInvitationPrompt->object->SetActive(prompt == Prompt::Invitation);
-    partyInvitationSuggestions->object->SetActive(prompt == Prompt::Suggestions);
+    invitation->SetActive(prompt == Prompt::Invitation);
+    suggestions->SetActive(prompt == Prompt::Suggestions);
 }
 
 void SocialWidgets::OnFriendListPlayerClick(const std::string& username, int32_t refID) {

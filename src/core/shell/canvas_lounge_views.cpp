@@ -197,12 +197,21 @@ void CanvasLounge::ZoomClose(Vec3 position, float duration) {
     if (wasZoomed && h.scrollRect) h.scrollRect->SetEnabled(true);
     const Vec3 rest(position.x, cameraDefaultY, position.z);
     if (h.canvasGroup) SetTouchable(*h.canvasGroup, false);
+    // The close view goes out of the scene once it has faded, so that what was tapped on it is put away with it and
+    // the next opening starts as the first one did.
     if (duration == 0) {
-        if (h.canvasGroup) h.canvasGroup->alpha = 0;
+        if (h.canvasGroup) {
+            h.canvasGroup->alpha = 0;
+            h.canvasGroup->object->SetActive(false);
+        }
         return MoveCamera(rest, 0, Ease::Linear);
     }
     if (wasZoomed && h.scrollRectContent) Tween::AnchoredPosition(h.scrollRectContent, h.anchoredPosition, duration);
-    if (h.canvasGroup) Tween::Alpha(h.canvasGroup, 0, duration);
+    if (h.canvasGroup) {
+        Tween::Alpha(h.canvasGroup, 0, duration).OnComplete(h.canvasGroup.Get(), [group = h.canvasGroup] {
+            if (group) group->object->SetActive(false);
+        });
+    }
     MoveCamera(rest, duration, Ease::Linear);
 }
 

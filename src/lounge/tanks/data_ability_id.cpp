@@ -6,7 +6,7 @@
 namespace hb {
 
 void DataAbilityID::Describe(Bindings& bind) {
-    HB_FIELDS(bind, textLinked);
+    HB_FIELDS(bind, textLinked, imageChosen);
     HB_ACTIONS(bind, Click);
 }
 
@@ -17,6 +17,7 @@ void DataAbilityID::Click() {
     lastClickedId = dataAbility.id;
     textLinked->text = dataAbility.desc;
     popup->SetActive(true);
+    MarkChosen();
 }
 
 void DataAbilityID::OnDisable() { Hide(); }
@@ -24,6 +25,18 @@ void DataAbilityID::OnDisable() { Hide(); }
 void DataAbilityID::Hide() {
     lastClickedId = 0;
     if (textLinked) textLinked->object->Parent()->SetActive(false);
+    MarkChosen();
+}
+
+void DataAbilityID::MarkChosen() const {
+    const Ref<SceneObject> row = object->Parent();
+    if (!row) return;
+    const bool shown = textLinked && textLinked->object->Parent()->IsActive();
+    for (const Ref<SceneObject>& sibling : row->Children()) {
+        const Ref<DataAbilityID> button = sibling->GetComponent<DataAbilityID>();
+        if (!button || button->textLinked != textLinked || !button->imageChosen) continue;
+        button->imageChosen->SetActive(shown && button->dataAbility.id == lastClickedId);
+    }
 }
 
 }  // namespace hb

@@ -9,7 +9,8 @@ namespace hb {
 
 class Text;
 
-/// An ability's button on a shop tank: a tap shows its description, a second tap hides it.
+/// An ability's button on a shop tank: a tap shows its description, a second tap hides it. The button whose
+/// description shows wears the mark that a chosen tile wears elsewhere in the lounge.
 class DataAbilityID : public Component {
 public:
     /// The ability whose description shows; 0 for none.
@@ -18,6 +19,8 @@ public:
     DataAbility dataAbility;
     /// Its parent is the popup.
     Ref<Text> textLinked;
+    /// Shown while this ability's description is.
+    Ref<SceneObject> imageChosen;
 
     void Click();
 
@@ -26,6 +29,8 @@ public:
 
 private:
     void Hide();
+    /// Puts the mark on the button of the shown description, among the buttons that share this one's popup.
+    void MarkChosen() const;
 };
 
 }  // namespace hb

@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/io/log.h"
 #include "platform/scene/bindings.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/canvas_tree.h"
 #include "platform/ui/widgets/button.h"
 
@@ -26,9 +27,23 @@ void BackKey::Update() {
 }
 
 void BackKey::Press() {
+    if (!trail.empty()) {
+        const auto [outer, inner] = trail.back();
+        trail.pop_back();
+        if (inner) inner->SetActive(false);
+        if (outer) outer->SetActive(true);
+        return;
+    }
     if (!button) return onBack.Raise();
     // A button that a finger could not press now, such as one of a page that is still fading in, does nothing.
     if (button->IsInteractable()) button->onClick.Raise();
+}
+
+void BackKey::StepInto(Ref<SceneObject> outer, Ref<SceneObject> inner) {
+    if (outer == inner) return;
+    trail.emplace_back(outer, inner);
+    outer->SetActive(false);
+    inner->SetActive(true);
 }
 
 }  // namespace hb

@@ -64,5 +64,41 @@ TEST(Journey, BackKeyClosesTheFrontmostShownPage) {
     }
 }
 
+TEST(Journey, BackKeyStepsBackOutOfThePartsOfAPageOneAtATime) {
+    JourneyDriver journey;
+    Scenes::LoadNow("BackKeys");
+    Scenes::Find("Pages/Box")->SetActive(false);
+    journey.Step();
+    const Ref<BackKey> options = Scenes::Find("Pages/Options")->GetComponent<BackKey>();
+    const auto part = [](const char* name) { return Scenes::Find(std::string("Options/Panel/Content/") + name); };
+    const Ref<SceneObject> list = part("List");
+    ASSERT_EQ(BackKey::Frontmost(), options);
+    const auto shownParts = [&] {
+        std::vector<std::string> shown;
+        for (const Ref<SceneObject>& each : list->Parent()->Children()) {
+            if (each->IsActiveInHierarchy()) shown.push_back(each->name);
+        }
+        return shown;
+    };
+
+    options->StepInto(list, part("Player"));
+    options->StepInto(part("Player"), part("Detail"));
+    for (const std::string expected : {"Player", "List"}) {
+        journey.PressKey(Key::Back);
+        EXPECT_EQ(shownParts(), std::vector<std::string>{expected});
+    }
+    journey.PressKey(Key::Back);
+    EXPECT_FALSE(options->object->IsActive()) << "at the outermost part the key closes the page";
+
+    // Put away, a page forgets the way back: shown again, it closes on the key, whatever part it shows.
+    options->object->SetActive(true);
+    options->StepInto(list, part("Player"));
+    journey.Tap("Options/Panel/Close");
+    options->object->SetActive(true);
+    journey.Step();
+    journey.PressKey(Key::Back);
+    EXPECT_FALSE(options->object->IsActive());
+}
+
 }  // namespace
 }  // namespace hb

@@ -295,6 +295,75 @@ TEST(Journey, FieldsShowTheTextAroundTheCaretAtAnyLength) {
     }
 }
 
+/// Where the caret of a focused field is drawn on the screen, from the bottom left: the pixels that it colours.
+std::optional<Area> DrawnCaret(JourneyDriver& journey, InputField& field) {
+    constexpr int kPlain = 48;
+    Text& label = *field.label;
+    const Bitmap with = journey.App().Screenshot();
+    const Color color = std::exchange(label.color, kClear);
+    const Bitmap without = journey.App().Screenshot();
+    label.color = color;
+    Area drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            const Pixel& p = with.At(x, with.height - 1 - y);
+            const Pixel& q = without.At(x, without.height - 1 - y);
+            if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) <= kPlain) continue;
+            const Vec2 at(static_cast<float>(x), static_cast<float>(y));
+            drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at + 1.0F)};
+        }
+    }
+    if (!(drawn.min.x <= drawn.max.x)) return std::nullopt;
+    return drawn;
+}
+
+TEST(Journey, TheCaretOfAnEmptyFieldStandsBeforeItsPlaceholder) {
+    WidgetJourney journey("Widgets", {.width = 540, .height = 960});
+    journey.Tap("Settings");
+    std::shared_ptr<Keyboard> keyboard;
+    const std::vector<std::pair<std::string, std::function<Ref<InputField>()>>> fields = {
+        {"a line",
+         [&] {
+             journey.TapText("Your name");
+             return On<InputField>("Name");
+         }},
+        {"a text area",
+         [&] {
+             journey.Tap("Message");
+             return On<InputField>("Message");
+         }},
+        {"the keyboard bar",
+         [&] {
+             keyboard = Keyboard::Open();
+             journey.Step();
+             return InputField::Focused();
+         }},
+    };
+    for (const auto& [name, open] : fields) {
+        SCOPED_TRACE(name);
+        const Ref<InputField> field = open();
+        ASSERT_TRUE(field);
+        // A keystroke shows the caret, which blinks.
+        journey.Type("a");
+        journey.PressKey(Key::Backspace);
+        ASSERT_TRUE(field->GetText().empty());
+        ASSERT_TRUE(field->placeholder && field->placeholder->IsActiveInHierarchy());
+        const std::optional<Area> caret = DrawnCaret(journey, *field);
+        Text& placeholder = *field->placeholder->GetComponent<Text>();
+        const Area room = Rect::Of(placeholder.object)->LocalArea();
+        const Vec2 from = room.min + (room.Size() - placeholder.Lines().Size()) * placeholder.align.fraction;
+        const std::optional<Area> letters = Canvas::ScreenAreaOf(*placeholder.object, {from, from + Vec2(1)});
+        ASSERT_TRUE(caret) << "no caret shows";
+        ASSERT_TRUE(letters);
+        EXPECT_LE(caret->max.x, letters->min.x) << "the caret, from " << caret->min.x << " to " << caret->max.x
+                                                << ", is drawn over the placeholder, from " << letters->min.x;
+        journey.Screenshot("widgets-empty-caret-" + name.substr(name.rfind(' ') + 1));
+        if (keyboard) keyboard->Cancel();
+        if (InputField::Focused()) InputField::Focused()->EndEdit();
+        journey.Step();
+    }
+}
+
 TEST(Journey, WorldSpacePage) {
     WidgetJourney journey("WorldPage");
     journey.ScrollTo("Row12");
