@@ -49,7 +49,8 @@ public:
     static void ConsumeKeystrokes();
 };
 
-/// Where input comes from: the window feeds it, and so do tests. Events show in `Input` from the next frame on.
+/// Where input comes from: the window feeds it, and so do tests. Events show in `Input` from the next frame on, in the
+/// order they were fed: a finger that lands or lifts after a keystroke, or twice in a frame, shows a frame later.
 class InputFeed {
 public:
     /// `pointer` is any number that tells the sources apart; fingers get the lowest free id when they land.
