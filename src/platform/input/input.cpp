@@ -98,7 +98,9 @@ bool Input::PointerReleased() { return !state.touches.empty() && HasLifted(state
 Vec2 Input::PointerAxes() { return state.pointerDelta * kAxisScale; }
 float Input::WheelAxis() { return state.wheel * kAxisScale; }
 std::span<const Keystroke> Input::Keystrokes() { return state.keys; }
-void Input::ConsumeKeystrokes() { state.keys.clear(); }
+void Input::ConsumeKeystrokes(std::optional<Key> kept) {
+    std::erase_if(state.keys, [kept](const Keystroke& stroke) { return !stroke.text.empty() || stroke.key != kept; });
+}
 
 bool Input::KeyPressed(Key key) {
     return std::ranges::any_of(state.keys,
