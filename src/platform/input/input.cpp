@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace hb {
@@ -17,9 +18,11 @@ struct PointerEvent {
     Vec2 position;
 };
 
+/// Fingers and keys in the one order they were made, so that what a frame shows keeps that order.
+using InputEvent = std::variant<PointerEvent, Keystroke>;
+
 struct InputState {
-    std::deque<PointerEvent> pendingEvents;
-    std::vector<Keystroke> pendingKeys;
+    std::deque<InputEvent> pendingEvents;
     float pendingWheel = 0;
 
     std::vector<Touch> touches;
@@ -95,7 +98,9 @@ bool Input::PointerReleased() { return !state.touches.empty() && HasLifted(state
 Vec2 Input::PointerAxes() { return state.pointerDelta * kAxisScale; }
 float Input::WheelAxis() { return state.wheel * kAxisScale; }
 std::span<const Keystroke> Input::Keystrokes() { return state.keys; }
-void Input::ConsumeKeystrokes() { state.keys.clear(); }
+void Input::ConsumeKeystrokes(std::optional<Key> kept) {
+    std::erase_if(state.keys, [kept](const Keystroke& stroke) { return !stroke.text.empty() || stroke.key != kept; });
+}
 
 bool Input::KeyPressed(Key key) {
     return std::ranges::any_of(state.keys,
@@ -103,36 +108,50 @@ bool Input::KeyPressed(Key key) {
 }
 
 void InputFeed::Press(Vec2 position, long pointer) {
-    state.pendingEvents.push_back({TouchPhase::Began, pointer, position});
+    state.pendingEvents.emplace_back(PointerEvent{TouchPhase::Began, pointer, position});
 }
 
 void InputFeed::Move(Vec2 position, long pointer) {
-    state.pendingEvents.push_back({TouchPhase::Moved, pointer, position});
+    state.pendingEvents.emplace_back(PointerEvent{TouchPhase::Moved, pointer, position});
 }
 
 void InputFeed::Release(Vec2 position, long pointer) {
-    state.pendingEvents.push_back({TouchPhase::Ended, pointer, position});
+    state.pendingEvents.emplace_back(PointerEvent{TouchPhase::Ended, pointer, position});
 }
 
 void InputFeed::CancelTouches() {
-    state.pendingEvents.clear();
-    for (long source : state.sources) state.pendingEvents.push_back({TouchPhase::Canceled, source, {}});
+    // Only the fingers go: what was typed still counts.
+    std::erase_if(state.pendingEvents,
+                  [](const InputEvent& event) { return std::holds_alternative<PointerEvent>(event); });
+    for (long source : state.sources) state.pendingEvents.emplace_back(PointerEvent{TouchPhase::Canceled, source, {}});
 }
 
 void InputFeed::Scroll(float notches) { state.pendingWheel += notches; }
 
 void InputFeed::Type(std::string text) {
-    if (!text.empty()) state.pendingKeys.push_back({.text = std::move(text)});
+    if (!text.empty()) state.pendingEvents.emplace_back(Keystroke{.text = std::move(text)});
 }
 
-void InputFeed::PressKey(Key key) { state.pendingKeys.push_back({.text = {}, .key = key}); }
+void InputFeed::PressKey(Key key) { state.pendingEvents.emplace_back(Keystroke{.text = {}, .key = key}); }
 
 void InputFeed::BeginFrame() {
     AgeTouches();
     state.pointerDelta = {};
-    while (!state.pendingEvents.empty() && Apply(state.pendingEvents.front())) state.pendingEvents.pop_front();
+    state.keys.clear();
+    // A frame is handled fingers first, then keys. So a finger that comes after a keystroke waits for the next frame,
+    // as one that has already landed or lifted does, and the keystrokes behind a waiting finger wait with it: letters
+    // typed just before a tap elsewhere reach the field before the tap ends its editing, and letters typed just after
+    // the tap that starts the editing reach the field after it.
+    while (!state.pendingEvents.empty()) {
+        InputEvent& next = state.pendingEvents.front();
+        if (Keystroke* key = std::get_if<Keystroke>(&next)) {
+            state.keys.push_back(std::move(*key));
+        } else if (!state.keys.empty() || !Apply(std::get<PointerEvent>(next))) {
+            break;
+        }
+        state.pendingEvents.pop_front();
+    }
     if (!state.touches.empty()) MovePointer(state.touches[0].position);
-    state.keys = std::exchange(state.pendingKeys, {});
     state.wheel = std::exchange(state.pendingWheel, 0.0f);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -45,11 +46,12 @@ public:
     static bool KeyPressed(Key key);
     /// This frame's keystrokes in the order they were made.
     static std::span<const Keystroke> Keystrokes();
-    /// Hides this frame's keystrokes from whatever runs later, once a text field has used them.
-    static void ConsumeKeystrokes();
+    /// Hides this frame's keystrokes from whatever runs later, once a text field has used them, but for `kept`.
+    static void ConsumeKeystrokes(std::optional<Key> kept = std::nullopt);
 };
 
-/// Where input comes from: the window feeds it, and so do tests. Events show in `Input` from the next frame on.
+/// Where input comes from: the window feeds it, and so do tests. Events show in `Input` from the next frame on, in the
+/// order they were fed: a finger that lands or lifts after a keystroke, or twice in a frame, shows a frame later.
 class InputFeed {
 public:
     /// `pointer` is any number that tells the sources apart; fingers get the lowest free id when they land.

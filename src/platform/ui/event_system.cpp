@@ -131,10 +131,15 @@ void EventSystem::Update() {
         FindWidget(ObjectAt(Input::PointerPosition()), [wheel](Widget& widget) { return widget.OnWheel(wheel); });
     }
     if (!InputField::Focused()) return;
+    std::optional<Key> passed;
     for (const Keystroke& keystroke : Input::Keystrokes()) {
-        if (const Ref<InputField> field = InputField::Focused()) field->Type(keystroke);
+        const Ref<InputField> field = InputField::Focused();
+        if (!field) break;
+        const bool back = keystroke.text.empty() && keystroke.key == Key::Back;
+        if (back && field->PassesBackKey()) passed = Key::Back;
+        field->Type(keystroke);
     }
-    Input::ConsumeKeystrokes();
+    Input::ConsumeKeystrokes(passed);
 }
 
 }  // namespace hb

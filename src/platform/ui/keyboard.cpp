@@ -17,6 +17,7 @@ std::shared_ptr<Keyboard> Keyboard::Open(std::string text, int characterLimit) {
     const Ref<SceneObject> bar = keyboard->bar = Template::Load("UI/KeyboardBar").Instantiate();
     const Ref<InputField> field = bar->GetComponentInChildren<InputField>();
     field->characterLimit = characterLimit;
+    field->isKeyboard = true;
     field->onChange.Add([keyboard](const std::string& typed) { keyboard->text = typed; });
     field->onSubmit.Add([keyboard](const std::string&) { keyboard->Close(KeyboardStatus::Done); });
     // The bar is the keyboard, so it goes when the editing ends: a press outside it, the back key, the app going to the

@@ -47,6 +47,42 @@ TEST(Input, FingersKeepTheirIdsThroughEveryPhase) {
     EXPECT_THAT(NextFrame(), IsEmpty());
 }
 
+/// The event system hands a frame's fingers out before its keys, so a frame must never show a finger that came after
+/// one of its keys: letters typed just before a tap on Save would reach the field after the tap ended its editing.
+TEST(Input, KeysAndFingersKeepTheOrderTheyCameIn) {
+    InputFeed::Type("a");
+    InputFeed::Type("b");
+    InputFeed::Press({5, 5});
+    InputFeed::Release({5, 5});
+    InputFeed::Type("c");
+    InputFeed::PressKey(Key::Enter);
+    InputFeed::Move({9, 9});
+    const auto keys = [] {
+        std::string shown;
+        for (const Keystroke& stroke : Input::Keystrokes()) shown += stroke.text.empty() ? "<key>" : stroke.text;
+        return shown;
+    };
+    EXPECT_THAT(NextFrame(), IsEmpty());
+    EXPECT_EQ(keys(), "ab");
+    EXPECT_THAT(NextFrame(), ElementsAre(Pair(0, TouchPhase::Began)));
+    EXPECT_EQ(keys(), "");
+    EXPECT_THAT(NextFrame(), ElementsAre(Pair(0, TouchPhase::Ended)));
+    EXPECT_EQ(keys(), "c<key>");
+    EXPECT_THAT(NextFrame(), IsEmpty());
+    EXPECT_EQ(Input::PointerPosition(), Vec2(9, 9));
+
+    // Lifting every finger keeps what was typed.
+    InputFeed::Press({1, 1});
+    NextFrame();
+    InputFeed::Type("d");
+    InputFeed::Move({2, 2});
+    InputFeed::CancelTouches();
+    NextFrame();
+    EXPECT_EQ(keys(), "d");
+    EXPECT_THAT(NextFrame(), ElementsAre(Pair(0, TouchPhase::Canceled)));
+    InputFeed::Reset();
+}
+
 TEST(Input, HoveringKeysAndTheWheelLastOneFrame) {
     InputFeed::Move({100, 100});
     InputFeed::Move({130, 90});

@@ -183,6 +183,17 @@ TEST(Journey, Form) {
     journey.Screenshot("widgets-window");
     journey.Tap("Options/Panel/Close");
     EXPECT_FALSE(InputField::Focused());
+
+    // A field on a page shows no keyboard for the back key to put away: one press ends the editing and closes the
+    // window, rather than leave it up for a tap aimed at what lies behind it.
+    journey.Tap("Settings");
+    const Ref<InputField> name = On<InputField>("Name");
+    journey.Tap("Name");
+    journey.Type("!");
+    journey.PressKey(Key::Back);
+    EXPECT_FALSE(InputField::Focused());
+    EXPECT_FALSE(name->object->IsActiveInHierarchy());
+    EXPECT_EQ(name->GetText(), "Zoë <b>Stee!");
 }
 
 TEST(Journey, KeyboardBarOnATallPhone) {

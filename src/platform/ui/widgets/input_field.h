@@ -13,7 +13,7 @@ struct Keystroke;
 /// away and the app going to the background end it, as they put a phone's keyboard away.
 class InputField : public Widget {
 public:
-    /// The field that is being edited, if any. It takes every keystroke, so the game does not see the back key.
+    /// The field that is being edited, if any. It takes the keystrokes, all but a back key that `PassesBackKey`.
     static Ref<InputField> Focused() { return focused; }
 
     const std::string& GetText() const { return text; }
@@ -26,6 +26,10 @@ public:
     bool KeepsEditingFor(const SceneObject* pressed) const;
     /// For the event system: one keystroke while it has the focus.
     void Type(const Keystroke& keystroke);
+    /// Whether the back key, once it has ended the editing, goes on to the page as well. A field on a page shows no
+    /// keyboard that the key could visibly put away, so there one press of it both ends the editing and closes the
+    /// page; only a field that is itself the keyboard (`isKeyboard`) keeps the key, as the keyboard goes with it.
+    bool PassesBackKey() const { return !isKeyboard; }
 
     void OnClick(Vec2 position) override;
     void PaintOver(Painter& painter, const Area& area) override;
@@ -47,6 +51,8 @@ public:
     int characterLimit = 0;
     /// Where presses do not end the editing, such as a bar around the field with its send button. None: the field.
     Ref<SceneObject> editingArea;
+    /// The field is the on-screen keyboard's own, shown only while it is being edited.
+    bool isKeyboard = false;
 
     Event<const std::string&> onChange;
     /// The editing ended, in whatever way.
