@@ -7,8 +7,10 @@
 #include "game/tutorial/on_boarding.h"
 #include "game/tutorial/on_boarding_io.h"
 #include "platform/async/clock.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/camera.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/target_ui.h"
@@ -455,35 +457,72 @@ TEST(Journey, TutorialFailedAndTriedAgain) {
     WinTheTutorial(journey, "tutorial-again");
 }
 
+/// When, against the finger that taps Repair, the towers' last hit lands.
+enum class LastHit : std::uint8_t {
+    /// In the frame in which the finger lands.
+    AsTheFingerLands,
+    /// While the finger is down, in a frame that is slow to bring the wreck and the box up.
+    UnderTheFingerInASlowFrame,
+    /// Just before the finger lands, which it does in the box's first frame.
+    JustBefore,
+};
+
+/// A newcomer under fire keeps tapping Repair, at an unhurried pace, as the tank dies: the box that says so comes up
+/// under the finger and stays to be read, whatever those taps land on. Once the finger has rested, a tap outside the
+/// box is its button, which leaves the tutorial.
 void FailUnderATappingFinger(const JourneyOptions& screen, const std::string& shots) {
+    constexpr float kTapPause = 0.45F;
+    constexpr int kTapsOn = 6;
+    constexpr int kSlowFrameMs = 700;
     GameJourney journey({.account = "new", .screen = screen});
     journey.ToLounge();
     Newcomer player(journey);
-    player.StartTheTutorial(shots);
-    // The newcomer taps away at the Rocket button as the tank dies: the box that comes up under the finger stays to
-    // be read, whatever those taps land on.
-    const std::optional<Vec2> rocket = ScreenPositionOf(*FindByPathEnd("PageGame/AbilityBar").at(0)->Child(0));
-    ASSERT_TRUE(rocket);
-    journey.Press(*rocket);
-    InteractableTank& tank = Newcomer::Tank();
-    tank.OnBitInteractable(tank.bit | BitInteractable::Dead);
-    // The frame that brings the wreck and the box up is a slow one.
-    Clock::Advance(700);
-    journey.Step();
-    journey.Release();
-    for (int tap = 0; tap < 3; ++tap) {
-        journey.TapAt(*rocket);
-        journey.Wait(0.1F);
-    }
-    journey.Screenshot(shots + "-failed");
-    ASSERT_TRUE(journey.SeesText("You Failed")) << shots;
-    ExpectBoxInFront(shots + "-failed");
+    for (const auto& [hit, name] : {std::pair{LastHit::AsTheFingerLands, "as-it-lands"},
+                                    {LastHit::UnderTheFingerInASlowFrame, "under-the-finger"},
+                                    {LastHit::JustBefore, "just-before"}}) {
+        const std::string shot = shots + "-" + name;
+        player.StartTheTutorial(shot);
+        InteractableTank& tank = Newcomer::Tank();
+        // The towers' hits, as they land on a tank in their yard.
+        const auto towerHit = [&](float damage) { tank.Damage(damage, kEnemyTowers[0], nullptr); };
+        towerHit(tank.health - 5);
+        journey.WaitForText("You are hit!", 1);
+        const Vec2 repair = journey.PositionOf("Repair");
 
-    // Once it has shown, a tap outside it is its button, which leaves the tutorial.
-    journey.Wait(0.3F);
-    journey.TapAt(*rocket);
-    journey.WaitForText("Tutorial", 30);
-    EXPECT_FALSE(journey.SeesText("You Failed")) << shots;
+        switch (hit) {
+            case LastHit::AsTheFingerLands:
+                InputFeed::Press(repair);
+                towerHit(tank.health);
+                journey.Step();
+                journey.Release();
+                break;
+            case LastHit::UnderTheFingerInASlowFrame:
+                journey.Press(repair);
+                towerHit(tank.health);
+                Clock::Advance(kSlowFrameMs);
+                journey.Step();
+                journey.Release();
+                break;
+            case LastHit::JustBefore:
+                towerHit(tank.health);
+                journey.Step();
+                journey.TapAt(repair);
+                break;
+        }
+        ASSERT_FALSE(Extensions::IsAlive(&tank)) << shot;
+        for (int tap = 0; tap < kTapsOn; ++tap) {
+            journey.Wait(kTapPause);
+            journey.TapAt(repair);
+            ASSERT_TRUE(journey.SeesText("You Failed")) << shot << ": the box went under tap " << tap;
+        }
+        journey.Screenshot(shot + "-failed");
+        ExpectBoxInFront(shot + "-failed");
+
+        journey.Wait(EventSystem::kRestSeconds);
+        journey.TapAt(repair);
+        journey.WaitForText("Tutorial", 30);
+        EXPECT_FALSE(journey.SeesText("You Failed")) << shot;
+    }
 }
 
 TEST(Journey, TutorialFailedUnderATappingFinger) { FailUnderATappingFinger(kPhone, "tutorial-tapping"); }

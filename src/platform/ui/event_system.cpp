@@ -21,6 +21,8 @@ struct Gesture {
     Ref<Widget> dragged;
     /// The threshold has been passed, and who gets the drag is settled.
     bool travelled = false;
+    /// It landed while presses were held back.
+    bool held = false;
 };
 
 std::map<int, Gesture> gestures;
@@ -64,6 +66,7 @@ void Release(Gesture& gesture) {
 void Begin(Gesture& gesture, Vec2 position) {
     gesture = {position, EventSystem::ObjectAt(position)};
     const bool held = !EventSystem::TakesPresses();
+    gesture.held = held;
     if (held) heldUntil = std::max(heldUntil, Clock::Seconds() + EventSystem::kRestSeconds);
     // A held press still stops a gliding list, and selects nothing.
     Ref<Widget> target = CatchScrolling(gesture.touched) || held ? nullptr : PressTarget(gesture.touched);
@@ -88,6 +91,8 @@ void Move(Gesture& gesture, Vec2 position) {
 }
 
 void End(Gesture gesture, const Touch& touch) {
+    // The rest that a held press asks for begins when its finger lifts: a finger on the glass is not resting.
+    if (gesture.held) heldUntil = std::max(heldUntil, Clock::Seconds() + EventSystem::kRestSeconds);
     const Ref<Widget> widget = gesture.pressed;
     const bool clicked =
         widget && touch.phase == TouchPhase::Ended && PressTarget(EventSystem::ObjectAt(touch.position)) == widget;

@@ -22,13 +22,14 @@ public:
 
     /// How long a change of the screen holds presses back once it has been drawn.
     static constexpr double kSettleSeconds = 0.6;
-    /// How long a finger must rest after a held press before presses count again.
-    static constexpr double kRestSeconds = 0.35;
+    /// How long a finger must rest after a held press before presses count again. Longer than the pause between the
+    /// taps of a finger that taps on and on, even at an unhurried pace.
+    static constexpr double kRestSeconds = 0.6;
     /// The screen changes under the fingers, as when a dialog comes up or a page that covered it goes. Presses that
     /// begin before the change has been on the screen for `seconds` reach nothing, so that a tap aimed at what was
     /// there cannot land on what is there now. The time runs from the first frame after the call: a slow frame that
-    /// draws the change late does not shorten it. A press that is held back keeps the hold for `kRestSeconds` more:
-    /// a burst of taps aimed at what was there ends before one counts.
+    /// draws the change late does not shorten it. A press that is held back keeps the hold for `kRestSeconds` more
+    /// after its finger lifts: a burst of taps aimed at what was there ends before one counts.
     static void HoldPresses(double seconds = kSettleSeconds);
     /// False while presses are held back.
     static bool TakesPresses();

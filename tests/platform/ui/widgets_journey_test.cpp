@@ -103,26 +103,32 @@ TEST(Journey, PressesHeldWhileTheScreenChangesReachNothing) {
     EXPECT_THAT(journey.TakeEvents(), IsEmpty());
     EXPECT_FALSE(EventSystem::TakesPresses());
 
-    // A finger that landed while presses were held is no press, however late it lifts.
+    // A finger that landed while presses were held is no press, however late it lifts; it rests only once lifted.
     journey.Press(battle);
-    journey.Wait(EventSystem::kSettleSeconds);
+    journey.Wait(EventSystem::kSettleSeconds + EventSystem::kRestSeconds);
     journey.Release();
+    journey.Wait(EventSystem::kRestSeconds / 2);
+    journey.TapAt(battle);
     EXPECT_THAT(journey.TakeEvents(), IsEmpty());
 
+    journey.Wait(EventSystem::kRestSeconds);
     EXPECT_TRUE(EventSystem::TakesPresses());
     journey.TapAt(battle);
     EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release", "click"));
 
-    // A burst of taps that goes on past the hold was aimed at what was there: the first tap after a rest counts.
-    EventSystem::HoldPresses();
-    for (int tap = 0; tap < 8; ++tap) {
+    // A burst of taps that goes on past the hold was aimed at what was there, be it hurried or not: the first tap
+    // after a rest counts.
+    for (const float pause : {0.2F, 0.45F}) {
+        EventSystem::HoldPresses();
+        for (int tap = 0; tap < 8; ++tap) {
+            journey.TapAt(battle);
+            journey.Wait(pause);
+        }
+        EXPECT_THAT(journey.TakeEvents(), IsEmpty()) << "pauses of " << pause << " s";
+        journey.Wait(EventSystem::kRestSeconds);
         journey.TapAt(battle);
-        journey.Wait(EventSystem::kSettleSeconds / 3);
+        EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release", "click")) << "pauses of " << pause << " s";
     }
-    EXPECT_THAT(journey.TakeEvents(), IsEmpty());
-    journey.Wait(EventSystem::kRestSeconds);
-    journey.TapAt(battle);
-    EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release", "click"));
 }
 
 TEST(Journey, Scrolling) {
