@@ -1,8 +1,10 @@
+#include "core/data/data.h"
 #include "core/shell/canvas_lounge.h"
 #include "core/shell/canvas_manager.h"
 #include "core/shell/countdown.h"
 #include "core/shell/page_message_box.h"
 #include "game/match/game_manager.h"
+#include "lounge/shop/page_shop.h"
 #include "lounge/shop/shop_card.h"
 #include "lounge/shop/shop_cards.h"
 #include "lounge/shop/shop_tank.h"
@@ -106,6 +108,45 @@ void ShopAfterAMatch(const JourneyOptions& screen, const std::string& name) {
     journey.Wait(0.5F);
     EXPECT_TRUE(shopTank->IsZoomed()) << "letting go of the drag that turns the tank keeps the close view";
     Look(journey, name + "-tank-turned");
+}
+
+/// A new player's first battle after the tutorial brings the rank that opens the multiplayer pages and part of the
+/// shop: the lounge that stands shows them at once, with no restart.
+void RankUpOpensTheMultiplayerPages(const JourneyOptions& screen, const std::string& name) {
+    GameJourney journey({.account = "new", .screen = screen});
+    ShortenMatches(journey);
+    GameManager::onBoardingCompleted = true;
+    journey.ToLounge();
+    ASSERT_FALSE(HasAny(Data::user.bit, BitAccount::OpenShopSemi));
+    EXPECT_FALSE(journey.SeesText("Arenas"));
+    // The result comes late, as from a busy server: the lounge is up behind its page before the rank is known.
+    journey.StandIn().Web().Misbehave("/score", standin::WebFault::Stall(), 1);
+    BattleIntoMatch(journey);
+    journey.WaitUntil("the game over", [] { return InPhase(BitGame::GameOver); }, 60);
+    journey.WaitUntil("the results", [] { return ScorePageShown(); }, 30);
+    journey.webPatienceMs = 100;
+    journey.Wait(2);
+    ASSERT_TRUE(CanvasLounge::IsUp());
+    journey.StandIn().Web().Behave();
+    journey.webPatienceMs = 10'000;
+    journey.WaitUntil("the battle's rank", [] { return HasAny(Data::user.bit, BitAccount::OpenShopSemi); }, 30);
+    BackToBattle(journey);
+    journey.Wait(1);
+    for (const char* button : {"Arenas", "Eternal", "Bounty"}) EXPECT_TRUE(journey.SeesText(button)) << button;
+    Look(journey, name + "-home");
+    for (const Ref<SceneObject>& section : PageShop::Instance->hideForNewUserSemi) {
+        EXPECT_TRUE(section->IsActive()) << section->name;
+    }
+    journey.TapText("Arenas");
+    journey.WaitForText("Glacier Rift");
+}
+
+TEST(Journey, ARankFromAMatchOpensTheMultiplayerPages) { RankUpOpensTheMultiplayerPages(kPhone, "rank-up"); }
+TEST(Journey, ARankFromAMatchOpensTheMultiplayerPagesOnATallPhone) {
+    RankUpOpensTheMultiplayerPages(kTallPhone, "rank-up-tall");
+}
+TEST(Journey, ARankFromAMatchOpensTheMultiplayerPagesOnATablet) {
+    RankUpOpensTheMultiplayerPages(kTablet, "rank-up-tablet");
 }
 
 TEST(Journey, TheShopAfterAMatch) { ShopAfterAMatch(kPhone, "after-match"); }

@@ -20,6 +20,7 @@
 #include "platform/ui/image.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/journeys/layout_checks.h"
+#include "tests/journeys/processes.h"
 #include "tests/support/screen_search.h"
 
 namespace hb {
@@ -163,6 +164,58 @@ TEST(Journey, ARefusedBountySaysWhy) {
     EXPECT_EQ(CanvasManager::swipeDirection, SwipeDirection::Idle);
     journey.Screenshot("subpage-bounty-refused-home");
     EXPECT_THAT(ToastFaults(all), testing::IsEmpty()) << "over the home page";
+}
+
+// The page knows after a restart that today's chest has been had, and says so in place of its button, instead of
+// offering a claim that the server would refuse; the next shop day offers the chest again.
+TEST(Journey, TheBountyPageKnowsAfterARestartThatTodaysChestWasHad) {
+    TempDataFolder folder;
+    InFreshProcess([&] {
+        GameJourney journey({.folder = folder.path});
+        journey.ToLounge();
+        journey.TapText("Bounty");
+        journey.WaitForText("Claim");
+        journey.TapText("Claim");
+        journey.WaitUntil("the chest page", ChestPageShown);
+        while (ChestPageShown()) {
+            journey.TapAt(journey.ScreenPoint(0.5F, 0.5F));
+            journey.Wait(1.2F);
+        }
+        journey.WaitUntil("the start page", [] { return !CanvasLounge::subpageActive; });
+    });
+    const struct {
+        const char* when;
+        JourneyOptions screen;
+        double secondsLater;
+        bool had;
+    } restarts[] = {
+        {"an hour later", kPhone, 3600, true},
+        {"an hour later on a tall phone", kTallPhone, 3600, true},
+        {"an hour later on a tablet", kTablet, 3600, true},
+        {"the next day", kPhone, 13 * 3600, false},
+    };
+    for (const auto& restart : restarts) {
+        SCOPED_TRACE(restart.when);
+        InFreshProcess([&] {
+            GameJourney journey(
+                {.screen = restart.screen, .folder = folder.path, .secondsLater = restart.secondsLater});
+            journey.ToLounge();
+            journey.TapText("Bounty");
+            journey.WaitUntil("the bounty page", [&] { return journey.SeesObject("PageBounty"); });
+            journey.Wait(0.6F);
+            journey.Screenshot(std::string("subpage-bounty-restarted-") + (restart.had ? "had" : "offered") + "-" +
+                               std::to_string(restart.screen.width) + "x" + std::to_string(restart.screen.height));
+            EXPECT_EQ(journey.SeesText(PageBounty::kHadToday), restart.had);
+            EXPECT_EQ(journey.SeesText("Claim"), !restart.had);
+            EXPECT_THAT(journey.TruncatedTexts(), testing::IsEmpty());
+            EXPECT_TRUE(journey.StandIn().Web().Requests("/myLoot").empty());
+            // The chest itself claims it as well as the button under it.
+            if (!restart.had) {
+                journey.Tap("PageBounty/Panel/Chest");
+                journey.WaitUntil("the chest page", ChestPageShown);
+            }
+        });
+    }
 }
 
 // A window over an open sub-page gives the lounge back to the sub-page, not to the swiper, or its Back stays dead.

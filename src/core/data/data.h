@@ -20,12 +20,18 @@ public:
     /// Raised after the gold or gems in `user` may have changed: a match's reward, a chest, a purchase, an upgrade, an
     /// ad's award or a reload of the wallet. Whatever shows the wallet or whether a price can be paid follows it.
     static inline Event<> walletChanged;
+    /// Raised once the account's flags in `user.bit` have changed: by a sign-in, a match's result or any reply merged
+    /// into the record. Whatever the flags open, hide or decide follows it, on the page that is up as on the others.
+    static inline Event<> flagsChanged;
 
-    /// Stores a user record that replaces or updates `user`, and tells of a new name.
+    /// Stores a user record that replaces or updates `user`, and tells of a new name and of new flags. Every change
+    /// of the flags comes through here, so that nothing that shows them is left stale.
     static void SetUser(DataUser record) {
         const bool newName = record.username != user.username;
+        const bool newFlags = record.bit != user.bit;
         user = std::move(record);
         if (newName) renamed.Raise();
+        if (newFlags) flagsChanged.Raise();
     }
 
     /// False until a sign-in has been accepted.

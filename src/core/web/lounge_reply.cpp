@@ -1,5 +1,6 @@
 #include "core/web/lounge_reply.h"
 
+#include "core/data/data.h"
 #include "core/logging/debug.h"
 #include "core/shell/message_manager.h"
 
@@ -18,6 +19,13 @@ void LogBadReply(std::string_view operation, std::string_view problem) {
 std::string ReplyMessage(const Json& reply) {
     const Json* msg = reply.IsObject() ? reply.FindIgnoreCase("msg") : nullptr;
     return msg != nullptr && msg->IsString() ? msg->AsString() : std::string();
+}
+
+bool MergeUserReply(const Json& reply, std::string_view operation) {
+    DataUser merged = Data::user;
+    if (!MergeReply(reply, merged, operation)) return false;
+    Data::SetUser(std::move(merged));
+    return true;
 }
 
 std::optional<Json> ParseLoungeReply(const std::string& text, std::string_view operation) {

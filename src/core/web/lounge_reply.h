@@ -46,6 +46,10 @@ bool MergeReply(const Json& reply, T& target, std::string_view operation) {
     }
 }
 
+/// Merges a reply into the signed-in user record as `MergeReply` does, and stores it with `Data::SetUser`, so that
+/// those who follow the record hear of what changed.
+bool MergeUserReply(const Json& reply, std::string_view operation);
+
 /// The text of the key "msg", empty when there is none.
 std::string ReplyMessage(const Json& reply);
 

@@ -84,7 +84,7 @@ Task<> AdminLogin::SignIn() {
         co_return EndAttempt();
     }
     try {
-        Data::user = ReadJson<DataUser>(Json::Parse(reply.text));
+        Data::SetUser(ReadJson<DataUser>(Json::Parse(reply.text)));
     } catch (const std::exception& error) {
         Debug::LogError(std::string("AdminLogin.DoLogin() - unreadable reply: ") + error.what());
         co_return EndAttempt();

@@ -15,7 +15,6 @@
 #include "lounge/chests/my_loot_slots.h"
 #include "lounge/portraits/render_boxes.h"
 #include "lounge/score/page_score_progress.h"
-#include "lounge/shop/page_shop.h"
 #include "lounge/tanks/my_tank_selector.h"
 #include "lounge/tanks/page_ability.h"
 #include "platform/io/records.h"
@@ -160,14 +159,13 @@ Task<> PageScore::Fetch() {
 }
 
 void PageScore::Credit(const DataScoreStats& me) {
-    Data::user.gold += me.gold;
-    Data::user.gems += me.gems;
-    Data::user.energy += me.energy;
-    if (static_cast<int32_t>(me.bit) > 0 && me.bit != Data::user.bit) {
-        Data::user.bit = me.bit;
-        // So that newly opened shop sections follow.
-        if (PageShop::Instance) PageShop::Instance->Refresh();
-    }
+    DataUser credited = Data::user;
+    credited.gold += me.gold;
+    credited.gems += me.gems;
+    credited.energy += me.energy;
+    // A rank that the battle brought opens shop sections and lounge pages: those who show them follow the record.
+    if (static_cast<int32_t>(me.bit) > 0) credited.bit = me.bit;
+    Data::SetUser(std::move(credited));
     OwnTank(me.tank_id);
     // XP still held for another battle, whose page was opened again before it closed, goes in now.
     CreditXp();

@@ -20,11 +20,12 @@ void PageShop::Describe(Bindings& bind) {
 
 void PageShop::OnCreate() {
     Instance = this;
+    Data::flagsChanged.Add(this, &PageShop::Refresh);
     Refresh();
 }
 
 void PageShop::Refresh() {
-    // The score page calls this when a match opened a section, so it shows as well as hides.
+    // A match's rank may open a section while the shop stands, so it shows as well as hides.
     const bool semi = HasAny(Data::user.bit, BitAccount::OpenShopSemi);
     const bool open = HasAny(Data::user.bit, BitAccount::OpenShop);
     for (const Ref<SceneObject>& section : hideForNewUserSemi) {

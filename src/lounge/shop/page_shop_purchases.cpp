@@ -56,7 +56,7 @@ Task<> PageShop::BuyTankWithGold(uint8_t id) {
                                            .giveUpText = "Error: PageShop.BuyTankWithGold() - too many attempts"});
     if (!text) co_return;
     const auto reply = ReadLoungeReply(*text, kBuyTank);
-    if (!reply || !MergeReply(*reply, Data::user, kBuyTank)) co_return;
+    if (!reply || !MergeUserReply(*reply, kBuyTank)) co_return;
     TankBought(id);
 }
 

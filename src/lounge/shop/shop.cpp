@@ -16,7 +16,7 @@ Task<> Shop::BuyItem() {
                                            .giveUpLocally = true});
     if (!text) co_return;
     const auto reply = ReadLoungeReply(*text, "Shop.BuyItem()");
-    if (!reply || !MergeReply(*reply, Data::user, "Shop.BuyItem()")) co_return;
+    if (!reply || !MergeUserReply(*reply, "Shop.BuyItem()")) co_return;
     if (offer.type == "gold")
         Analytics::ResourceEvent(ResourceFlow::Source, "gold", offer.amount, "goldbundle", offer.name);
     Data::walletChanged.Raise();

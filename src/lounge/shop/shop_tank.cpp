@@ -63,8 +63,10 @@ void ShopTank::SetOffer(const DataTank& dataTank) {
 }
 
 void ShopTank::OnCreate() {
-    // The price button follows the wallet wherever it changes, also while the shop is out of sight.
+    // The price button follows the wallet wherever it changes, also while the shop is out of sight, and the flags
+    // that say whether the gem shop is open to make up a shortfall.
     Data::walletChanged.Add(this, &ShopTank::Refresh);
+    Data::flagsChanged.Add(this, &ShopTank::Refresh);
 }
 
 void ShopTank::OnEnable() {

@@ -51,14 +51,23 @@ bool PageStart::TutorialIsDone() {
 void PageStart::OnCreate() {
     Instance = this;
     CanvasHack::PageStart(battleButtonLootBoxArea);
+    // A match's rank can end the tutorial's hold or open the multiplayer pages while the lounge stands.
+    Data::flagsChanged.Add(this, &PageStart::ShowButtons);
 }
 
 void PageStart::OnStart() {
     FitBattleArea();
     CreateTank();
+    ShowButtons();
+}
+
+void PageStart::ShowButtons() {
     buttonBattle->SetActive(TutorialIsDone());
     buttonOnBoarding->SetActive(!TutorialIsDone());
-    if (HasAny(Data::user.bit, BitAccount::OpenShopSemi)) StartSideMenu::Instance->buttonsMultiplayer->SetActive(true);
+    const Ref<StartSideMenu> menu = StartSideMenu::Instance;
+    if (menu && menu->buttonsMultiplayer) {
+        menu->buttonsMultiplayer->SetActive(HasAny(Data::user.bit, BitAccount::OpenShopSemi));
+    }
 }
 
 void PageStart::FitBattleArea() {

@@ -29,6 +29,8 @@ public:
     void OnStart() override;
 
 private:
+    /// The play or tutorial button, and the side menu's multiplayer buttons, as the account's flags allow.
+    void ShowButtons();
     /// Keeps the battle area between the bottom menu and the front of the player's stand, as the screen's shape puts
     /// them: lower where its place would cover the stand, and smaller where even the lowest would.
     void FitBattleArea();

@@ -5,6 +5,7 @@
 #include "core/shell/canvas_manager.h"
 #include "lounge/chests/page_loot_box.h"
 #include "lounge/tanks/my_tank_selector.h"
+#include "platform/io/local_store.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -13,31 +14,37 @@ namespace hb {
 namespace {
 
 constexpr float kCarouselFadeSeconds = 0.17F;
+/// The shop day on which the chest was last had, and the account that had it.
+constexpr const char* kHadOnDayKey = "BountyHadOnDay";
+constexpr const char* kHadByKey = "BountyHadBy";
 
 }  // namespace
 
 void PageBounty::Describe(Bindings& bind) {
-    HB_FIELDS(bind, pageMyLoot, textDetail, buttonClaim);
+    HB_FIELDS(bind, pageMyLoot, buttonClaim, textHad);
     HB_ACTIONS(bind, GoldLootBox);
 }
 
-void PageBounty::OnCreate() {
-    if (textDetail) offer = textDetail->text;
+bool PageBounty::HadToday() {
+    return Data::HasUser() && LocalStore::GetInt(kHadOnDayKey, -1) == Data::game.gm &&
+           LocalStore::GetString(kHadByKey) == Data::user._id;
 }
 
-bool PageBounty::HadToday() { return hadOnDay == Data::game.gm; }
-
 void PageBounty::Had(const std::string& note) {
-    hadOnDay = Data::game.gm;
-    hadNote = note.empty() ? kHadToday : note;
+    LocalStore::SetInt(kHadOnDayKey, Data::game.gm);
+    LocalStore::SetString(kHadByKey, Data::user._id);
+    hadNote = note;
 }
 
 // The page offers the chest until the server has given or refused today's, and then says so in place of its button:
 // a new shop day offers it again.
 void PageBounty::ShowState() {
     const bool had = HadToday();
-    if (textDetail) textDetail->text = had ? hadNote : offer;
     if (buttonClaim) buttonClaim->SetActive(!had);
+    if (textHad) {
+        textHad->text = hadNote.empty() ? kHadToday : hadNote;
+        textHad->object->SetActive(had);
+    }
 }
 
 // The own-tank carousel would cover the page's heading and back button, so it goes as it does for the eternal page.

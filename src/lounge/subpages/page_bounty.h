@@ -19,16 +19,16 @@ public:
     static constexpr const char* kHadToday = "Today's chest is yours. Come back tomorrow for another!";
 
     Ref<PageLootBox> pageMyLoot;
-    /// What the page says of the chest, and the button that claims it.
-    Ref<Text> textDetail;
+    /// The button that claims the chest, and what the page says in its place once the chest has been had.
     Ref<SceneObject> buttonClaim;
+    Ref<Text> textHad;
 
     void GoldLootBox();
-    /// Whether the server has given or refused today's chest, as far as this run has heard.
+    /// Whether the server has given or refused today's chest to the signed-in account, as far as this device has heard:
+    /// it is kept with the preferences, so that the page still knows after a restart.
     static bool HadToday();
 
     void Describe(Bindings& bind) override;
-    void OnCreate() override;
     void OnUpdate() override;
     void OnEnable() override;
     void OnDisable() override { claim = Claim::None; }
@@ -37,10 +37,8 @@ private:
     /// The chest page comes back to the lounge as it was, so the page closes itself once its chest has been dealt.
     enum class Claim : uint8_t { None, Asked, Dealing };
     Claim claim = Claim::None;
-    std::string offer;
 
-    /// The shop day on which the chest was had, and what the page then says.
-    static inline int32_t hadOnDay = -1;
+    /// What the page says once the chest has been had: the server's words of this run, else `kHadToday`.
     static inline std::string hadNote;
 
     void ShowState();

@@ -123,7 +123,7 @@ Task<> MyTankSelector::Fetch() {
     if (!text || !IsAlive()) co_return;
     const auto reply = ReadLoungeReply(*text, "MyTankSelector.Fetch()");
     if (!reply) co_return;
-    if (MergeReply(*reply, Data::user, "MyTankSelector.Fetch()")) Refresh();
+    if (MergeUserReply(*reply, "MyTankSelector.Fetch()")) Refresh();
 }
 
 }  // namespace hb

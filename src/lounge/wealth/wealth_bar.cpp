@@ -33,6 +33,7 @@ void WealthBar::Describe(Bindings& bind) {
 void WealthBar::OnCreate() {
     Instance = this;
     Data::walletChanged.Add(this, &WealthBar::Refresh);
+    Data::flagsChanged.Add(this, &WealthBar::ShowShopAccess);
     CanvasHack::WealthBar(Rect::Of(object), hackBlackTopBar);
     object->SetActive(false);
 }
@@ -40,9 +41,11 @@ void WealthBar::OnCreate() {
 void WealthBar::SetActive(bool value) {
     if (!IsAlive()) return;
     canvasGroup->interactable = canvasGroup->blocksRaycasts = value;
-    canvasGroupGemHolder->alpha = ShopIsOpen() ? 1 : kLockedGemsAlpha;
+    ShowShopAccess();
     object->SetActive(value);
 }
+
+void WealthBar::ShowShopAccess() { canvasGroupGemHolder->alpha = ShopIsOpen() ? 1 : kLockedGemsAlpha; }
 
 void WealthBar::Refresh() {
     if (!Data::HasUser()) {
@@ -61,7 +64,7 @@ Task<> WealthBar::Reload() {
     if (!text || !IsAlive()) co_return;
     // A reply with a message still brings the wallet; only the texts stay as they were.
     const std::optional<Json> json = ParseLoungeReply(*text, "WealthBar.Reload()");
-    if (!json || !MergeReply(*json, Data::user, "WealthBar.Reload()")) co_return;
+    if (!json || !MergeUserReply(*json, "WealthBar.Reload()")) co_return;
     if (Data::user.msg.empty()) {
         Data::walletChanged.Raise();
     } else {

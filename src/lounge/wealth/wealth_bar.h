@@ -38,6 +38,10 @@ public:
 
     void Describe(Bindings& bind) override;
     void OnCreate() override;
+
+private:
+    /// The gem holder is dimmed while the account's flags keep the shop closed.
+    void ShowShopAccess();
 };
 
 }  // namespace hb
