@@ -9,7 +9,9 @@
 #include "platform/async/clock.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/render/camera.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widgets/widget.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/target_ui.h"
 #include "presentation/pages/page_game.h"
@@ -82,6 +84,24 @@ void ExpectTapHereArrowsOnTheirRings(const std::string& shot) {
     }
 }
 
+/// While a step of the tour shows, a tap anywhere moves it on, unless it lands on a control that is drawn live, which
+/// takes it itself: no spot of the screen swallows a tap for something that does not show or cannot be used.
+void ExpectTourTapsTaken(const std::string& shot) {
+    constexpr int kAcross = 12, kUp = 20;
+    for (int column = 0; column < kAcross; ++column) {
+        for (int row = 0; row < kUp; ++row) {
+            const Vec2 point = JourneyDriver::ScreenPoint((column + 0.5f) / kAcross, (row + 0.5f) / kUp);
+            const Ref<SceneObject> hit = EventSystem::ObjectAt(point);
+            if (hit && hit == OnBoarding::Instance->background) continue;
+            Ref<Widget> control;
+            for (Ref<SceneObject> at = hit; at && !control; at = at->Parent()) control = at->GetComponent<Widget>();
+            EXPECT_TRUE(control && control->IsInteractable() && IsShown(*control->object))
+                << shot << ": a tap at " << point.x << ", " << point.y << " lands on "
+                << (hit ? hit->Path() : "nothing");
+        }
+    }
+}
+
 void Look(GameJourney& journey, const std::string& shot) {
     ExpectMiniMapOverTheArena(journey, shot);
     journey.Screenshot(shot);
@@ -121,6 +141,7 @@ public:
                 ExpectBarsClear(shots + "-tour-" + Slug(step) + ", moment " + std::to_string(moment));
             }
             Look(journey, shots + "-tour-" + Slug(step));
+            ExpectTourTapsTaken(shots + "-tour-" + Slug(step));
             // The button hangs from the panel's lower edge, clear of the words above it.
             const std::string path = std::string("Tutorial/Tour/") + panel;
             EXPECT_GE(
