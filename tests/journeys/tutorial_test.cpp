@@ -458,6 +458,72 @@ TEST(Journey, TutorialUpAtTheGate) { DriveUpToTheGate(kPhone, "tutorial-gate"); 
 TEST(Journey, TutorialUpAtTheGateOnATallPhone) { DriveUpToTheGate(kTallPhone, "tutorial-gate-tall"); }
 TEST(Journey, TutorialUpAtTheGateOnATablet) { DriveUpToTheGate(kTablet, "tutorial-gate-tablet"); }
 
+/// A newcomer who taps in quick bursts, as on a first start. No step of the tour goes unread, a tap made before the
+/// player could have read one is not replayed into the arena afterwards, and the exit takes its tap all along.
+TEST(Journey, TutorialTourUnderQuickTaps) {
+    GameJourney journey({.account = "new", .screen = kTallPhone});
+    journey.ToLounge();
+    journey.TapText("Tutorial");
+    journey.WaitForText("Welcome", 30);
+    const Vec2 okay = journey.PositionOf("PageMessageBox/Panel/Buttons/Okay");
+    const auto burst = [&](Vec2 at, int taps) {
+        for (int tap = 0; tap < taps; ++tap) {
+            journey.TapAt(at);
+            journey.Wait(0.05F);
+        }
+    };
+    // A double tap on the welcome's button: the second lands as the camera sets off for the enemy base.
+    journey.TapText("Okay");
+    journey.Wait(0.1F);
+    journey.TapAt(okay);
+    journey.WaitForText("The enemy base");
+    journey.Screenshot("tutorial-quick-taps-enemy-base");
+    // Taps that come in with the step are held back, and keep it held while they go on.
+    const Vec2 middle = JourneyDriver::ScreenPoint(0.5F, 0.5F);
+    burst(middle, 6);
+    journey.Wait(0.3F);
+    journey.Screenshot("tutorial-quick-taps-burst");
+    EXPECT_TRUE(journey.SeesText("The enemy base"));
+    EXPECT_FALSE(journey.SeesText("Its defences"));
+
+    // The exit is drawn live over the tour, and opens its box; the step waits behind it.
+    journey.Tap("PageGame/TopBar/Quit");
+    journey.WaitForText("Do you really want to Quit On Boarding premature?");
+    journey.Screenshot("tutorial-quick-taps-quit");
+    ExpectBoxInFront("tutorial-quick-taps-quit");
+    EXPECT_TRUE(journey.SeesText("The enemy base"));
+    journey.TapText("Cancel");
+    journey.WaitForTextGone("Do you really want to Quit On Boarding premature?");
+    EXPECT_TRUE(journey.SeesText("The enemy base"));
+
+    // Read, a step takes the tap that moves the tour on, whatever the finger does while the camera flies.
+    journey.Wait(1);
+    journey.TapAt(middle);
+    burst(middle, 3);
+    journey.WaitForText("Its defences");
+    EXPECT_FALSE(journey.SeesText("The enemy base"));
+    journey.Wait(1);
+    journey.TapAt(middle);
+    journey.WaitForText("Your tank");
+    journey.Wait(1);
+    journey.Screenshot("tutorial-quick-taps-your-tank");
+
+    // The tap that hands the controls over comes in a burst; the rest of it drives nothing.
+    const Vec3 start = LocalPlayer::tank->object->Position();
+    burst(middle, 6);
+    journey.Wait(1);
+    journey.Screenshot("tutorial-quick-taps-handed-over");
+    EXPECT_TRUE(journey.SeesText("Tap here to drive"));
+    EXPECT_FALSE(journey.SeesText("Wrong way!"));
+    EXPECT_LT(Distance(LocalPlayer::tank->object->Position(), start), 0.5F) << "held taps drove the tank";
+
+    // Once the finger has rested, taps drive again.
+    journey.Tap("Tutorial/TapHere/Drive");
+    journey.WaitForText("Good!", 1);
+    journey.WaitUntil(
+        "the tank to drive off", [&] { return Distance(LocalPlayer::tank->object->Position(), start) > 5; }, 5);
+}
+
 TEST(Journey, TutorialFailedAndTriedAgain) {
     GameJourney journey({.account = "new"});
     journey.ToLounge();
