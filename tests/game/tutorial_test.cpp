@@ -44,7 +44,11 @@ protected:
         Start();
         Time::SetScale(1);
         for (int step = 0; step < 4; ++step) OnBoarding::Instance->TapSequence();
+        SettleAfterHandOver();
     }
+    /// The marker and the goal come up with the controls, and hold taps back until they have shown; meanwhile the
+    /// camera comes back to the tank, and a point aimed at the screen before would land elsewhere.
+    static void SettleAfterHandOver() { RunFor(2000); }
 
     static Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreenPoint(point)); }
     static void Tap(Vec3 point) {
@@ -77,6 +81,9 @@ TEST_F(TutorialTest, BuildsItsArenaAndHandsOverControlAtTheEndOfTheTour) {
     EXPECT_FALSE(Tank().agent->HasPath());
 
     overlay.TapSequence();
+    Tap({0, 0, 0});
+    EXPECT_FALSE(Tank().agent->HasPath()) << "a tap as the controls came, aimed at the tour, drove the tank";
+    SettleAfterHandOver();
     Tap({0, 0, 0});
     EXPECT_FALSE(Shows("Step2"));
     EXPECT_TRUE(Tank().agent->HasPath());

@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widgets/widget.h"
 #include "presentation/hud/health_bar_manager.h"
 #include "presentation/hud/target_ui.h"
 #include "presentation/pages/page_game.h"
@@ -84,6 +85,24 @@ void ExpectTapHereArrowsOnTheirRings(const std::string& shot) {
     }
 }
 
+/// While a step of the tour shows, a tap anywhere moves it on, unless it lands on a control that is drawn live, which
+/// takes it itself: no spot of the screen swallows a tap for something that does not show or cannot be used.
+void ExpectTourTapsTaken(const std::string& shot) {
+    constexpr int kAcross = 12, kUp = 20;
+    for (int column = 0; column < kAcross; ++column) {
+        for (int row = 0; row < kUp; ++row) {
+            const Vec2 point = JourneyDriver::ScreenPoint((column + 0.5f) / kAcross, (row + 0.5f) / kUp);
+            const Ref<SceneObject> hit = EventSystem::ObjectAt(point);
+            if (hit && hit == OnBoarding::Instance->background) continue;
+            Ref<Widget> control;
+            for (Ref<SceneObject> at = hit; at && !control; at = at->Parent()) control = at->GetComponent<Widget>();
+            EXPECT_TRUE(control && control->IsInteractable() && IsShown(*control->object))
+                << shot << ": a tap at " << point.x << ", " << point.y << " lands on "
+                << (hit ? hit->Path() : "nothing");
+        }
+    }
+}
+
 void Look(GameJourney& journey, const std::string& shot) {
     ExpectMiniMapOverTheArena(journey, shot);
     journey.Screenshot(shot);
@@ -123,6 +142,7 @@ public:
                 ExpectBarsClear(shots + "-tour-" + Slug(step) + ", moment " + std::to_string(moment));
             }
             Look(journey, shots + "-tour-" + Slug(step));
+            ExpectTourTapsTaken(shots + "-tour-" + Slug(step));
             // The button hangs from the panel's lower edge, clear of the words above it.
             const std::string path = std::string("Tutorial/Tour/") + panel;
             EXPECT_GE(
@@ -438,6 +458,72 @@ void DriveUpToTheGate(const JourneyOptions& screen, const std::string& shots) {
 TEST(Journey, TutorialUpAtTheGate) { DriveUpToTheGate(kPhone, "tutorial-gate"); }
 TEST(Journey, TutorialUpAtTheGateOnATallPhone) { DriveUpToTheGate(kTallPhone, "tutorial-gate-tall"); }
 TEST(Journey, TutorialUpAtTheGateOnATablet) { DriveUpToTheGate(kTablet, "tutorial-gate-tablet"); }
+
+/// A newcomer who taps in quick bursts, as on a first start. No step of the tour goes unread, a tap made before the
+/// player could have read one is not replayed into the arena afterwards, and the exit takes its tap all along.
+TEST(Journey, TutorialTourUnderQuickTaps) {
+    GameJourney journey({.account = "new", .screen = kTallPhone});
+    journey.ToLounge();
+    journey.TapText("Tutorial");
+    journey.WaitForText("Welcome", 30);
+    const Vec2 okay = journey.PositionOf("PageMessageBox/Panel/Buttons/Okay");
+    const auto burst = [&](Vec2 at, int taps) {
+        for (int tap = 0; tap < taps; ++tap) {
+            journey.TapAt(at);
+            journey.Wait(0.05F);
+        }
+    };
+    // A double tap on the welcome's button: the second lands as the camera sets off for the enemy base.
+    journey.TapText("Okay");
+    journey.Wait(0.1F);
+    journey.TapAt(okay);
+    journey.WaitForText("The enemy base");
+    journey.Screenshot("tutorial-quick-taps-enemy-base");
+    // Taps that come in with the step are held back, and keep it held while they go on.
+    const Vec2 middle = JourneyDriver::ScreenPoint(0.5F, 0.5F);
+    burst(middle, 6);
+    journey.Wait(0.3F);
+    journey.Screenshot("tutorial-quick-taps-burst");
+    EXPECT_TRUE(journey.SeesText("The enemy base"));
+    EXPECT_FALSE(journey.SeesText("Its defences"));
+
+    // The exit is drawn live over the tour, and opens its box; the step waits behind it.
+    journey.Tap("PageGame/TopBar/Quit");
+    journey.WaitForText("Do you really want to Quit On Boarding premature?");
+    journey.Screenshot("tutorial-quick-taps-quit");
+    ExpectBoxInFront("tutorial-quick-taps-quit");
+    EXPECT_TRUE(journey.SeesText("The enemy base"));
+    journey.TapText("Cancel");
+    journey.WaitForTextGone("Do you really want to Quit On Boarding premature?");
+    EXPECT_TRUE(journey.SeesText("The enemy base"));
+
+    // Read, a step takes the tap that moves the tour on, whatever the finger does while the camera flies.
+    journey.Wait(1);
+    journey.TapAt(middle);
+    burst(middle, 3);
+    journey.WaitForText("Its defences");
+    EXPECT_FALSE(journey.SeesText("The enemy base"));
+    journey.Wait(1);
+    journey.TapAt(middle);
+    journey.WaitForText("Your tank");
+    journey.Wait(1);
+    journey.Screenshot("tutorial-quick-taps-your-tank");
+
+    // The tap that hands the controls over comes in a burst; the rest of it drives nothing.
+    const Vec3 start = LocalPlayer::tank->object->Position();
+    burst(middle, 6);
+    journey.Wait(1);
+    journey.Screenshot("tutorial-quick-taps-handed-over");
+    EXPECT_TRUE(journey.SeesText("Tap here to drive"));
+    EXPECT_FALSE(journey.SeesText("Wrong way!"));
+    EXPECT_LT(Distance(LocalPlayer::tank->object->Position(), start), 0.5F) << "held taps drove the tank";
+
+    // Once the finger has rested, taps drive again.
+    journey.Tap("Tutorial/TapHere/Drive");
+    journey.WaitForText("Good!", 1);
+    journey.WaitUntil(
+        "the tank to drive off", [&] { return Distance(LocalPlayer::tank->object->Position(), start) > 5; }, 5);
+}
 
 TEST(Journey, TutorialFailedAndTriedAgain) {
     GameJourney journey({.account = "new"});

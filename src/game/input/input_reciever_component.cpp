@@ -41,6 +41,8 @@ void InputRecieverComponent::OnUpdate() {
         return;
     }
     for (const Touch& touch : Input::Touches()) {
+        // A tap that the interface held back, aimed at what the screen showed before, is no order to the tank.
+        if (EventSystem::HeldBack(touch)) continue;
         if (touch.phase == TouchPhase::Began) {
             if (!continuousMovement) continuousMovementTouchIndex = touch.fingerId;
             HandleClick(touch.position, false);

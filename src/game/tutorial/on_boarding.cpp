@@ -11,6 +11,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/bindings.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
@@ -148,7 +149,6 @@ void OnBoarding::MessageWelcome() {
 void OnBoarding::MessageWelcomeOkay() {
     Interactable::OnEach([](Interactable& each) { HealthBarManager::Refresh(each.nid, each.HealthShare()); });
     TapSequence();
-    SetBackgroundTakesTaps(true);
 }
 
 // A button takes touches whatever its image does, so the two are switched together.
@@ -159,6 +159,8 @@ void OnBoarding::SetBackgroundTakesTaps(bool takes) {
 
 void OnBoarding::TapSequence() {
     if (tapIndex > gamneObjectSequenceOverlay.size()) return;
+    // The step that was read is done; the next one takes taps once it shows, so that none goes unread.
+    SetBackgroundTakesTaps(false);
     for (const Ref<SceneObject>& panel : gamneObjectSequenceOverlay) panel->SetActive(false);
     tourStepDue = tapIndex < gamneObjectSequenceOverlay.size() ? std::optional(tapIndex) : std::nullopt;
     tourStepSince = Time::Now();
@@ -172,6 +174,12 @@ void OnBoarding::ShowTourStepOnceThere() {
     if (CameraManager::TravelLeft() > kTourSettled && Time::Now() - tourStepSince < kTourLongestFlight) return;
     gamneObjectSequenceOverlay.at(*tourStepDue)->SetActive(true);
     tourStepDue.reset();
+    TakeTourTaps();
+}
+
+void OnBoarding::TakeTourTaps() {
+    SetBackgroundTakesTaps(true);
+    EventSystem::HoldPresses();
 }
 
 void OnBoarding::RunTourStep() {
@@ -191,7 +199,8 @@ void OnBoarding::RunTourStep() {
             PageGame::GametimeSet(GameManager::gametime);
             break;
         case kHandOver:
-            SetBackgroundTakesTaps(false);
+            // The marker and the goal come up under the finger that tapped the tour away.
+            EventSystem::HoldPresses();
             if (CameraManager::Instance) CameraManager::Instance->isCameraTraveling = false;
             ShowTapHere();
             SetHint(Hint::General, true);
@@ -242,7 +251,11 @@ void OnBoarding::TapClear() {
 
 void OnBoarding::TextOverlay30Seconds(float delay) {
     gamneObjectSequenceOverlay.at(kOwnSide)->SetActive(false);
-    if (tourStepDue == kOwnSide) tourStepDue.reset();
+    // The hurry takes the last step's place, and a tap still hands the controls over.
+    if (tourStepDue == kOwnSide) {
+        tourStepDue.reset();
+        TakeTourTaps();
+    }
     ShowHintFor(Hint::ThirtySeconds, delay, "TextOverlay30SecondsDelay");
 }
 

@@ -17,7 +17,8 @@ public:
 
     static inline Ref<OnBoarding> Instance;
 
-    /// A full-screen image and button, which takes the taps that move the tour on.
+    /// A full-screen image and button, which takes the taps that move the tour on while a step of it shows. It lies
+    /// under the HUD, so that a control drawn live, such as the exit, takes its own taps.
     Ref<SceneObject> background;
     /// One panel for each step of the tour.
     std::vector<Ref<SceneObject>> gamneObjectSequenceOverlay;
@@ -60,6 +61,8 @@ public:
 private:
     void MessageWelcomeOkay();
     void SetBackgroundTakesTaps(bool takes);
+    /// A step has come up: taps move the tour on, once it has been on the screen long enough to be read.
+    void TakeTourTaps();
     void RunTourStep();
     /// Shows the tour's step that is due once the camera has come to what it tells of.
     void ShowTourStepOnceThere();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <set>
 
 #include "platform/async/clock.h"
 #include "platform/input/input.h"
@@ -30,6 +31,8 @@ Ref<SceneObject> selected;
 /// A hold asked for since the last frame began, which starts once that frame has drawn the change.
 double pendingHold = 0;
 double heldUntil = 0;
+/// The fingers whose press was held back, until the frame after they lift.
+std::set<int> heldFingers;
 
 /// The nearest enabled widget, on `object` or above it, that `accepts`.
 template <class Predicate>
@@ -102,7 +105,14 @@ void End(Gesture gesture, const Touch& touch) {
 }
 
 void Handle(const Touch& touch) {
-    if (touch.phase == TouchPhase::Began) return Begin(gestures[touch.fingerId], touch.position);
+    if (touch.phase == TouchPhase::Began) {
+        if (EventSystem::TakesPresses()) {
+            heldFingers.erase(touch.fingerId);
+        } else {
+            heldFingers.insert(touch.fingerId);
+        }
+        return Begin(gestures[touch.fingerId], touch.position);
+    }
     const auto found = gestures.find(touch.fingerId);
     if (found == gestures.end()) return;
     // A finger that lifts where it was must not count as a frame of standing still, which would brake a fling.
@@ -129,8 +139,12 @@ void EventSystem::HoldPresses(double seconds) { pendingHold = std::max(pendingHo
 
 bool EventSystem::TakesPresses() { return pendingHold <= 0 && Clock::Seconds() >= heldUntil; }
 
+bool EventSystem::HeldBack(const Touch& touch) { return heldFingers.contains(touch.fingerId); }
+
 void EventSystem::Update() {
     if (pendingHold > 0) heldUntil = std::max(heldUntil, Clock::Seconds() + std::exchange(pendingHold, 0));
+    // A finger that lifted last frame has been seen lifting by everyone who reads touches.
+    std::erase_if(heldFingers, [](int finger) { return !gestures.contains(finger); });
     for (const Touch& touch : Input::Touches()) RunGuarded("interface touch", [&] { Handle(touch); });
     if (const float wheel = Input::WheelAxis(); wheel != 0) {
         FindWidget(ObjectAt(Input::PointerPosition()), [wheel](Widget& widget) { return widget.OnWheel(wheel); });

@@ -5,6 +5,8 @@
 
 namespace hb {
 
+struct Touch;
+
 /// Turns touches into presses, drags and clicks, and keystrokes into edits, before the game's updates in each frame.
 class EventSystem {
 public:
@@ -33,6 +35,9 @@ public:
     static void HoldPresses(double seconds = kSettleSeconds);
     /// False while presses are held back.
     static bool TakesPresses();
+    /// Whether the press that began this touch was held back. What reads touches itself, as the arena does, lets such
+    /// a finger go by, so that a tap held back from the interface does not land beneath it instead.
+    static bool HeldBack(const Touch& touch);
 
     /// Handles this frame's input. The frame loop calls it.
     static void Update();

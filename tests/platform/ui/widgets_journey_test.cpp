@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "platform/async/clock.h"
+#include "platform/input/input.h"
 #include "platform/io/content.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_filter.h"
@@ -103,9 +104,14 @@ TEST(Journey, PressesHeldWhileTheScreenChangesReachNothing) {
     EXPECT_THAT(journey.TakeEvents(), IsEmpty());
     EXPECT_FALSE(EventSystem::TakesPresses());
 
-    // A finger that landed while presses were held is no press, however late it lifts; it rests only once lifted.
+    // A finger that landed while presses were held is no press, however late it lifts; it rests only once lifted,
+    // and what reads touches itself is told to let it go by.
+    const auto heldBack = [] {
+        return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return EventSystem::HeldBack(touch); });
+    };
     journey.Press(battle);
     journey.Wait(EventSystem::kSettleSeconds + EventSystem::kRestSeconds);
+    EXPECT_TRUE(heldBack());
     journey.Release();
     journey.Wait(EventSystem::kRestSeconds / 2);
     journey.TapAt(battle);
@@ -113,7 +119,9 @@ TEST(Journey, PressesHeldWhileTheScreenChangesReachNothing) {
 
     journey.Wait(EventSystem::kRestSeconds);
     EXPECT_TRUE(EventSystem::TakesPresses());
-    journey.TapAt(battle);
+    journey.Press(battle);
+    EXPECT_FALSE(heldBack());
+    journey.Release();
     EXPECT_THAT(journey.TakeEvents(), ElementsAre("press", "release", "click"));
 
     // A burst of taps that goes on past the hold was aimed at what was there, be it hurried or not: the first tap
