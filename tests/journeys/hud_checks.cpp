@@ -395,9 +395,8 @@ void ExpectBarsClear(const std::string& name) {
         if (message->text.empty()) continue;
         if (const std::optional<Area> ink = InkOnScreen(*message)) messages.emplace_back(nid, *ink);
     }
-    // Nothing that passes over the arena covers the clock, and the tutorial's tap-here markers cover no bar either. A
-    // passing panel may lie over a bar that has come under it since it showed: it stays where it took its place (see
-    // `ExpectPanelOffTheBars` for where it takes that).
+    // Nothing that passes over the arena covers the clock or a bar. A passing panel stays where it took its place (see
+    // `ExpectPanelOffTheBars` for where it takes that), and a bar that comes under it gives way or steps back.
     std::vector<Ref<SceneObject>> overlays = PassingPanels();
     const std::size_t markers = OnBoarding::Instance && OnBoarding::Instance->tapHereCanvas
                                     ? OnBoarding::Instance->tapHereCanvas->Children().size()
@@ -415,11 +414,10 @@ void ExpectBarsClear(const std::string& name) {
     for (std::size_t at = 0; at < overlays.size(); ++at) {
         const std::optional<Area> area = PanelAreaOf(*overlays[at]);
         if (!area) continue;
-        const bool marker = at >= overlays.size() - markers;
         for (const auto& [what, under] : kept) {
             EXPECT_FALSE(Covers(*area, under)) << name << ": " << overlays[at]->Path() << " lies over " << what;
         }
-        for (std::size_t bar = hud; marker && bar < covered.size(); ++bar) {
+        for (std::size_t bar = hud; bar < covered.size(); ++bar) {
             EXPECT_FALSE(Covers(*area, covered[bar].second))
                 << name << ": " << overlays[at]->Path() << " lies over " << covered[bar].first;
         }

@@ -32,8 +32,8 @@ void ExpectLabelsReadable(const std::string& name, const Ref<SceneObject>& withi
 /// wholly off the screen. No bar lies under the top bar or the HUD's buttons, nor over another bar, a tank's or a
 /// structure's, no emote over a name or health, its own tank's included, or away from above its own tank's name, no
 /// message under the HUD's buttons, over a tank's name or health, over another message, or off the
-/// screen, no passing panel (see `ExpectPanelsApart`) or tutorial marker over the clock, no marker over a bar, and no
-/// marker over the top bar, the minimap, the lag note or the HUD's buttons.
+/// screen, no passing panel (see `ExpectPanelsApart`) or tutorial marker over the clock or a bar, and no marker over
+/// the top bar, the minimap, the lag note or the HUD's buttons.
 void ExpectBarsClear(const std::string& name);
 /// A passing panel that has just shown among bars that stand still lies over none of them, where it has a place clear
 /// of them all, of the minimap, the lag note, the own tank and the other panels.

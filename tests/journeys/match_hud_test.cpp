@@ -567,19 +567,22 @@ void KillBesideTheWreck(const JourneyOptions& screen, const std::string& name) {
 }
 
 /// While the own tank is a wreck, drives the other tanks, held by the client, up and down through the respawn count for
-/// a few seconds, a column of them over the wreck as in a fight around it: their bars pass under the count, which stays
-/// where it showed rather than hop after them, and still covers none of the HUD nor another panel.
+/// a few seconds, a column of them over the wreck as in a fight around it, while a mate's kill brings in the kill
+/// notice: their bars pass under the count and the notice, which stay where they showed rather than hop after them, and
+/// still cover none of the HUD nor another panel. No frame shows a name or health under either: a bar gives way, or
+/// steps back where it has no room.
 void CrowdDrivesUnderTheCount(const JourneyOptions& screen, const std::string& name) {
     GameJourney journey({.screen = screen});
     EnterStillMatch(journey);
     standin::Tank& own = OwnTank(journey);
-    World(journey).Damage(own, kLethal, EnemyTank(journey));
+    standin::Tank& victim = EnemyTank(journey);
+    World(journey).Damage(own, kLethal, victim);
     journey.WaitForText("Respawn in");
     journey.Wait(0.3F);
     HeldTanks held;
     for (standin::Tank& tank : World(journey).tanks) {
         const Ref<Interactable> shown = Interactable::GetByNid(tank.nid);
-        if (tank.nid == own.nid || !tank.IsInPlay() || !shown) continue;
+        if (tank.nid == own.nid || &tank == &victim || !tank.IsInPlay() || !shown) continue;
         World(journey).AddStatus(tank,
                                  {.source = -1, .until = World(journey).now + 5, .bits = standin::state::kRooted});
         shown->object->GetComponent<NavMeshAgent>()->SetEnabled(false);
@@ -607,6 +610,8 @@ void CrowdDrivesUnderTheCount(const JourneyOptions& screen, const std::string& n
     std::optional<Area> place;
     int hops = 0;
     float farthest = 0;
+    bool noticeShown = false;
+    World(journey).Damage(victim, kLethal, MateOf(journey, own));
     while (Clock::UnixSeconds() - from < 3 && PageGameRespawn::Instance->object->IsActive()) {
         drive(static_cast<float>(Clock::UnixSeconds() - from));
         journey.Step();
@@ -615,7 +620,15 @@ void CrowdDrivesUnderTheCount(const JourneyOptions& screen, const std::string& n
         if (place && Distance(now->min, place->min) > 1) ++hops;
         farthest = std::max(farthest, Distance(now->min, start->min));
         place = now;
+        if (!noticeShown && IsShown(*PageGameFlySideText::Instance->object->Find("Banner"))) {
+            noticeShown = true;
+            journey.Wait(0.5F);
+            journey.Screenshot(name + "-kill");
+        }
+        ExpectBarsClear(name + " while the tanks drive");
+        if (testing::Test::HasFailure()) break;
     }
+    EXPECT_TRUE(noticeShown) << name << ": no kill notice";
     EXPECT_EQ(hops, 0) << name << ": the respawn count hops after the bars, as far as " << farthest << " pixels";
     Look(journey, name);
     LetGo(held);

@@ -215,12 +215,14 @@ std::string TwelvePlayerScore(std::size_t own) {
 }
 
 /// After a battle of twelve the results open on as many rows as a phone shows of one team and the next, and on the
-/// player's own row whole wherever it lies in the list: at its top, or scrolled no further than brings it in.
+/// player's own row and team-mates whole wherever they lie in the list: at its top, or scrolled no further than brings
+/// them in. The own row may come first of its team, as it does for a team whose base fell: its mates follow it.
 void ShowTwelveResults(const JourneyOptions& screen, const std::string& size) {
     constexpr std::size_t kLeastWholeRows = 6;
+    constexpr std::size_t kTeamSize = 3;
     GameJourney journey({.screen = screen});
     journey.ToLounge();
-    for (const std::size_t own : {std::size_t{0}, std::size_t{7}, std::size_t{11}}) {
+    for (const std::size_t own : {std::size_t{0}, std::size_t{6}, std::size_t{7}, std::size_t{11}}) {
         const std::string name = "results-" + size + "-own-" + std::to_string(own + 1);
         journey.StandIn().Web().Behave();
         journey.StandIn().Web().Misbehave("/score", standin::WebFault::Replace(TwelvePlayerScore(own)));
@@ -237,8 +239,16 @@ void ShowTwelveResults(const JourneyOptions& screen, const std::string& size) {
         EXPECT_GE(at, -0.001F) << name << ": the list is scrolled past its foot";
         EXPECT_LE(at, 1.001F) << name << ": the list is scrolled past its top";
         if (own == 0) EXPECT_NEAR(at, 1, 0.001F) << name << ": the list does not open at its top";
-        // Scrolled no further than it must: once it leaves the top, the own row is the last whole one.
-        if (at < 0.999F) EXPECT_TRUE(IsOwnRow(whole.back())) << name << ": the list scrolled past the own row";
+        const std::vector<Ref<SceneObject>> rows = score->scoreTransform->Children();
+        const std::size_t teamStart = own / kTeamSize * kTeamSize;
+        for (std::size_t mate = teamStart; mate < teamStart + kTeamSize; ++mate) {
+            EXPECT_THAT(whole, testing::Contains(rows[mate])) << name << ": row " << mate + 1 << " of the own team is "
+                                                              << "out of sight";
+        }
+        // Scrolled no further than it must: once it leaves the top, the own team's last row is the last whole one.
+        if (at < 0.999F) {
+            EXPECT_EQ(whole.back(), rows[teamStart + kTeamSize - 1]) << name << ": the list scrolled past the own team";
+        }
         ExpectLabelsReadable(name, score->object);
         ExpectRowsReadable(journey, name, *score->scoreTransform);
         ExpectColumnsApart(name, *score->scoreTransform);

@@ -143,19 +143,36 @@ Task<> PageScore::Fetch() {
     }
     if (serial != fetchSerial) co_return;
 
-    Ref<SceneObject> ownRow;
+    std::vector<Ref<SceneObject>> rows;
+    std::optional<size_t> own;
     for (const DataScoreStats& entry : score.stats) {
-        if (entry.me) ShowRewards(entry);
-        const Ref<SceneObject> row = AddRow(entry);
-        if (entry.me) ownRow = row;
+        if (entry.me) {
+            ShowRewards(entry);
+            own = rows.size();
+        }
+        rows.push_back(AddRow(entry));
     }
     pageScoreSummery->SetActive(true);
     pageScoreStatistics->SetActive(true);
     scoreTransform->SetActive(true);
-    // The list opens at its top, or as near to it as shows the player's own row whole.
-    if (ownRow) scrollRect->ScrollIntoView(*ownRow);
+    if (own) ShowOwnTeam(score.stats, rows, *own);
     pageScoreWaiting->SetActive(false);
     ButtonCloseVisible();
+}
+
+void PageScore::ShowOwnTeam(const std::vector<DataScoreStats>& stats, const std::vector<Ref<SceneObject>>& rows,
+                            size_t own) {
+    // The list opens at its top, or as near to it as shows the player's own row and the team-mates listed next to it
+    // whole: a team that ranks low would otherwise open with the own row last in sight and its mates out of it, as
+    // though the list ended there.
+    const auto mate = [&](size_t index) { return stats[index].team == stats[own].team; };
+    size_t first = own;
+    size_t last = own;
+    while (first > 0 && mate(first - 1)) --first;
+    while (last + 1 < rows.size() && mate(last + 1)) ++last;
+    scrollRect->ScrollIntoView(*rows[first], *rows[last]);
+    // A team taller than the list still shows the own row.
+    scrollRect->ScrollIntoView(*rows[own]);
 }
 
 void PageScore::Credit(const DataScoreStats& me) {

@@ -67,6 +67,8 @@ private:
     void ShowRewards(const DataScoreStats& me);
     void ShowChest(uint8_t loot);
     Ref<SceneObject> AddRow(const DataScoreStats& entry);
+    /// Scrolls the rows, one for each entry of `stats`, to the player's own, at `own`, and its team-mates.
+    void ShowOwnTeam(const std::vector<DataScoreStats>& stats, const std::vector<Ref<SceneObject>>& rows, size_t own);
 
     /// Rows whose tank is still to be photographed: the lounge frees every portrait box as it comes up, so they
     /// wait for it.

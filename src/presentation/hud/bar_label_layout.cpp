@@ -324,10 +324,17 @@ void BarLabelLayout::Arrange() {
         wanted.push_back(start.Moved(*wish));
         std::vector<Area> avoided = before;
         avoided.insert(avoided.end(), panels.begin(), panels.end());
-        const Vec2 move = LeastMove(start, avoided, leash).value_or(*wish);
-        for (const PlacedPart& each : together) Shift(*each.part, inward + move);
-        placed.push_back(start.Moved(move));
-        if (HasAny(bar.type, TypeInteractable::Tank)) taken.push_back(start.Moved(move));
+        // A passing panel keeps its place while it shows, so a bar that has come under one since, and has no room by
+        // its owner clear of it, steps back as it does from the HUD, rather than show with its name cut short: it
+        // shows again as soon as the panel goes or the bar has room.
+        const std::optional<Vec2> move = LeastMove(start, avoided, leash);
+        if (!move) {
+            shrink();
+            continue;
+        }
+        for (const PlacedPart& each : together) Shift(*each.part, inward + *move);
+        placed.push_back(start.Moved(*move));
+        if (HasAny(bar.type, TypeInteractable::Tank)) taken.push_back(start.Moved(*move));
     }
 
     // A message goes below its tank as the template has it, else above the tank's name, else further down or up,

@@ -13,9 +13,9 @@ class Text;
 
 /// Keeps what floats over the arena readable: a bar lies whole within the screen while its owner shows on it, and not
 /// at all while it does not; a bar's message stays on the screen, off the HUD's buttons and off the other bars' names,
-/// no bar slips under the match's top bar, the minimap, the lag note, the emote buttons or the ability bar, and no bar,
-/// a tank's or a structure's, lies over another's. It works on the screen, once a frame, after the bars have turned.
-/// A tank's emote goes with its bar, above the name. The damage numbers keep off the same areas.
+/// no bar slips under the match's top bar, the minimap, the lag note, the emote buttons, the ability bar or a passing
+/// panel, and no bar, a tank's or a structure's, lies over another's. It works on the screen, once a frame, after the
+/// bars have turned. A tank's emote goes with its bar, above the name. The damage numbers keep off the same areas.
 class BarLabelLayout {
 public:
     /// Where an element's rectangle lies on the screen; none while its canvas is not shown.

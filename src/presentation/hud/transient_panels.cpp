@@ -264,8 +264,11 @@ void TransientPanels::OnLateUpdate() {
     }
 
     std::vector<Area> taken = foot;
+    bool changed = false;
     for (auto each = shown.begin(); each != shown.end(); ++each) {
         float& was = moved[each->panel];
+        const bool showed = placed.contains(each->panel);
+        const float wasBefore = was;
         // A place that takes from a later panel the last one clear of the foot, the panels before it and the kept
         // areas is taken only where the panel has given up every bar and other tank: the respawn count does not push
         // the kill notice onto the emote buttons for the sake of a bar.
@@ -309,9 +312,13 @@ void TransientPanels::OnLateUpdate() {
         const float total = each->rest + move.value_or(0);
         if (total != 0) each->rect->SetAnchoredPosition(each->own + Vec2(0, total / unit));
         was = total;
+        changed |= !showed || total != wasBefore;
         placed.insert(each->panel);
         taken.push_back(each->area.Moved(Vec2(0, total)));
     }
+    // The bars were laid out this frame against where the panels stood before: one that has come or moved since, such
+    // as the tutorial's hint that goes with the tank, would lie over them for a frame.
+    if (changed) BarLabelLayout::Arrange();
 }
 
 }  // namespace hb

@@ -74,22 +74,29 @@ void ScrollView::ScrollTo(Axis axis, float normalized) {
     Stop();
 }
 
-void ScrollView::ScrollIntoView(SceneObject& child) {
-    if (!content || !child.IsWithin(content->object)) return;
-    Layout::Update(*object);
-    const Area range = Range();
-    // Where the child lies in the view's own space, with the content where it stands now.
+Area ScrollView::PlaceOf(SceneObject& child) const {
     const Area local = Rect::Of(&child)->LocalArea();
     Area place{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
         const Vec2 at = object->InverseTransformPoint(child.TransformPoint(Vec3(corner, 0)));
         place = {glm::min(place.min, at), glm::max(place.max, at)};
     }
+    return place;
+}
+
+void ScrollView::ScrollIntoView(SceneObject& first, SceneObject& last) {
+    if (!content || !first.IsWithin(content->object) || !last.IsWithin(content->object)) return;
+    Layout::Update(*object);
+    const Area range = Range();
+    // Where the stretch lies in the view's own space, with the content where it stands now.
+    const Area one = PlaceOf(first);
+    const Area other = PlaceOf(last);
+    const Area place{glm::min(one.min, other.min), glm::max(one.max, other.max)};
     const Ref<Mask> mask = object->GetComponent<Mask>();
     const Area window = mask ? mask->Window() : Rect::Of(object)->LocalArea();
     Vec2 shift(0);
     for (int axis = 0; axis < 2; ++axis) {
-        // Up by what lies below the view, then down by what lies above it: a child taller than the view shows its
+        // Up by what lies below the view, then down by what lies above it: a stretch taller than the view shows its
         // top.
         if (place.min[axis] < window.min[axis]) shift[axis] = window.min[axis] - place.min[axis];
         if (place.max[axis] + shift[axis] > window.max[axis]) shift[axis] = window.max[axis] - place.max[axis];

@@ -18,7 +18,10 @@ public:
     bool IsMoving() const;
     /// Scrolls as little as brings all of `child`, a descendant of the content, into view (the mask's window, where
     /// there is one), and never past the content's ends. Counts rows that were added in this frame.
-    void ScrollIntoView(SceneObject& child);
+    void ScrollIntoView(SceneObject& child) { ScrollIntoView(child, child); }
+    /// The same for the whole stretch from `first` to `last`, such as the rows of one group. A stretch taller than the
+    /// view shows its top.
+    void ScrollIntoView(SceneObject& first, SceneObject& last);
 
     /// While it glides, a touch stops it instead of pressing a row.
     bool IsGliding() const;
@@ -51,6 +54,8 @@ private:
     /// The anchored positions at which the content covers the view.
     Area Range() const;
     Vec2 Axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
+    /// Where a descendant of the content lies in this object's own space.
+    Area PlaceOf(SceneObject& child) const;
     void ScrollTo(Axis axis, float normalized);
 
     std::optional<Grip> grip;
