@@ -177,7 +177,8 @@ TEST(Journey, AChangeThatCannotBeSavedIsToldOnce) {
 }
 
 // A name that the server refuses keeps the window open and shows the server's words in a toast, which keeps off the
-// window's title and controls wherever the screen leaves it a place, the dimmed bars under its veil included.
+// window's title and controls wherever the screen leaves it a place, the dimmed bars under its veil included, but for
+// the wallet's numbers, which still read there.
 void RefusedNamesKeepTheirToastOffTheWindow(const JourneyOptions& screen, const std::string& shape) {
     GameJourney journey({.screen = screen});
     journey.ToLounge();
