@@ -23,6 +23,7 @@
 #include "lounge/tanks/ability_upgrade_frame.h"
 #include "lounge/tanks/button_ability_progression.h"
 #include "lounge/tanks/my_tank_select_menu.h"
+#include "lounge/tanks/my_tank_selector.h"
 #include "lounge/tanks/page_ability.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
@@ -645,6 +646,15 @@ void CheckGarageTank(GameJourney&, const std::string& where) {
     EXPECT_GE(menu.min.y, -kSlack) << where;
     EXPECT_LE(menu.min.y, kThumb / 2) << "the skin menu stands " << menu.min.y << " pixels above the bottom at "
                                       << where;
+    // The tank carousel stays over the garage, and its cards keep clear of the back button and the title under it.
+    float carousel = std::numeric_limits<float>::max();
+    for (const auto& [id, card] : MyTankSelector::Instance->myTankSelectors) {
+        if (IsShown(*card->object)) carousel = std::min(carousel, BoxOf(*card->object).min.y);
+    }
+    const float gap = 6 * Screen::Size().x / Canvas::kWidth;
+    EXPECT_GE(carousel - BoxOf(*garage->Find("Back")).max.y, gap)
+        << "the back button touches the carousel at " << where;
+    EXPECT_GE(carousel - title->max.y, gap) << "the title touches the carousel at " << where;
 }
 
 /// Every seat of the party shows its tank and its name clear of the side menu's buttons and under the tank carousel,
