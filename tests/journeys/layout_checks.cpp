@@ -280,6 +280,16 @@ std::vector<std::string> ToastFaults(const InView& inView) {
                              Unmasked(*label->object, *letters), 1, title});
         }
     }
+    // The wallet's numbers still read under the veil of a box in front.
+    if (window && WealthBar::Instance && WealthBar::Instance->object->IsActiveInHierarchy()) {
+        const WealthBar& wallet = *WealthBar::Instance;
+        for (const Ref<Text>& counter : {wallet.textGold, wallet.textGems, wallet.textFriends}) {
+            if (!counter || !IsShown(*counter->object) || inView(*counter->object)) continue;
+            if (const std::optional<Area> letters = LettersBox(*counter)) {
+                taken.push_back({Describe(*counter, *letters), Unmasked(*counter->object, *letters), 1, false});
+            }
+        }
+    }
     // A control counts where any of it shows, as one that a list has scrolled half out of sight.
     for (const Ref<Widget>& control : Scenes::FindComponents<Widget>()) {
         SceneObject& element = *control->object;

@@ -23,6 +23,7 @@
 #include "lounge/tanks/ability_upgrade_frame.h"
 #include "lounge/tanks/button_ability_progression.h"
 #include "lounge/tanks/my_tank_select_menu.h"
+#include "lounge/tanks/my_tank_selector.h"
 #include "lounge/tanks/page_ability.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "platform/render/camera.h"
@@ -645,6 +646,15 @@ void CheckGarageTank(GameJourney&, const std::string& where) {
     EXPECT_GE(menu.min.y, -kSlack) << where;
     EXPECT_LE(menu.min.y, kThumb / 2) << "the skin menu stands " << menu.min.y << " pixels above the bottom at "
                                       << where;
+    // The tank carousel stays over the garage, and its cards keep clear of the back button and the title under it.
+    float carousel = std::numeric_limits<float>::max();
+    for (const auto& [id, card] : MyTankSelector::Instance->myTankSelectors) {
+        if (IsShown(*card->object)) carousel = std::min(carousel, BoxOf(*card->object).min.y);
+    }
+    const float gap = 6 * Screen::Size().x / Canvas::kWidth;
+    EXPECT_GE(carousel - BoxOf(*garage->Find("Back")).max.y, gap)
+        << "the back button touches the carousel at " << where;
+    EXPECT_GE(carousel - title->max.y, gap) << "the title touches the carousel at " << where;
 }
 
 /// Every seat of the party shows its tank and its name clear of the side menu's buttons and under the tank carousel,
@@ -1016,7 +1026,43 @@ void SweepThePages(const JourneyOptions& screen, const std::string& shape) {
     }
 }
 
+/// The side menu's buttons keep their places and sizes as the party's Leave and the advert's Free come and go.
+void SideButtonsHoldStill(const JourneyOptions& screen, const std::string& shape) {
+    GameJourney journey({.screen = screen});
+    journey.ToLounge();
+    const Ref<SceneObject> menu = StartSideMenu::Instance->object;
+    const Ref<SceneObject> leave = StartSideMenu::Instance->buttonPartyLeave->object;
+    const Ref<SceneObject> free = menu->FindDescendant("AdOffer");
+    const auto places = [&](bool withLeave, bool withFree) {
+        leave->SetActive(withLeave);
+        free->SetActive(withFree);
+        journey.Wait(0.2F);
+        std::map<std::string, Area> seen;
+        for (const Ref<Button>& button : menu->GetComponentsInChildren<Button>()) {
+            if (IsShown(*button->object)) seen[button->object->Path()] = BoxOf(*button->object);
+        }
+        return seen;
+    };
+    const std::map<std::string, Area> fewest = places(false, false);
+    for (const auto [withLeave, withFree] : {std::pair{false, true}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(fmt::format("{} with leave {} and free {}", shape, withLeave, withFree));
+        const std::map<std::string, Area> now = places(withLeave, withFree);
+        for (const auto& [path, box] : fewest) {
+            ASSERT_TRUE(now.contains(path)) << path;
+            EXPECT_NEAR(now.at(path).min.x, box.min.x, 0.5F) << path;
+            EXPECT_NEAR(now.at(path).min.y, box.min.y, 0.5F) << path;
+            EXPECT_NEAR(now.at(path).max.y, box.max.y, 0.5F) << path;
+        }
+    }
+    journey.Screenshot("side-menu-whole-" + shape);
+    CheckSideMenuClear(journey, shape);
+}
+
 }  // namespace
+
+TEST(Journey, SideButtonsHoldStillOnAPhone) { SideButtonsHoldStill(kPhone, "phone"); }
+TEST(Journey, SideButtonsHoldStillOnATallPhone) { SideButtonsHoldStill(kTallPhone, "tall"); }
+TEST(Journey, SideButtonsHoldStillOnATablet) { SideButtonsHoldStill(kTablet, "tablet"); }
 
 TEST(Journey, LayoutOnAPhone) { SweepThePages(kPhone, "phone"); }
 TEST(Journey, LayoutOnATallPhone) { SweepThePages(kTallPhone, "tall"); }

@@ -115,12 +115,12 @@ void DealAChestInAHurry(const JourneyOptions& screen, const std::string& shot) {
     journey.Wait(1);
 
     // A player in a hurry taps on, where the Battle button lies, through the cards, the chest's closing and the
-    // moment the lounge comes back.
+    // moment the lounge comes back, with the short pause after each burst in which a card takes a tap.
     int taps = 0;
     while (ChestPageShown()) {
         journey.TapAt(*battle);
-        journey.Wait(0.1F);
-        ASSERT_LT(++taps, 100);
+        journey.Wait(++taps % 3 == 0 ? 0.5F : 0.1F);
+        ASSERT_LT(taps, 200);
     }
     for (int tap = 0; tap < 4; ++tap) {
         journey.TapAt(*battle);
@@ -134,6 +134,37 @@ void DealAChestInAHurry(const JourneyOptions& screen, const std::string& shot) {
     // A tap of its own, once the lounge has come back, is one for the Battle button.
     journey.TapText("Battle");
     journey.WaitForText("Looking for game");
+}
+
+// Taps that come faster than a player could look deal no card: each card stays up until it has been seen, and the
+// first tap after a short rest deals the next one. The chest's first card is up as the tap that claimed it lands.
+TEST(Journey, FastTapsDealNoCardUnseen) {
+    GameJourney journey({.screen = kTablet});
+    journey.ToLounge();
+    journey.TapText("Bounty");
+    journey.WaitForText("Claim");
+    journey.Wait(0.6F);
+    const Vec2 middle = journey.ScreenPoint(0.5F, 0.5F);
+    journey.TapText("Claim");
+    journey.WaitUntil("the chest page", ChestPageShown);
+    ASSERT_GE(PageLootBox::loot.cards.size(), 3U);
+    const auto burst = [&](float seconds) {
+        for (float tapped = 0; tapped < seconds; tapped += 0.1F) {
+            journey.TapAt(middle);
+            journey.Wait(0.1F);
+        }
+    };
+    burst(2);
+    EXPECT_EQ(PageLootBox::Instance->ItemIndex(), 1) << "the first card is still up";
+    for (uint16_t card = 2; card <= 3; ++card) {
+        journey.Wait(0.5F);
+        journey.TapAt(middle);
+        journey.Wait(0.1F);
+        EXPECT_EQ(PageLootBox::Instance->ItemIndex(), card) << "one tap after a rest";
+        burst(0.5F);
+        EXPECT_EQ(PageLootBox::Instance->ItemIndex(), card) << "no tap while the card has just come";
+    }
+    journey.Screenshot("chest-fast-taps-third-card");
 }
 
 TEST(Journey, TheTapsThatDealAChestNeverReachTheBattleButtonUnderIt) {

@@ -96,15 +96,16 @@ TEST(Journey, Settings) {
     EXPECT_TRUE(Data::user.msg.empty());
 
     // Leaving never waits on a name the server takes: the back key and the close button each leave the window, the
-    // refused or emptied name is dropped, and the saved name shows on the next opening.
+    // refused or emptied name is dropped, and the saved name shows on the next opening. The name refused already is
+    // not asked for again.
     InputFeed::PressKey(Key::Back);
-    journey.WaitUntil("the refusal on the back key", [&] { return web.Requests("/settings").size() == 4; });
     journey.WaitUntil("the window to close on the back key", [] { return !WindowShown(); });
+    EXPECT_EQ(web.Requests("/settings").size(), 3U);
     OpenSettings(journey);
     EXPECT_EQ(Window()->inputUsername->GetText(), name);
     Window()->inputUsername->SetText("");
     journey.Tap("PageMySettings/Panel/Close");
-    journey.WaitUntil("the refusal on closing", [&] { return web.Requests("/settings").size() == 5; });
+    journey.WaitUntil("the refusal on closing", [&] { return web.Requests("/settings").size() == 4; });
     journey.WaitUntil("the window to close on its button", [] { return !WindowShown(); });
     EXPECT_EQ(Data::user.username, name);
     OpenSettings(journey);
@@ -176,7 +177,8 @@ TEST(Journey, AChangeThatCannotBeSavedIsToldOnce) {
 }
 
 // A name that the server refuses keeps the window open and shows the server's words in a toast, which keeps off the
-// window's title and controls wherever the screen leaves it a place, the dimmed bars under its veil included.
+// window's title and controls wherever the screen leaves it a place, the dimmed bars under its veil included, but for
+// the wallet's numbers, which still read there.
 void RefusedNamesKeepTheirToastOffTheWindow(const JourneyOptions& screen, const std::string& shape) {
     GameJourney journey({.screen = screen});
     journey.ToLounge();
@@ -239,17 +241,35 @@ TEST(Journey, ARefusalGoesOnceTheNameIsTakenOrTheWindowHasGone) {
     journey.Wait(0.5F);
     EXPECT_FALSE(toastShown());
 
-    // Left with the very name whose refusal still shows, the window takes that refusal with it: the player has read
-    // it, and it is not told again over the lounge.
+    // Left with the very name that was refused, while its refusal shows or after it has gone, by the back key or the
+    // window's own close, the window takes that refusal with it: the name is not asked for again, and nothing is told
+    // over the lounge.
     standin::HttpService& web = journey.StandIn().Web();
-    OpenSettings(journey);
-    refuse("ab");
-    const size_t tries = web.Requests("/settings").size();
-    InputFeed::PressKey(Key::Back);
-    journey.WaitUntil("the window to close", [] { return !WindowShown(); });
-    EXPECT_EQ(web.Requests("/settings").size(), tries + 1);
-    journey.Wait(0.5F);
-    EXPECT_FALSE(toastShown());
+    const struct {
+        const char* way;
+        float readFor;
+        bool backKey;
+    } leavings[] = {{"back key, refusal showing", 0.5F, true},
+                    {"back key, refusal gone", 8, true},
+                    {"close button, refusal gone", 8, false}};
+    for (const auto& leaving : leavings) {
+        SCOPED_TRACE(leaving.way);
+        OpenSettings(journey);
+        refuse("ab");
+        journey.Wait(leaving.readFor);
+        const size_t tries = web.Requests("/settings").size();
+        if (leaving.backKey) {
+            InputFeed::PressKey(Key::Back);
+        } else {
+            journey.Tap("PageMySettings/Panel/Close");
+        }
+        journey.WaitUntil("the window to close", [] { return !WindowShown(); });
+        for (int frame = 0; frame < 30; ++frame) {
+            journey.Wait(0.1F);
+            ASSERT_FALSE(toastShown()) << "after " << frame * 0.1F << " s";
+        }
+        EXPECT_EQ(web.Requests("/settings").size(), tries);
+    }
 
     // Refused for the first time on closing, the name is told dropped over the lounge.
     OpenSettings(journey);

@@ -178,6 +178,13 @@ std::vector<ShownPart> TextAndControlsInFront(const SceneObject& except) {
     }
     if (within) {
         AddPanels(*within, except, parts);
+        // The wallet's numbers still read under a window's veil, and matter while it asks for a price.
+        if (const Ref<WealthBar> bar = WealthBar::Instance; bar && bar->object->IsActiveInHierarchy()) {
+            for (const Ref<Text>& counter : {bar->textGold, bar->textGems, bar->textFriends}) {
+                if (!counter || counter->object->IsWithin(&except)) continue;
+                if (const std::optional<Area> box = LettersShown(*counter)) parts.push_back({*box, Importance::kText});
+            }
+        }
     } else {
         AddRows(except, parts);
     }

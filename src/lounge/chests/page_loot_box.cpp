@@ -292,6 +292,9 @@ void PageLootBox::NextItem() {
         textCardLeft->text = ToText(loot.cards.size() - itemIndex - 1);
         textCardLeftParent->SetActive(true);
         ++itemIndex;
+        // Each tap deals a card in place of the one on show: the next tap counts once this card has been seen, and a
+        // burst of taps ends before one does, so that no card goes by unseen.
+        EventSystem::HoldPresses();
     } else if (!closingInProcess) {
         closingInProcess = true;
         canvasGroup->interactable = false;

@@ -23,6 +23,8 @@ constexpr float kTankMargin = 16;
 constexpr int kRimSteps = 16;
 /// Canvas units of the screen kept free under the skin menu.
 constexpr float kMenuBottomMargin = 24;
+/// Canvas units kept free between the tank carousel and the title or the back button under it.
+constexpr float kHeadingMargin = 12;
 
 void ShowLoungeMenus(bool shown) {
     if (StartSideMenu::Instance) StartSideMenu::Instance->SetActive(shown);
@@ -94,6 +96,30 @@ void PageGarage::PlaceMenu() {
     ignoreMouseScreenBottomY = std::max(partBottomY, wanted + seen.Size().y);
 }
 
+// The carousel stays over the garage, and takes more of a wide screen's height, where the page's top edge can reach
+// under it.
+void PageGarage::PlaceHeading() {
+    const Ref<CanvasLounge> lounge = CanvasLounge::Instance;
+    const Ref<SceneObject> title = object->Find("Heading");
+    const Ref<SceneObject> back = object->Find("Back");
+    if (!lounge || !title || !back) return;
+    const Ref<Rect> titleRect = Rect::Of(title);
+    const Ref<Rect> backRect = Rect::Of(back);
+    if (!headingDesignY) headingDesignY = Vec2(titleRect->AnchoredPosition().y, backRect->AnchoredPosition().y);
+    const Area seenBack = lounge->ScreenAreaAtHome(*back, true);
+    if (seenBack.Size().y <= 0) return;
+    const float unitsPerPixel = backRect->Size().y / seenBack.Size().y;
+    // Where their top would show in the scene's own place, and how far under the carousel it must keep.
+    const float lowered = headingDesignY->y - backRect->AnchoredPosition().y;
+    const float top = std::max(seenBack.max.y, lounge->ScreenAreaAtHome(*title, true).max.y) + lowered / unitsPerPixel;
+    const float wanted =
+        Screen::Size().y - CanvasLounge::ignoreMouseScreenTopY - kHeadingMargin * Screen::Size().x / Canvas::kWidth;
+    const float lower = std::max(0.0F, top - wanted) * unitsPerPixel;
+    if (std::abs(lower - lowered) < 0.5F) return;
+    titleRect->SetAnchoredY(headingDesignY->x - lower);
+    backRect->SetAnchoredY(headingDesignY->y - lower);
+}
+
 void PageGarage::FitTank() {
     const Ref<CanvasLounge> lounge = CanvasLounge::Instance;
     const Ref<SceneObject> model = myModel->Find("Model");
@@ -152,6 +178,7 @@ void PageGarage::OnUpdate() {
                          pointerY < ignoreMouseScreenBottomY;
     turn.Follow(Input::Touches(), *myModel, Time::Delta(), ignored);
     PlaceMenu();
+    PlaceHeading();
     FitTank();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 
 #include "lounge/garage/swipe_turn.h"
@@ -31,10 +33,14 @@ public:
 private:
     /// Keeps the skin menu to the screen's lower edge.
     void PlaceMenu();
+    /// Lowers the title and the back button, where they would touch the tank carousel, to stand clear under it.
+    void PlaceHeading();
     /// Sizes the tank so that, however it turns and whatever it wears, it shows whole between the page's title and
     /// the skin menu.
     void FitTank();
 
+    /// Where the scene puts the title and the back button, in their parent's units.
+    std::optional<Vec2> headingDesignY;
     /// The drag band that `offsetBottomY` gives, before the menu was placed.
     float partBottomY = 0;
     /// The tank's own scale, as the scene sets it.

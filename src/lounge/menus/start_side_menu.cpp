@@ -17,6 +17,21 @@ constexpr float kFadeOutSeconds = 0.09F;
 /// Overlay units kept free above the chest row and under the carousel.
 constexpr float kMargin = 12;
 
+/// The height of a column with every button it may show, shown or not: the columns keep their place and size as the
+/// party's and the advert's buttons come and go.
+float FullHeight(SceneObject& column) {
+    const Ref<Column> layout = column.GetComponent<Column>();
+    const float width = Rect::Of(&column)->Size().x - layout->padding.Total().x;
+    float height = layout->padding.Total().y;
+    int count = 0;
+    for (const Ref<SceneObject>& child : column.Children()) {
+        const Ref<Rect> rect = child->GetComponent<Rect>();
+        if (!rect || rect->ignoreLayout) continue;
+        height += rect->PreferredHeight(width) + (count++ > 0 ? layout->gap.y : 0);
+    }
+    return height;
+}
+
 }  // namespace
 
 void StartSideMenu::Describe(Bindings& bind) {
@@ -57,9 +72,7 @@ void StartSideMenu::OnLateUpdate() {
     std::vector<Ref<SceneObject>> columns = {buttonGarage->object->Parent()};
     if (buttonsMultiplayer->IsActive()) columns.push_back(buttonsMultiplayer);
     float needed = 0;
-    for (const Ref<SceneObject>& column : columns) {
-        needed = std::max(needed, column->GetComponent<Column>()->ContentHeight(Rect::Of(column)->Size().x));
-    }
+    for (const Ref<SceneObject>& column : columns) needed = std::max(needed, FullHeight(*column));
 
     // Where the scene puts the columns' top, raised as far as the carousel when they would reach the chests, and
     // then shrunk to the room between.

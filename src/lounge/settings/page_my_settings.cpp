@@ -125,7 +125,7 @@ void PageMySettings::OnEnable() {
     CanvasManager::LockSwipe();
     // An edit that was not taken is dropped: the field shows the saved name.
     inputUsername->SetText(Data::user.username);
-    refusedName.clear();
+    refusedName.reset();
     SetSliderVolume(false);
     SetSliderGFX(false);
     SetSliderFPS(false);
@@ -168,12 +168,12 @@ void PageMySettings::Hide() { object->SetActive(false); }
 
 Task<> PageMySettings::Save(bool closing) {
     const std::string typed = inputUsername->GetText();
-    const bool sendsName = typed != Data::user.username;
-    // Leaving with the very name whose refusal still shows, the player has read why it is dropped: it is not told
-    // again over the lounge, and goes with the window.
-    const bool refusalShows = closing && sendsName && typed == refusedName && MessageManager::Answering(kSubmit);
+    // Leaving with the very name that the server refused, the player was told why it is dropped, however long ago:
+    // it is not asked for again, so no second refusal turns up over the page under the window once it has gone.
+    const bool dropsRefusedName = closing && refusedName == typed;
+    const bool sendsName = typed != Data::user.username && !dropsRefusedName;
     // A new try makes the answer to the last one stale.
-    if (!refusalShows) MessageManager::Settle(kSubmit);
+    MessageManager::Settle(kSubmit);
     buttonSave->SetActive(false);
     HttpForm form;
     bool changed = false;
@@ -229,7 +229,7 @@ Task<> PageMySettings::Save(bool closing) {
         buttonSave->SetActive(true);
         co_return;
     }
-    const std::optional<Json> json = ReadLoungeReply(reply.text, kSubmit, nullptr, !refusalShows);
+    const std::optional<Json> json = ReadLoungeReply(reply.text, kSubmit, nullptr);
     if (!json && sendsName && MessageManager::Answering(kSubmit)) refusedName = typed;
     DataUser merged = Data::user;
     if (!json || !MergeReply(*json, merged, kSubmit)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/shell/swipe_direction.h"
@@ -67,8 +68,8 @@ private:
     Task<> Save(bool closing);
 
     SwipeDirection swipeDirection = SwipeDirection::Idle;
-    /// The name that the server last refused while the window was open, empty for none.
-    std::string refusedName;
+    /// The name that the server last refused while the window was open, if any.
+    std::optional<std::string> refusedName;
 };
 
 }  // namespace hb
