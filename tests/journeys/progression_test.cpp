@@ -21,6 +21,7 @@
 #include "lounge/tanks/page_ability.h"
 #include "lounge/wealth/wealth_bar.h"
 #include "net/daemon/network_daemon.h"
+#include "platform/async/clock.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_filter.h"
 #include "platform/render/mesh_renderer.h"
@@ -115,12 +116,12 @@ void DealAChestInAHurry(const JourneyOptions& screen, const std::string& shot) {
     journey.Wait(1);
 
     // A player in a hurry taps on, where the Battle button lies, through the cards, the chest's closing and the
-    // moment the lounge comes back, with the short pause after each burst in which a card takes a tap.
+    // moment the lounge comes back.
     int taps = 0;
     while (ChestPageShown()) {
         journey.TapAt(*battle);
-        journey.Wait(++taps % 3 == 0 ? 0.5F : 0.1F);
-        ASSERT_LT(taps, 200);
+        journey.Wait(0.1F);
+        ASSERT_LT(++taps, 100);
     }
     for (int tap = 0; tap < 4; ++tap) {
         journey.TapAt(*battle);
@@ -136,8 +137,8 @@ void DealAChestInAHurry(const JourneyOptions& screen, const std::string& shot) {
     journey.WaitForText("Looking for game");
 }
 
-// Taps that come faster than a player could look deal no card: each card stays up until it has been seen, and the
-// first tap after a short rest deals the next one. The chest's first card is up as the tap that claimed it lands.
+// Taps that come faster than a player could look deal no card unseen: the first card is up as the tap that claimed
+// it lands, each card stays up for a moment whatever the finger does, and a finger that taps on goes through them all.
 TEST(Journey, FastTapsDealNoCardUnseen) {
     GameJourney journey({.screen = kTablet});
     journey.ToLounge();
@@ -147,24 +148,27 @@ TEST(Journey, FastTapsDealNoCardUnseen) {
     const Vec2 middle = journey.ScreenPoint(0.5F, 0.5F);
     journey.TapText("Claim");
     journey.WaitUntil("the chest page", ChestPageShown);
-    ASSERT_GE(PageLootBox::loot.cards.size(), 3U);
-    const auto burst = [&](float seconds) {
-        for (float tapped = 0; tapped < seconds; tapped += 0.1F) {
-            journey.TapAt(middle);
-            journey.Wait(0.1F);
-        }
-    };
-    burst(2);
-    EXPECT_EQ(PageLootBox::Instance->ItemIndex(), 1) << "the first card is still up";
-    for (uint16_t card = 2; card <= 3; ++card) {
-        journey.Wait(0.5F);
+    const size_t cards = PageLootBox::loot.cards.size();
+    ASSERT_GE(cards, 3U);
+
+    uint16_t shown = PageLootBox::Instance->ItemIndex();
+    EXPECT_EQ(shown, 1) << "the first card comes with the chest";
+    double shownAt = Clock::Seconds();
+    for (int taps = 0; shown < cards && taps < 100; ++taps) {
         journey.TapAt(middle);
         journey.Wait(0.1F);
-        EXPECT_EQ(PageLootBox::Instance->ItemIndex(), card) << "one tap after a rest";
-        burst(0.5F);
-        EXPECT_EQ(PageLootBox::Instance->ItemIndex(), card) << "no tap while the card has just come";
+        const uint16_t now = PageLootBox::Instance->ItemIndex();
+        if (now == shown) continue;
+        EXPECT_EQ(now, shown + 1) << "one card at a time";
+        // Both moments are read a tap's pause after the taps that dealt them.
+        EXPECT_GT(Clock::Seconds() - shownAt, PageLootBox::kCardSeenSeconds - 0.12)
+            << "card " << shown << " went by unseen";
+        shown = now;
+        shownAt = Clock::Seconds();
+        if (shown == 3) journey.Screenshot("chest-fast-taps-third-card");
     }
-    journey.Screenshot("chest-fast-taps-third-card");
+    EXPECT_EQ(shown, cards) << "the burst deals every card in the end";
+    EXPECT_FALSE(PageLootBox::Instance->IsClosing()) << "the last card is up";
 }
 
 TEST(Journey, TheTapsThatDealAChestNeverReachTheBattleButtonUnderIt) {

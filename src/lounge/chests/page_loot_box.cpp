@@ -15,6 +15,7 @@
 #include "lounge/tanks/my_tank_selector.h"
 #include "lounge/tanks/page_ability.h"
 #include "lounge/wealth/wealth_bar.h"
+#include "platform/async/clock.h"
 #include "platform/io/records.h"
 #include "platform/math/color.h"
 #include "platform/render/animation/animator.h"
@@ -241,6 +242,9 @@ void PageLootBox::UpdateLounge() {
 }
 
 void PageLootBox::NextItem() {
+    // Tapping deals the cards, and a quick finger goes through them at its own pace; but each card, and the last one
+    // before the chest closes, stays up long enough to be seen, so a burst of taps lets none go by unseen.
+    if (itemIndex > 0 && Clock::Seconds() - cardDealtAt < kCardSeenSeconds) return;
     if (itemIndex < loot.cards.size()) {
         used = count = 0;
         stepChanged = 0;
@@ -292,9 +296,7 @@ void PageLootBox::NextItem() {
         textCardLeft->text = ToText(loot.cards.size() - itemIndex - 1);
         textCardLeftParent->SetActive(true);
         ++itemIndex;
-        // Each tap deals a card in place of the one on show: the next tap counts once this card has been seen, and a
-        // burst of taps ends before one does, so that no card goes by unseen.
-        EventSystem::HoldPresses();
+        cardDealtAt = Clock::Seconds();
     } else if (!closingInProcess) {
         closingInProcess = true;
         canvasGroup->interactable = false;

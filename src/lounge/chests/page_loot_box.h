@@ -97,7 +97,9 @@ public:
     /// Shows a chest that the server has already opened, on the chest model of `index`: each caller names its own,
     /// so that no opening wears the model of the one before it.
     void OpenLootBox(const DataMyLoot& myLoot, uint8_t index);
-    /// Deals the next card, or closes after the last one.
+    /// How long a card stays up before a tap deals the next one or closes the page.
+    static constexpr double kCardSeenSeconds = 0.6;
+    /// Deals the next card, or closes after the last one; a tap on a card that has only just come does nothing.
     void NextItem();
     /// Deals no further card and closes the page at once, giving the lounge back; its cards the lounge already holds.
     void Skip();
@@ -137,6 +139,7 @@ private:
 
     std::vector<Ref<MeshRenderer>> _meshRenderer;
     uint16_t itemIndex = 0;
+    double cardDealtAt = 0;
     uint32_t used = 0;
     uint32_t count = 0;
     uint32_t amount = 0;
